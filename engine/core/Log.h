@@ -1,0 +1,48 @@
+#pragma once
+// The engine's log: plain lines with a level, to stderr and to any attached sinks.
+// Tests attach a sink to assert on what a feature logged.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Adds a sink; returns an id for RemoveSink. Sinks run on the thread that logs.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    // Quiet stops the stderr copy (tests that log on purpose); sinks still run.
+    static void SetQuiet(bool quiet);
+};
+
+// Collects log lines while alive; for tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    const std::vector<std::pair<LogLevel, std::string>>& Lines() const { return lines_; }
+    void Clear() { lines_.clear(); }
+
+private:
+    int id_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+} // namespace engine
