@@ -1,0 +1,39 @@
+#pragma once
+// The game's preference store with the phone engine's semantics: typed values under text keys,
+// where a key read through another type's getter gives the caller's default. The process starts
+// on a memory store; the app opens the SQLite file in the data folder. Meant for the main thread,
+// but guarded so a save timer on a worker can call Save.
+#include "engine/prefs/PrefsBackend.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetString(const std::string& key, std::string value);
+    static std::string GetString(const std::string& key, std::string defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+    // Every stored key, sorted (snapshot tools and tests).
+    static std::vector<std::string> Keys();
+
+    // Switches to a fresh memory store, closing any open file.
+    static void UseMemory();
+    // Switches to the SQLite file (created if missing). On failure logs, falls back to a fresh
+    // memory store and returns false.
+    static bool OpenSqlite(const std::filesystem::path& file);
+    // Closes any open file and returns to a fresh memory store.
+    static void Close();
+};
+
+} // namespace engine
