@@ -99,7 +99,10 @@ bool SqlitePrefsBackend::LoadCache() {
             }
             cache_[key] = static_cast<int>(v);
         } else if (kind == kKindFloat) {
-            cache_[key] = static_cast<float>(sqlite3_column_double(select.get(), 2));
+            // SQLite stores a NaN as NULL.
+            cache_[key] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
+                              ? std::numeric_limits<float>::quiet_NaN()
+                              : static_cast<float>(sqlite3_column_double(select.get(), 2));
         } else if (kind == kKindString) {
             cache_[key] = text(2);
         } else {

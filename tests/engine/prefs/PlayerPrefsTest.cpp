@@ -142,6 +142,10 @@ TEST_P(PlayerPrefsTest, NumbersRoundTripExactly) {
         EXPECT_EQ(std::signbit(got), std::signbit(floats[i])) << i;
     }
     for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 42), ints[i]) << i;
+
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Reopen();
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
 }
 
 TEST_P(PlayerPrefsTest, ProcessResetReturnsToAnEmptyMemoryStore) {
