@@ -40,10 +40,11 @@ const char* const kTrickyWire = "id=1&name=ni%C3%B1o&mail=a%40b.c&id=2&say=x%20y
 
 TEST(HttpClientTest, GetQueryFieldsGoOnTheWireInOrderAndEscaped) {
     TestHttpServer server;
-    server.On("GET", "/q", Reply{200, "fine"});
+    server.On("GET", "/q", [](const peers::RecordedRequest& r) { return Reply::Text(200, r.Query("name")); });
     const auto res = SendAndWait(HttpRequest::Get(server.Url("/q"), kTrickyFields));
     EXPECT_TRUE(res.ok()) << res.errorText;
-    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(res.body, "ni\xC3\xB1o");
+    ASSERT_EQ(server.RequestsTo("GET", "/q").size(), 1u);
     const auto req = server.Requests()[0];
     EXPECT_EQ(req.target, std::string("/q?") + kTrickyWire);
     EXPECT_EQ(req.query, kTrickyFields);
@@ -169,6 +170,19 @@ TEST(HttpClientTest, TransportFailuresAreConnectionErrors) {
         EXPECT_TRUE(res.done);
         EXPECT_EQ(res.error, HttpError::Connection) << url << ": " << res.errorText;
         EXPECT_FALSE(res.errorText.empty());
+        EXPECT_TRUE(res.body.empty());
+    }
+}
+
+TEST(HttpClientTest, OversizedResponsesAreRefusedAsDataErrors) {
+    TestHttpServer server;
+    // Declared up front (refused before the download) and compressed (refused while inflating).
+    const std::string huge(HttpClient::kMaxResponseBytes + 1, 'x');
+    server.On("GET", "/declared", Reply{200, huge, "application/octet-stream"});
+    server.On("GET", "/inflated", Reply{200, huge, "text/plain"});
+    for (const char* path : {"/declared", "/inflated"}) {
+        const auto res = SendAndWait(HttpRequest::Get(server.Url(path)));
+        EXPECT_EQ(res.error, HttpError::Data) << path << ": " << res.errorText;
         EXPECT_TRUE(res.body.empty());
     }
 }
