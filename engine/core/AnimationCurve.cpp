@@ -16,7 +16,8 @@ int AnimationCurve::AddKey(Keyframe key) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+    auto inserted = keys_.insert(it, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }

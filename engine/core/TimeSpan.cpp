@@ -108,9 +108,10 @@ bool TimeSpan::TryParse(std::string_view s, TimeSpan& out) {
     }
     if (days > 10675199) return false;
     std::uint64_t mag = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + frac;
-    if (mag > static_cast<std::uint64_t>(INT64_MAX)) return false;
-    std::int64_t t = static_cast<std::int64_t>(mag);
-    out = TimeSpan{negative ? -t : t};
+    constexpr std::uint64_t maxMag = static_cast<std::uint64_t>(INT64_MAX);
+    if (mag > maxMag + (negative ? 1 : 0)) return false;
+    if (negative) out = TimeSpan{mag == maxMag + 1 ? INT64_MIN : -static_cast<std::int64_t>(mag)};
+    else out = TimeSpan{static_cast<std::int64_t>(mag)};
     return true;
 }
 
