@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <locale>
 #include <string>
@@ -41,7 +43,7 @@ const FormatCase kFormats[] = {
     {0.125, "0.00", "0.13"}, {1.005, "0.00", "1.01"}, {3.14159, "0.00", "3.14"}, {2, "0.0", "2.0"},
     {2, "0.#", "2"},        {2.25, "0.#", "2.3"},     {2.5, "0.##", "2.5"},     {0.001, "0.##", "0"},
     {-0.001, "0.00", "0.00"}, {1234567.891, "#,##0", "1,234,568"}, {1234567, "###,###", "1,234,567"},
-    {12, "###,###", "12"},  {0, "#", ""},             {7, "00", "07"},          {123, "00", "123"},
+    {12, "###,###", "12"},  {0, "###,###", ""},  {0, "#", ""},             {7, "00", "07"},          {123, "00", "123"},
     {5, "000", "005"},      {0.5, "#.##", ".5"},      {0.256, "0%", "26%"},     {1234567, "#,##0,", "1,235"},
     {-5, "0;(0)", "(5)"},   {5, "0;(0)", "5"},        {0, "0;(0);zero", "zero"}, {3, "'x'0", "x3"},
     {1.5, ".00", "1.50"},   {7, "F1", "7.0"},         {2.25, "F1", "2.3"},      {-2.25, "F1", "-2.3"},
@@ -147,4 +149,22 @@ TEST_F(GermanLocale, TextsDoNotFollowTheProcessLocale) {
     float f = 0;
     EXPECT_TRUE(Culture::TryParseFloat("2.25", f));
     EXPECT_EQ(f, 2.25f);
+}
+
+TEST(Culture, ShortestTextReadsBackExactlyForAnyValue) {
+    std::mt19937_64 bits(3);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t raw = bits();
+        double d;
+        std::memcpy(&d, &raw, sizeof d);
+        if (!std::isfinite(d)) continue;
+        double back = 0;
+        ASSERT_TRUE(Culture::TryParseDouble(Culture::ToString(d), back)) << Culture::ToString(d);
+        ASSERT_EQ(back, d == 0 ? 0.0 : d) << Culture::ToString(d);
+        float f = static_cast<float>(d);
+        float fb = 0;
+        if (!std::isfinite(f)) continue;
+        ASSERT_TRUE(Culture::TryParseFloat(Culture::ToString(f), fb)) << Culture::ToString(f);
+        ASSERT_EQ(fb, f) << Culture::ToString(f);
+    }
 }

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/JsonValueTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -128,4 +129,28 @@ TEST(ToJsonText, NeverThrowsOnBadText) {
     Json j = {{"bad", std::string("\xff")}};
     EXPECT_EQ(engine::ToJsonText(j), "{\"bad\":\"\xef\xbf\xbd\"}");
     EXPECT_EQ(engine::ToJsonText(Json::object(), true), "{}");
+}
+
+namespace records {
+struct Placed {
+    engine::Vector2 where{1.f, 2.f};
+    engine::Color tint = engine::Color::white();
+    engine::Guid id;
+};
+MIRELOT_JSON_RECORD(Placed, where, tint, id)
+} // namespace records
+
+TEST(JsonValueTypes, VectorsColoursAndGuidsAsMembers) {
+    records::Placed p;
+    p.id = *engine::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(engine::ToJsonText(Json(p)),
+              R"({"where":{"x":1.0,"y":2.0},"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"id":"0f8fad5b-d9cb-469f-a165-70867728950e"})");
+    records::Placed back;
+    ASSERT_TRUE(engine::TryReadJson(ParseJson(R"({"where":{"y":5},"id":"0F8FAD5B-D9CB-469F-A165-70867728950E"})").value, back));
+    EXPECT_EQ(back.where, engine::Vector2(1.f, 5.f));
+    EXPECT_EQ(back.id, p.id);
+    records::Placed bad;
+    ASSERT_TRUE(engine::TryReadJson(ParseJson(R"({"id":"not-a-guid","tint":[1,2]})").value, bad));
+    EXPECT_TRUE(bad.id.IsEmpty());
+    EXPECT_EQ(bad.tint, engine::Color::white());
 }
