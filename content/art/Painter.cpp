@@ -13,6 +13,9 @@ float SmoothStep(float e0, float e1, float x) {
 }
 // Edge coverage of a pixel from the signed distance at its centre.
 float Coverage(float d) { return Saturate(0.5f - d); }
+// Pixels that can be stepped over when this far (in pixels) from anything to paint: a distance
+// never grows faster than one a pixel, the estimates a little faster, hence the margin.
+int Skip(float farness) { return farness > 2.f ? static_cast<int>((farness - 1.f) * 0.8f) : 0; }
 } // namespace
 
 template <class F>
@@ -23,7 +26,7 @@ void Painter::ForEachPixel(RectF r, F&& paint) {
     int y1 = std::min(target_.height - 1, static_cast<int>(std::ceil(r.y1)) + 1);
     for (int y = y0; y <= y1; ++y) {
         float cy = static_cast<float>(y) + 0.5f;
-        for (int x = x0; x <= x1; ++x) paint(x, y, static_cast<float>(x) + 0.5f, cy);
+        for (int x = x0; x <= x1; ++x) x += paint(x, y, static_cast<float>(x) + 0.5f, cy);
     }
 }
 
@@ -47,15 +50,20 @@ void Painter::Clear(ColorF color) { std::fill(target_.pixels.begin(), target_.pi
 
 void Painter::FillAll(const Brush& brush) {
     ForEachPixel({0.f, 0.f, static_cast<float>(target_.width), static_cast<float>(target_.height)},
-                 [&](int x, int y, float cx, float cy) { Blend(x, y, brush.At(cx, cy)); });
+                 [&](int x, int y, float cx, float cy) {
+                     Blend(x, y, brush.At(cx, cy));
+                     return 0;
+                 });
 }
 
 void Painter::Fill(const Shape& shape, const Brush& brush) {
     const bool solid = brush.IsSolid();
     const ColorF flat = brush.At(0.f, 0.f);
     ForEachPixel(shape.Bounds(), [&](int x, int y, float cx, float cy) {
-        float cov = Coverage(shape.Distance(cx, cy));
+        float d = shape.Distance(cx, cy);
+        float cov = Coverage(d);
         if (cov > 0.f) Blend(x, y, solid ? flat : brush.At(cx, cy), cov);
+        return Skip(d);
     });
 }
 
@@ -64,8 +72,10 @@ void Painter::Stroke(const Shape& shape, float width, const Brush& brush) {
     RectF b = shape.Bounds();
     b = {b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half};
     ForEachPixel(b, [&](int x, int y, float cx, float cy) {
-        float cov = Coverage(std::abs(shape.Distance(cx, cy)) - half);
+        float d = std::abs(shape.Distance(cx, cy)) - half;
+        float cov = Coverage(d);
         if (cov > 0.f) Blend(x, y, brush.At(cx, cy), cov);
+        return Skip(d);
     });
 }
 
@@ -79,12 +89,13 @@ void Painter::FillShaded(const Shape& shape, ColorF base, const Shading& s) {
     ForEachPixel(b, [&](int x, int y, float cx, float cy) {
         float d = shape.Distance(cx, cy);
         float cov = Coverage(d);
-        if (cov <= 0.f) return;
+        if (cov <= 0.f) return Skip(d);
         float v = (cy - b.y0) / h;
         ColorF c = base.Darken(SmoothStep(0.3f, 1.05f, v) * s.shadow + (1.f - Saturate(-d * invRim)) * s.rim);
         float hd = std::sqrt((cx - hx) * (cx - hx) + (cy - hy) * (cy - hy)) * invHighlight;
         c = c.Lighten((1.f - SmoothStep(0.f, 1.f, hd)) * s.highlight);
         Blend(x, y, c, cov);
+        return 0;
     });
 }
 
@@ -94,8 +105,10 @@ void Painter::DropShadow(const Shape& shape, engine::Vector2 offset, float softn
     RectF b = moved.Bounds();
     b = {b.x0 - soft, b.y0 - soft, b.x1 + soft, b.y1 + soft};
     ForEachPixel(b, [&](int x, int y, float cx, float cy) {
-        float cov = 1.f - SmoothStep(-soft * 0.5f, soft * 0.5f, moved.Distance(cx, cy));
+        float d = moved.Distance(cx, cy);
+        float cov = 1.f - SmoothStep(-soft * 0.5f, soft * 0.5f, d);
         if (cov > 0.f) Blend(x, y, color, cov);
+        return Skip(d - soft * 0.5f);
     });
 }
 
@@ -105,9 +118,10 @@ void Painter::Glow(const Shape& shape, float radius, ColorF color) {
     b = {b.x0 - rad, b.y0 - rad, b.x1 + rad, b.y1 + rad};
     ForEachPixel(b, [&](int x, int y, float cx, float cy) {
         float d = shape.Distance(cx, cy);
-        if (d < -0.5f) return;
+        if (d < -0.5f) return 0;
         float t = 1.f - Saturate(d / rad);
         Blend(x, y, color, t * t * Saturate(d + 0.5f));
+        return Skip(d - rad);
     });
 }
 
@@ -127,6 +141,7 @@ void Painter::DrawPolyline(const std::vector<engine::Vector2>& points, float thi
         for (const Shape& s : segs) d = std::min(d, s.Distance(cx, cy));
         float cov = Coverage(d);
         if (cov > 0.f) Blend(x, y, brush.At(cx, cy), cov);
+        return Skip(d);
     });
 }
 
@@ -146,16 +161,19 @@ void Painter::Blur(float radius) {
     auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int len, int lines, int stride, int lineStride) {
         const float inv = 1.f / static_cast<float>(2 * r + 1);
         for (int line = 0; line < lines; ++line) {
-            for (int ch = 0; ch < 4; ++ch) {
-                auto at = [&](int i) {
-                    i = std::clamp(i, 0, len - 1);
-                    return src[(static_cast<std::size_t>(line) * lineStride + static_cast<std::size_t>(i) * stride) * 4 + ch];
-                };
-                float sum = 0.f;
-                for (int i = -r; i <= r; ++i) sum += at(i);
-                for (int i = 0; i < len; ++i) {
-                    dst[(static_cast<std::size_t>(line) * lineStride + static_cast<std::size_t>(i) * stride) * 4 + ch] = sum * inv;
-                    sum += at(i + r + 1) - at(i - r);
+            const float* in = src.data() + static_cast<std::size_t>(line) * lineStride * 4;
+            float* out = dst.data() + static_cast<std::size_t>(line) * lineStride * 4;
+            auto px = [&](int i) { return in + static_cast<std::size_t>(std::clamp(i, 0, len - 1)) * stride * 4; };
+            float sum[4] = {0.f, 0.f, 0.f, 0.f};
+            for (int i = -r; i <= r; ++i)
+                for (int ch = 0; ch < 4; ++ch) sum[ch] += px(i)[ch];
+            for (int i = 0; i < len; ++i) {
+                const float* add = px(i + r + 1);
+                const float* sub = px(i - r);
+                float* o = out + static_cast<std::size_t>(i) * stride * 4;
+                for (int ch = 0; ch < 4; ++ch) {
+                    o[ch] = sum[ch] * inv;
+                    sum[ch] += add[ch] - sub[ch];
                 }
             }
         }
