@@ -80,12 +80,9 @@ Signal Pop(Synth& s) {
 
 // A cute chirp: a sine that rises and then falls, with a quick wobble.
 Signal Chirp(Synth& s, float hz, float seconds, float rise, float gain) {
-    Signal out = s.Render({.startHz = hz, .endHz = hz * rise, .seconds = seconds * 0.45f, .envelope = {0.02f, 0.f, 1.f, 0.f},
+    Signal out = s.Render({.startHz = hz, .endHz = hz * 0.9f, .midHz = hz * rise, .seconds = seconds, .envelope = {0.02f, seconds * 0.9f, 0.3f, 0.05f},
                            .gain = gain, .vibratoHz = 18.f, .vibratoSemitones = 0.4f});
-    Synth::MixInto(out, s.Render({.startHz = hz * rise, .endHz = hz * 0.9f, .seconds = seconds * 0.55f, .envelope = {0.f, seconds * 0.6f, 0.3f, 0.05f},
-                                  .gain = gain, .vibratoHz = 18.f, .vibratoSemitones = 0.4f}),
-                   seconds * 0.45f);
-    // A quiet octave gives it a voice rather than a whistle.
+    // A little waveshaping gives it a reedy voice rather than a whistle.
     Signal octave = out;
     for (float& v : octave) v = v * std::abs(v) * 0.6f;
     Synth::MixInto(out, octave, 0.f);
@@ -158,11 +155,8 @@ Signal Buzzer(Synth& s) {
 Signal LoveCoo(Synth& s, bool second) {
     // A warm "aww": a soft tone that slides up and settles, with a slow wobble.
     float base = second ? Hz(69) : Hz(67);
-    Signal out = s.Render({.wave = Waveform::Triangle, .startHz = base, .endHz = base * 1.5f, .seconds = 0.25f, .envelope = {0.05f, 0.f, 1.f, 0.f},
-                           .gain = 0.35f, .vibratoHz = 5.f, .vibratoSemitones = 0.3f});
-    Synth::MixInto(out, s.Render({.wave = Waveform::Triangle, .startHz = base * 1.5f, .endHz = base * (second ? 2.f : 1.25f), .seconds = 0.5f,
-                                  .envelope = {0.f, 0.6f, 0.4f, 0.2f}, .gain = 0.35f, .vibratoHz = 5.f, .vibratoSemitones = 0.3f}),
-                   0.25f);
+    Signal out = s.Render({.wave = Waveform::Triangle, .startHz = base, .endHz = base * (second ? 2.f : 1.25f), .midHz = base * 1.5f, .seconds = 0.75f,
+                           .envelope = {0.06f, 0.9f, 0.4f, 0.2f}, .gain = 0.35f, .vibratoHz = 5.f, .vibratoSemitones = 0.3f});
     Synth::LowPass(out, 2500.f);
     Synth::MixInto(out, s.Render({.startHz = base * 3.f, .endHz = base * 3.5f, .seconds = 0.7f, .envelope = {0.1f, 0.5f, 0.f, 0.1f}, .gain = 0.08f}), 0.05f);
     Synth::Reverb(out, 1.f, 0.2f, 0.2f);
@@ -358,13 +352,29 @@ Signal MakeSignal(eSoundClips clip, Synth& s) {
     return Pop(s); // a value outside the list still makes a harmless sound
 }
 
+// Buzzy and hissy sounds seem louder than pure ones at the same peak.
+float PeakFor(eSoundClips clip) {
+    switch (clip) {
+    case eSoundClips::no1:
+    case eSoundClips::no2:
+    case eSoundClips::no3:
+    case eSoundClips::minigameError: return 0.5f;
+    case eSoundClips::regadera:
+    case eSoundClips::Whoosh1:
+    case eSoundClips::whoosh2:
+    case eSoundClips::shuffleGasha:
+    case eSoundClips::itemPoof: return 0.6f;
+    default: return 0.8f;
+    }
+}
+
 } // namespace
 
 engine::SampleBuffer SoundBank::Make(eSoundClips clip) {
     Synth s(0x9E3779B9u ^ static_cast<std::uint32_t>(static_cast<int>(clip) + 1));
     Signal out = MakeSignal(clip, s);
     Synth::FadeOut(out, 0.01f); // never end on a click
-    Synth::Normalize(out, 0.8f);
+    Synth::Normalize(out, PeakFor(clip));
     return Synth::ToBuffer(std::move(out));
 }
 

@@ -59,12 +59,19 @@ Signal Synth::Render(const Tone& tone) {
     const int n = Samples(tone.seconds);
     Signal out(static_cast<std::size_t>(n));
     const float endHz = tone.endHz > 0.f ? tone.endHz : tone.startHz;
-    const float ratio = std::log2(endHz / tone.startHz);
+    const bool bend = tone.midHz > 0.f;
+    const float ratio = std::log2((bend ? tone.midHz : endHz) / tone.startHz);
+    const float ratio2 = bend ? std::log2(endHz / tone.midHz) : 0.f;
     float phase = 0.f, vibPhase = 0.f;
     for (int i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / kSampleRate;
         float progress = static_cast<float>(i) / static_cast<float>(std::max(n - 1, 1));
-        float hz = ratio != 0.f ? tone.startHz * std::exp2(ratio * progress) : tone.startHz;
+        float hz = tone.startHz;
+        if (bend) {
+            hz = progress < 0.5f ? tone.startHz * std::exp2(ratio * progress * 2.f) : tone.midHz * std::exp2(ratio2 * (progress * 2.f - 1.f));
+        } else if (ratio != 0.f) {
+            hz = tone.startHz * std::exp2(ratio * progress);
+        }
         if (tone.vibratoSemitones != 0.f) {
             hz *= std::exp2(tone.vibratoSemitones / 12.f * FastSin(vibPhase));
             vibPhase += tone.vibratoHz / kSampleRate;

@@ -17,6 +17,7 @@ struct Tone {
     Waveform wave = Waveform::Sine;
     float startHz = 440.f;
     float endHz = 0.f;        // 0: no sweep; otherwise an exponential glide to this
+    float midHz = 0.f;        // 0: straight glide; otherwise the glide passes here half-way
     float seconds = 0.2f;
     Envelope envelope = Envelope::Pluck(0.2f);
     float gain = 0.5f;
