@@ -74,15 +74,14 @@ engine::PixelBuffer PaintAxolotlPreview(int size, const AxolotlColours& c) {
     Limb(p, c, at(0.31f, 0.7f), kPi * 0.72f, s);
     Limb(p, c, at(0.69f, 0.7f), kPi * 0.28f, s);
 
-    // Three gills a side, fanned from the back of the head.
+    // Three gills a side, fanned from the back of the head; the left side mirrors the right.
     const float gillLen = s * 0.17f;
     const float angles[] = {-0.55f, -0.1f, 0.32f};
     const float rootY[] = {0.33f, 0.4f, 0.47f};
     for (int i = 0; i < 3; ++i) {
-        Gill(p, c, at(0.27f, rootY[i]), kPi - angles[i] * 1.2f - 0.0f, gillLen * (i == 1 ? 1.08f : 1.f), s);
+        Gill(p, c, at(0.27f, rootY[i]), kPi - angles[i] * 1.2f, gillLen * (i == 1 ? 1.08f : 1.f), s);
         Gill(p, c, at(0.73f, rootY[i]), angles[i] * 1.2f, gillLen * (i == 1 ? 1.08f : 1.f), s);
     }
-    // The first argument of the left side mirrors the right: angle pi - a points left.
 
     Shape head = Shape::Ellipse(at(0.5f, 0.43f), s * 0.28f, s * 0.21f);
     p.Fill(head.Inflated(s * 0.008f), c.outline);
