@@ -1,0 +1,52 @@
+#include "engine/scene/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using engine::Resources;
+
+namespace {
+struct Sprite {
+    int width = 0;
+};
+struct Sound {};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "mirelot_resources_test";
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "Data");
+        std::ofstream(dir / "Data" / "table.csv") << "a,b\n";
+        std::ofstream(dir / "Data" / "both.txt") << "text";
+        std::ofstream(dir / "Data" / "both.json") << "{}";
+        std::ofstream(dir.parent_path() / "outside.txt") << "secret";
+        Resources::SetAssetsRoot(dir.string());
+    }
+    void TearDown() override {
+        Resources::SetAssetsRoot("");
+        Resources::Clear();
+        std::filesystem::remove_all(dir);
+    }
+};
+} // namespace
+
+TEST_F(ResourcesTest, LoadTextTriesExtensionsInOrder) {
+    EXPECT_EQ(Resources::LoadText("Data/table"), "a,b\n");
+    EXPECT_EQ(Resources::LoadText("Data/both"), "{}");
+    EXPECT_FALSE(Resources::LoadText("Data/missing"));
+}
+
+TEST_F(ResourcesTest, LoadTextRefusesPathsLeavingTheAssets) {
+    for (const char* path : {"../outside", "/etc/passwd", "Data/../../outside", "", "Data\\both"})
+        EXPECT_FALSE(Resources::LoadText(path)) << path;
+}
+
+TEST_F(ResourcesTest, TypedRegistry) {
+    Resources::Register("Sprites/Egg", std::make_shared<Sprite>(Sprite{32}));
+    ASSERT_TRUE(Resources::Load<Sprite>("Sprites/Egg"));
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/Egg")->width, 32);
+    EXPECT_EQ(Resources::Load<Sound>("Sprites/Egg"), nullptr); // wrong type
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/None"), nullptr);
+}
