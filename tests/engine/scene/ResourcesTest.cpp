@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 using engine::Resources;
 
@@ -15,19 +17,25 @@ struct Sound {};
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "mirelot_resources_test";
+    // One folder per test and process: ctest runs tests in parallel.
+    std::filesystem::path base;
+    std::filesystem::path dir;
     void SetUp() override {
+        base = std::filesystem::temp_directory_path() /
+               ("mirelot_resources_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = base / "assets";
         std::filesystem::create_directories(dir / "Data");
         std::ofstream(dir / "Data" / "table.csv") << "a,b\n";
         std::ofstream(dir / "Data" / "both.txt") << "text";
         std::ofstream(dir / "Data" / "both.json") << "{}";
-        std::ofstream(dir.parent_path() / "outside.txt") << "secret";
+        std::ofstream(base / "outside.txt") << "secret";
         Resources::SetAssetsRoot(dir.string());
     }
     void TearDown() override {
         Resources::SetAssetsRoot("");
         Resources::Clear();
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(base);
     }
 };
 } // namespace
