@@ -18,14 +18,16 @@ function(mirelot_glob_sources var dir)
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# mirelot_layer(name dir [EXCLUDE regex] [DEPS targets...]): one static library for a layer,
-# made of every .cpp below dir. A layer with no sources yet is an interface library.
+# mirelot_layer(name dir [EXCLUDE regex] [DEPS targets...] [SOURCES files...]): one static
+# library for a layer, made of every .cpp below dir plus SOURCES (e.g. generated files).
+# A layer with no sources yet is an interface library.
 function(mirelot_layer name dir)
-  cmake_parse_arguments(L "" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "EXCLUDE" "DEPS;SOURCES" ${ARGN})
   mirelot_glob_sources(srcs ${dir})
   if(L_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${L_EXCLUDE}")
   endif()
+  list(APPEND srcs ${L_SOURCES})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
