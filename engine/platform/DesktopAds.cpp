@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopAds.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DesktopRewardedAd.h"
 
 namespace engine::platform {
@@ -8,6 +9,17 @@ namespace engine::platform {
 DesktopAds::DesktopAds(ServiceDelay delay, PauseHook pause) : settings_(std::make_shared<Settings>()) {
     settings_->delay = delay ? std::move(delay) : RealTimeDelay();
     settings_->pause = std::move(pause);
+    if (!settings_->pause) {
+        // The phone service freezes game time while its ad is up, and gives back the old scale.
+        settings_->pause = [saved = std::make_shared<float>(1.0f)](bool paused) {
+            if (paused) {
+                *saved = Time::timeScale();
+                Time::SetTimeScale(0.0f);
+            } else {
+                Time::SetTimeScale(*saved);
+            }
+        };
+    }
 }
 
 void DesktopAds::SetMetaData(const std::string& key, const std::string& value) {

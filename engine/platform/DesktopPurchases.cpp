@@ -4,9 +4,8 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Resources.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace engine::platform {
 namespace {
@@ -16,10 +15,9 @@ std::string LastWord(const std::string& id) {
 }
 
 std::string ReadCatalogAsset() {
-    std::ifstream in(std::string(MIRELOT_ASSETS_DIR) + "/" + DesktopPurchases::kCatalogAsset + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = Resources::LoadText(DesktopPurchases::kCatalogAsset);
+    if (!text) Log::Warning(std::string("Desktop store: no catalogue asset ") + DesktopPurchases::kCatalogAsset);
+    return text.value_or("");
 }
 } // namespace
 
