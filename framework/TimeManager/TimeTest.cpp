@@ -1,6 +1,7 @@
 #include "framework/TimeManager/TimeTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "framework/TimeManager/NTimeManager.h"
@@ -29,7 +30,7 @@ void TimeTest::Start() {
 }
 
 void TimeTest::SetTimer() {
-    engine::DateTime date = engine::DateTime::Now().AddSeconds(5);
+    engine::DateTime date = engine::platform::Platform::deviceClock()->Now().AddSeconds(5);
     if (auto* c = Clock()) c->ScheduleNewTask([self = engine::Handle<TimeTest>(this)] {
         if (self) self->OnTimeUp();
     }, date);
