@@ -65,14 +65,8 @@ float Animator::GetFloat(std::string_view name) { return Bind() ? playback_->Get
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     if (!Bind()) return;
-    if (stepping_) {
-        pendingPlays_.push_back({std::string(stateName), layer, normalizedTime});
-        return;
-    }
-    stepping_ = true;
-    playback_->Play(stateName, layer, normalizedTime, this);
-    stepping_ = false;
-    ApplyTracks();
+    pendingPlays_.push_back({std::string(stateName), layer, normalizedTime});
+    if (!stepping_) FinishStep();
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
@@ -106,20 +100,28 @@ void Animator::Update() {
     stepping_ = true;
     playback_->Advance(dt * speed, this);
     stepping_ = false;
+    FinishStep();
+}
+
+void Animator::FinishStep() {
+    // Plays asked for by notices are carried out in order; their own notices may ask again, so
+    // the rounds are bounded against two states that keep calling each other.
+    for (int round = 0; round < 8 && !pendingPlays_.empty() && !pendingRebind_; ++round) {
+        Bind(); // a controller swapped during the step takes over now
+        if (!playback_) break;
+        auto plays = std::move(pendingPlays_);
+        pendingPlays_.clear();
+        stepping_ = true;
+        for (auto& p : plays) playback_->Play(p.state, p.layer, p.normalizedTime, this);
+        stepping_ = false;
+    }
+    pendingPlays_.clear();
     if (pendingRebind_) {
         pendingRebind_ = false;
-        pendingPlays_.clear();
         Rebind();
         return;
     }
-    Bind(); // a controller swapped during the step takes over now
-    auto plays = std::move(pendingPlays_);
-    pendingPlays_.clear();
-    for (auto& p : plays) {
-        stepping_ = true;
-        playback_->Play(p.state, p.layer, p.normalizedTime, this);
-        stepping_ = false;
-    }
+    Bind();
     ApplyTracks();
 }
 

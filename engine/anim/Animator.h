@@ -57,6 +57,9 @@ public:
     int layerCount();
     bool HasState(std::string_view stateName, int layer = 0);
 
+    // The hash GetCurrentAnimatorStateInfo gives as shortNameHash (fullPathHash: "Layer.State").
+    static int StringToHash(std::string_view name) { return AnimatorPlayback::StringToHash(name); }
+
     // Back to the default state and default parameters, with new state behaviour instances.
     void Rebind();
 
@@ -91,6 +94,7 @@ private:
     // Makes the playback follow runtimeAnimatorController; false without a controller.
     bool Bind();
     void MakeBehaviours();
+    void FinishStep();
     void ApplyTracks();
     std::vector<std::unique_ptr<StateMachineBehaviour>>* BehavioursOf(int layer, const std::string& state);
 

@@ -57,6 +57,9 @@ public:
     AnimatorState& AnimateRotation(const std::string& path, AnimationCurve z);
     // componentType: "SpriteRenderer", "Image", "CanvasGroup" ... (whatever bound "alpha").
     AnimatorState& AnimateAlpha(const std::string& path, const std::string& componentType, AnimationCurve alpha);
+    // "color.r/g/b/a" of a graphic; channels without keys are left alone.
+    AnimatorState& AnimateColor(const std::string& path, const std::string& componentType, AnimationCurve r,
+                                AnimationCurve g, AnimationCurve b, AnimationCurve a = {});
     AnimatorState& AnimateActive(const std::string& path, AnimationCurve active);
 
     AnimatorState& AddBehaviour(BehaviourFactory factory) {

@@ -19,6 +19,7 @@ namespace {
 class FakeGroup : public Component {
 public:
     float alpha = 1.f;
+    float red = 1.f;
 };
 
 class AnimatorTest : public test::HeadlessTest {
@@ -27,6 +28,7 @@ protected:
         HeadlessTest::SetUp();
         AnimationPropertyBinder::Bind<FakeGroup>(
             "FakeGroup", "alpha", [](FakeGroup& g, float a) { g.alpha = a; }, [](FakeGroup& g) { return g.alpha; });
+        AnimationPropertyBinder::Bind<FakeGroup>("FakeGroup", "color.r", [](FakeGroup& g, float r) { g.red = r; });
     }
 };
 
@@ -154,6 +156,7 @@ TEST_F(AnimatorTest, TracksSlideFadeAndSwitchTargets) {
         .AnimateLocalScale("", AnimationCurve::Linear(0, 0.5f, 0.5f, 1), AnimationCurve::Linear(0, 0.5f, 0.5f, 1))
         .AnimateRotation("Body", AnimationCurve::Linear(0, 0, 0.5f, 90))
         .AnimateAlpha("", "FakeGroup", AnimationCurve::Linear(0, 0, 0.5f, 1))
+        .AnimateColor("", "FakeGroup", AnimationCurve::Linear(0, 1, 0.5f, 0.5f), {}, {})
         .AnimateActive("Badge", AnimationCurve::Constant(0, 0.5f, 1));
     auto* panel = GameObject::Create("Panel");
     auto* group = panel->AddComponent<FakeGroup>();
@@ -178,6 +181,9 @@ TEST_F(AnimatorTest, TracksSlideFadeAndSwitchTargets) {
     EXPECT_FLOAT_EQ(group->alpha, 1.f);
     EXPECT_NEAR(body->transform()->localEulerAngles().z, 90.f, 1e-3f);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().y, 1.f);
+    EXPECT_FLOAT_EQ(group->red, 0.5f);
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, Animator::StringToHash("Show"));
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().fullPathHash, Animator::StringToHash("Base Layer.Show"));
 }
 
 TEST_F(AnimatorTest, AControllerSetLaterIsPickedUpAndNoneIsHarmless) {
@@ -192,6 +198,26 @@ TEST_F(AnimatorTest, AControllerSetLaterIsPickedUpAndNoneIsHarmless) {
     StepSeconds(0.5);
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo().IsName("Idle"));
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.02f);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+struct Redirect : StateMachineBehaviour {
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override { a.Play("Idle"); }
+};
+
+TEST_F(AnimatorTest, APlayAskedForByAStateBehaviourFollowsTheOuterPlay) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", 1.f, true);
+    c->AddState("Detour", 1.f).AddBehaviour<Redirect>();
+    auto* anim = GameObject::Create("Pet")->AddComponent<Animator>(c);
+    Step();
+    anim->Play("Detour");
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
 }
 
 } // namespace
