@@ -113,7 +113,7 @@ TEST(AnimatorPlayback, TriggerWaitsUntilATransitionTakesItOrItIsReset) {
     }
 }
 
-TEST(AnimatorPlayback, AnyStateTransitionsComeFirstAndRespectSelf) {
+TEST(AnimatorPlayback, AnyStateTransitionsComeFirstAndHonourTheSelfFlag) {
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger("Hit").AddBool("Dead");
     c->AddState("Idle", 1.f, true);
