@@ -1,3 +1,5 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,6 +12,7 @@
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/SleepTimer.h"
+#include "game/Pet/SpriteController.h"
 #include "game/Pet/Timer.h"
 #include "game/Time/DateEvents.h"
 #include "game/Time/SongOfTime.h"
@@ -48,6 +51,17 @@ protected:
         return engine::GameObject::Create(name)->AddComponent<T>();
     }
 
+    // The pet's animator with the flags the timers drive.
+    engine::Animator* MakePetAnimator() {
+        auto controller = std::make_shared<engine::AnimatorController>("Pet");
+        for (const char* flag : {"Sad", "Happy", "Hungry", "happy", "sad"}) controller->AddBool(flag);
+        controller->AddState("Idle");
+        auto* go = engine::GameObject::Create("Axolotl");
+        auto* anim = go->AddComponent<engine::Animator>(controller);
+        go->AddComponent<SpriteController>()->petAnim = anim;
+        return anim;
+    }
+
     DateTime base_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
     engine::platform::Platform::Fakes fakes_;
 };
@@ -70,6 +84,8 @@ TEST_F(NeedTimerTest, LevelsAlongTheCurve) {
 
 TEST_F(NeedTimerTest, EndedCurveShowsItsLookOnlyAfterTheTutorial) {
     // During the first tutorial the stat keeps its last stored value.
+    auto* anim = MakePetAnimator();
+    anim->SetBool("Happy", true);
     StartedAgo(HungerTimer::timerString, 3601.0);
     AxolotlStats::SetStat(eAxolotlStat::FOOD, 42.0f);
     auto* particlesGo = engine::GameObject::Create("HungerParticles");
@@ -87,6 +103,24 @@ TEST_F(NeedTimerTest, EndedCurveShowsItsLookOnlyAfterTheTutorial) {
     Step(1);
     EXPECT_FLOAT_EQ(Food(), 0.0f);
     EXPECT_TRUE(particlesGo->activeSelf());
+    EXPECT_TRUE(anim->GetBool("Hungry"));
+    EXPECT_FALSE(anim->GetBool("Happy"));
+
+    // Fed: the next loop run clears the hungry look on its first pass.
+    HungerTimer::instance->AddValue(18);
+    EXPECT_FALSE(anim->GetBool("Hungry"));
+    EXPECT_NEAR(Food(), 18.0f, 0.01f);
+}
+
+TEST_F(NeedTimerTest, LoveCurveDrivesTheSadFlag) {
+    FinishTutorial();
+    auto* anim = MakePetAnimator();
+    StartedAgo(LoveTimer::timerString, 4000.0);
+    auto* timer = Make<LoveTimer>("Love");
+    Step(2);
+    EXPECT_TRUE(anim->GetBool("Sad"));
+    timer->AddValue(19);
+    EXPECT_FALSE(anim->GetBool("Sad"));
 }
 
 TEST_F(NeedTimerTest, EndedCurveKeepsItsValueDuringAnEvolution) {
@@ -242,8 +276,10 @@ TEST_F(NeedTimerTest, PauseWritesOnceAndResumeRaisesOnce) {
 TEST_F(NeedTimerTest, SleepDrainsWhileRunningAndOnReturn) {
     Make<SongOfTime>("Song");
     AxolotlStats::SetStat(eAxolotlStat::SLEEP, 50.0f);
+    auto* anim = MakePetAnimator();
     Make<SleepTimer>("Sleep");
     Step(1);
+    EXPECT_TRUE(anim->GetBool("happy"));
     EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::SLEEP), 49.9f, 1e-4f);
     StepSeconds(1.0);
     EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::SLEEP), 48.9f, 0.05f);
@@ -260,9 +296,11 @@ TEST_F(NeedTimerTest, FunLosesAPointPerSecondAway) {
     const float before = AxolotlStats::GetStat(eAxolotlStat::LOVE);
     AwayFor(TimeSpan::FromSeconds(1), TimeSpan::FromSeconds(1));
     EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::LOVE), before - 1.0f, 1e-4f);
+    auto* anim = MakePetAnimator();
     fun->EmptyTime();
-    Step(1);
+    StepSeconds(0.2);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::LOVE), 0.0f);
+    EXPECT_TRUE(anim->GetBool("sad"));
 }
 
 } // namespace
