@@ -29,9 +29,10 @@ struct PhysicsState {
     std::vector<Contact> contacts;
 };
 
+// Never destroyed: colliders unregister from it however late they go at exit.
 PhysicsState& S() {
-    static PhysicsState s;
-    return s;
+    static auto* s = new PhysicsState;
+    return *s;
 }
 
 // Colliders live in the world, which clears itself; only the contacts need forgetting.

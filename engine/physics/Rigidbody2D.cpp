@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 std::vector<Rigidbody2D*>& Bodies() {
-    static std::vector<Rigidbody2D*> bodies;
-    return bodies;
+    static auto* bodies = new std::vector<Rigidbody2D*>; // never destroyed, as bodies may go later
+    return *bodies;
 }
 } // namespace
 

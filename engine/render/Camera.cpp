@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>; // never destroyed, as cameras may go later
+    return *cameras;
 }
 
 Vector3 RotateZ(Vector3 v, float degrees) {
