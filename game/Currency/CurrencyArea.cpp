@@ -17,9 +17,13 @@ void CurrencyArea::Start() {
     UpdateGems(Inventory::GetGemCount());
 }
 
-// The labels and the "Pressed" animation join with the heads-up display.
-void CurrencyArea::UpdateCoins(int) {}
+// The text labels join with the heads-up display.
+void CurrencyArea::UpdateCoins(int) {
+    if (auto* anim = CurrencyAnimator.Get()) anim->SetTrigger("Pressed");
+}
 
-void CurrencyArea::UpdateGems(int) {}
+void CurrencyArea::UpdateGems(int) {
+    if (auto* anim = CurrencyAnimator.Get()) anim->SetTrigger("Pressed");
+}
 
 } // namespace game

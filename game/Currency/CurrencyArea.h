@@ -1,6 +1,7 @@
 #pragma once
 // The heads-up display's coin and gem labels: they follow the wallet's events while they exist
 // and show each count padded to three digits.
+#include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 
@@ -12,6 +13,9 @@ class CurrencyArea : public engine::MonoBehaviour {
 public:
     // "7" -> "007", "42" -> "042", "1234" stays.
     static std::string PadCount(int n);
+
+    // One animator for both labels; each update fires "Pressed".
+    engine::Handle<engine::Animator> CurrencyAnimator;
 
     void UpdateCoins(int n);
     void UpdateGems(int n);
