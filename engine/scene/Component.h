@@ -1,0 +1,70 @@
+#pragma once
+// A part attached to a game object. The lifecycle hooks are virtual and empty; the engine calls:
+//  Awake       once, when the component first exists on an object active in the hierarchy (at
+//              once, or after the scene or template builder that created it returned, or when
+//              its inactive object first becomes active);
+//  OnEnable    after Awake and each time it becomes active and enabled again;
+//  Start       once, before its first Update (behaviours only, in the frame's start pass);
+//  FixedUpdate each fixed step; Update each frame; LateUpdate after the routine phase
+//              (behaviours that are active, enabled and started);
+//  OnDisable   when it stops being active and enabled (also before OnDestroy);
+//  OnDestroy   when destroyed at the end of the frame (only if it had Awake);
+//  OnApplicationPause / OnApplicationFocus / OnApplicationQuit: application notices, to every
+//              active and enabled component.
+// The constructor runs before the component is attached: use Awake for anything that needs
+// gameObject().
+#include "engine/scene/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class Behaviour;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;          // Behaviour's switch; plain components are always enabled
+    bool awoken_ = false;
+    bool enabledNotified_ = false; // OnEnable delivered and not yet matched by OnDisable
+    bool started_ = false;
+    bool pendingBuild_ = false;    // created by a running builder; Awake waits for it
+    int behaviourIndex_ = -1;      // slot in the world's update list
+};
+
+} // namespace engine
+
+#include "engine/scene/GameObject.h"

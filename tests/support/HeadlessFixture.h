@@ -1,0 +1,32 @@
+#pragma once
+// The headless test fixture: a fresh process, the simulated clock (exactly 1/60 s a frame), an
+// empty active scene named "Test", and helpers that step frames.
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace engine::test {
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs whole frames.
+    void Step(int frames = 1);
+    // Runs ceil(seconds * 60) frames.
+    void StepSeconds(double seconds);
+    // Steps until pred() holds (checked before each frame); false if maxFrames ran out.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+
+    Scene& scene() { return *scene_; }
+
+    // Puts the process-wide stores (preferences ...) in their in-memory test form.
+    static void ResetStores();
+
+private:
+    Scene* scene_ = nullptr;
+};
+
+} // namespace engine::test
