@@ -160,7 +160,10 @@ std::unique_ptr<SaveController> SaveManager::GetSaveFileDefinition() {
     return SaveController::FromJsonText(*text);
 }
 
-SaveController* SaveManager::SaveScritableFile() { return Store().file.get(); }
+SaveController* SaveManager::SaveScritableFile() {
+    Initialize();
+    return Store().file.get();
+}
 
 // ---- look-ups ----
 
