@@ -92,7 +92,7 @@ public:
                 } else {
                     engine::Log::Error("Invalid Cast in " + nameVariable + "!!!");
                 }
-            } else {
+            } else if constexpr (VariableConversion::IsSimple<U>()) {
                 SetValueText(VariableConversion::ToText(value));
             }
             return;
@@ -115,7 +115,7 @@ private:
     T Read(const std::string& text) const {
         if (idType == TypeData::Null) {
             if (text.empty()) return T{};
-            if constexpr (std::is_default_constructible_v<T>) return VariableConversion::FromJsonText<T>(text);
+            if constexpr (VariableConversion::IsJsonReadable<T>()) return VariableConversion::FromJsonText<T>(text);
             else throw InvalidCastException("no record form for this type");
         }
         return VariableConversion::FromText<T>(text);

@@ -28,6 +28,12 @@ public:
         return std::is_arithmetic_v<U> || std::is_same_v<U, std::string> || std::is_same_v<U, engine::DateTime>;
     }
 
+    // T has a default and reads from record JSON.
+    template <class T>
+    static constexpr bool IsJsonReadable() {
+        return std::is_default_constructible_v<T> && requires(const engine::Json& j, T& t) { j.get_to(t); };
+    }
+
     // The culture text of a simple value.
     static std::string ToText(const Simple& value);
     template <class T>

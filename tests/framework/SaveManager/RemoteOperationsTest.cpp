@@ -75,7 +75,9 @@ TEST_F(RemoteOperationsTest, OperationByTypeValueAndOperand) {
                                   (c.start ? c.start : "-") + " " + c.operand;
         EXPECT_EQ(SaveManager::ApplyOperation(v, record), c.ok) << label;
         EXPECT_EQ(v.Value(), c.expected) << label;
-        if (*c.log) EXPECT_TRUE(log.Contains(c.log)) << label;
+        if (*c.log) {
+            EXPECT_TRUE(log.Contains(c.log)) << label;
+        }
     }
 }
 

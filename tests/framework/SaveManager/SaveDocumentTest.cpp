@@ -1,6 +1,7 @@
 #include "SaveTestSupport.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 #include <gtest/gtest.h>
 

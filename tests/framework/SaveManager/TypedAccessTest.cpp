@@ -109,8 +109,11 @@ TEST_F(TypedAccessTest, MismatchedTagsConvertWithAWarning) {
         v.SetValueText(std::nullopt);
         engine::LogCapture log;
         c.write(v);
-        if (c.stored) EXPECT_EQ(v.Value(), c.stored) << c.log;
-        else EXPECT_FALSE(v.saved()) << c.log;
+        if (c.stored) {
+            EXPECT_EQ(v.Value(), c.stored) << c.log;
+        } else {
+            EXPECT_FALSE(v.saved()) << c.log;
+        }
         EXPECT_TRUE(log.Contains(c.log)) << c.log;
     }
 }

@@ -56,8 +56,8 @@ TEST_F(VariableStoreTest, FirstDefinitionOfAGuidWinsAndOrphansAreReachableByGuid
     auto* v = SaveManager::GetPersistentVariableBase(Id(kInt));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->nameVariable, "IntVar");
-    // The copy's name still indexes the first definition's GUID within the collection.
-    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Numbers", "IntVarCopy"), v);
+    // The collection already lists the GUID, so the copy is not added under its name.
+    EXPECT_EQ(SaveManager::GetPersistentVariableBase("Numbers", "IntVarCopy"), nullptr);
     auto* numbers = SaveManager::SaveScritableFile()->Collections.GetCollection("Numbers");
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(std::count(numbers->Vars.begin(), numbers->Vars.end(), Id(kInt)), 1);
