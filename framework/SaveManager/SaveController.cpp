@@ -118,6 +118,11 @@ std::vector<engine::Guid> SaveController::VariablesIDFromOwner(VarOwner owner) c
 }
 
 void SaveController::SetVariableValue(const engine::Guid& id, std::optional<std::string> text) {
+    if (id.IsEmpty()) {
+        // A definition whose identifier is no GUID cannot be read back from the document.
+        engine::Log::Warning("A value for a variable without a valid identifier was not stored");
+        return;
+    }
     Writer().dirty = true;
     auto it = UserValuesCollectionID.find(id);
     if (it != UserValuesCollectionID.end()) {

@@ -163,3 +163,17 @@ TEST_F(VariableStoreTest, RestartReloadsDefinitionsAndKeepsSavedValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VariableStoreTest, DefinitionWithoutAValidGuidIsNeverStored) {
+    auto* v = SaveManager::GetPersistentVariableBase("not-a-guid");
+    ASSERT_NE(v, nullptr);
+    engine::LogCapture log;
+    v->SetValue(5);
+    EXPECT_TRUE(log.Contains("without a valid identifier"));
+    EXPECT_EQ(v->Value(), "1");
+    EXPECT_EQ(SaveManager::MakeBackup(), "[]");
+}
+
+} // namespace
