@@ -2,13 +2,13 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "framework/SaveManager/OldSave.h"
 #include "framework/SaveManager/OldSaveParser.h"
+#include "framework/TimeManager/NTimeManager.h"
 
 #include <cmath>
 #include <limits>
@@ -479,6 +479,6 @@ bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariab
     return true;
 }
 
-void SaveManager::RunOnMainThread(std::function<void()> work) { engine::MainThreadQueue::Post(std::move(work)); }
+void SaveManager::RunOnMainThread(std::function<void()> work) { NTimeManager::ExecuteInUpdate(std::move(work)); }
 
 } // namespace fw

@@ -181,7 +181,7 @@ private:
             v->SetValue(value);
     }
 
-    // Hands work to the main thread (the framework clock's queue once it exists).
+    // Hands work to the main thread through the framework clock's queue.
     static void RunOnMainThread(std::function<void()> work);
 };
 

@@ -49,6 +49,12 @@ TEST_F(SaveComponentsTest, DemoWritesTheDemoPlayerAtStart) {
     EXPECT_EQ(log.Count("Remaking File"), 1);
     EXPECT_TRUE(log.Contains("0001-01-01 00:00:00.0000000")); // the date before the write
 
+    // The loop carries the debounced write to the main thread.
+    clock->Advance(3000);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CollectionN").find("John"), std::string::npos);
+    Step(1);
+    EXPECT_NE(engine::PlayerPrefs::GetString("CollectionN").find("John"), std::string::npos);
+
     demo->test = Id(kInt);
     demo->WriteZeroToTest();
     EXPECT_EQ(SaveManager::GetPersistentVariableBase(Id(kInt))->Value(), "0");

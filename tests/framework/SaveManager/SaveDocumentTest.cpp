@@ -34,7 +34,7 @@ TEST_F(SaveDocumentTest, BurstOfWritesLeadsToOneWriteThreeSecondsAfterTheLast) {
 
     clock->Advance(1); // the expiry only hands the write over
     EXPECT_EQ(Document(), "[]");
-    engine::MainThreadQueue::Drain();
+    RunFrameWork();
     EXPECT_EQ(Document(), std::string("[{\"value\":\"2\",\"IdVariable\":\"") + kInt +
                               "\"},{\"value\":\"b\",\"IdVariable\":\"" + kString +
                               "\"},{\"value\":\"False\",\"IdVariable\":\"" + kBool + "\"}]");
@@ -46,7 +46,7 @@ TEST_F(SaveDocumentTest, ExpiryOvertakenByANewChangeWritesNothing) {
     Var(kInt).SetValue(1);
     clock->Advance(3000); // handed over, not yet run
     Var(kInt).SetValue(2); // restarts the timer
-    engine::MainThreadQueue::Drain();
+    RunFrameWork();
     EXPECT_EQ(Document(), "[]");
     Pass(3000);
     EXPECT_NE(Document().find("\"2\""), std::string::npos);

@@ -7,6 +7,7 @@
 #include "framework/SaveManager/SaveController.h"
 #include "framework/SaveManager/SaveManager.h"
 #include "framework/SaveManager/SaveTimer.h"
+#include "framework/TimeManager/NTimeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ inline std::string ReadFixture(const std::string& name) {
 }
 
 // A save timer on a clock the test advances; the expiry only hands work over, so the test
-// drains the main-thread queue to run the write.
+// runs the frame's handed-over work to run the write.
 class ManualClock {
 public:
     long long now = 0;
@@ -88,7 +89,12 @@ protected:
     // Time passes and the frame's main-thread work runs.
     void Pass(long long ms) {
         clock->Advance(ms);
+        RunFrameWork();
+    }
+    // What the loop runs each frame for work handed over from other threads.
+    static void RunFrameWork() {
         engine::MainThreadQueue::Drain();
+        fw::NTimeManager::RunQueued();
     }
     static std::string Document() { return engine::PlayerPrefs::GetString(fw::SaveManager::kSaveKey); }
     static fw::VariableBase& Var(const char* id) {
