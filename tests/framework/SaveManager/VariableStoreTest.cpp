@@ -177,3 +177,28 @@ TEST_F(VariableStoreTest, DefinitionWithoutAValidGuidIsNeverStored) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VariableStoreTest, PackagedDefinitionsHoldTheDemoPlayer) {
+    engine::Resources::SetAssetsRoot("");
+    auto file = SaveManager::GetSaveFileDefinition();
+    ASSERT_NE(file, nullptr);
+    SaveManager::RestartCollection();
+    struct Case {
+        const char* path;
+        const char* id;
+        fw::TypeData type;
+    };
+    for (const Case& c : {Case{"User:Name", kName, fw::TypeData::String},
+                          Case{"User:Date", "2b193a9e-4e8b-48db-afc0-2e3c5e04a768", fw::TypeData::DateTime},
+                          Case{"User:Days", kDays, fw::TypeData::Int}}) {
+        auto* v = SaveManager::GetPersistentVariableBase(c.path);
+        ASSERT_NE(v, nullptr) << c.path;
+        EXPECT_EQ(v->idVariable, c.id);
+        EXPECT_EQ(v->idType, c.type);
+    }
+    EXPECT_TRUE(SaveManager::SaveScritableFile()->Collections.GetCollection("User")->IsEditable());
+}
+
+} // namespace
