@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace fw {
 
@@ -22,7 +23,8 @@ void TestSaveManager::Log() {
 }
 
 void TestSaveManager::Update() {
-    if (!engine::Application::debugKeys()) return;
+    // A developer's shortcut: only with --debug-keys.
+    if (engine::Application::debugKeys() && engine::Input::GetKeyDown(engine::KeyCode::Keypad0)) WriteZeroToTest();
 }
 
 void TestSaveManager::WriteZeroToTest() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/SaveManager/TestSaveManager.h"
@@ -55,9 +56,18 @@ TEST_F(SaveComponentsTest, DemoWritesTheDemoPlayerAtStart) {
     Step(1);
     EXPECT_NE(engine::PlayerPrefs::GetString("CollectionN").find("John"), std::string::npos);
 
+    // Keypad 0 writes 0 to the chosen variable, only with debug keys.
     demo->test = Id(kInt);
-    demo->WriteZeroToTest();
-    EXPECT_EQ(SaveManager::GetPersistentVariableBase(Id(kInt))->Value(), "0");
+    auto& chosen = *SaveManager::GetPersistentVariableBase(Id(kInt));
+    engine::Input::InjectKeyDown(engine::KeyCode::Keypad0);
+    engine::Input::InjectKeyUp(engine::KeyCode::Keypad0);
+    Step(2);
+    EXPECT_FALSE(chosen.saved());
+    engine::Application::SetDebugKeys(true);
+    engine::Input::InjectKeyDown(engine::KeyCode::Keypad0);
+    engine::Input::InjectKeyUp(engine::KeyCode::Keypad0);
+    Step(2);
+    EXPECT_EQ(chosen.Value(), "0");
 
     engine::Destroy(demo->gameObject());
     Step(1);
