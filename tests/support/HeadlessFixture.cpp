@@ -2,7 +2,10 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Random.h"
 #include "engine/core/SimulatedFrameClock.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cmath>
@@ -37,6 +40,11 @@ bool HeadlessTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
-void HeadlessTest::ResetStores() {}
+void HeadlessTest::ResetStores() {
+    PlayerPrefs::UseMemory();
+    // Services are fakes, so no test reaches the real clock, data folder or network.
+    fakes_ = platform::Platform::UseFakes();
+    Random::InitState(Random::DefaultSeed);
+}
 
 } // namespace engine::test
