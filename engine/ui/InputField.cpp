@@ -54,7 +54,8 @@ bool InputField::IsValidChar(ContentType type, std::u32string_view text, int pos
 void InputField::Start() { UpdateLabel(); }
 
 void InputField::OnDisable() {
-    if (focused_) DeactivateInputField();
+    // Quietly: listeners may already be gone when a scene is torn down.
+    focused_ = false;
     Selectable::OnDisable();
 }
 
