@@ -14,7 +14,10 @@ std::vector<RichGlyph> Text::Parse() const {
 TextLayout Text::Layout() const {
     RectTransform* rt = rectTransform();
     float wrap = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->rect().width : 0.f;
-    return TextLayout::Compute(Parse(), font, static_cast<float>(fontSize), wrap);
+    TextLayout layout = TextLayout::Compute(Parse(), font, static_cast<float>(fontSize), wrap);
+    int a = static_cast<int>(alignment);
+    if (rt) layout.Place(rt->rect(), static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
+    return layout;
 }
 
 float Text::preferredWidth() const { return TextLayout::Compute(Parse(), font, static_cast<float>(fontSize), 0.f).width; }

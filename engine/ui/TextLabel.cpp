@@ -58,7 +58,10 @@ float TextLabel::fontSizeUsed() const {
 
 TextLayout TextLabel::Layout() const {
     float size = fontSizeUsed();
-    return TextLayout::Compute(Parse(size), font, size, WrapWidth());
+    TextLayout layout = TextLayout::Compute(Parse(size), font, size, WrapWidth());
+    int a = static_cast<int>(alignment);
+    if (RectTransform* rt = rectTransform()) layout.Place(rt->rect(), static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);
+    return layout;
 }
 
 float TextLabel::preferredWidth() const { return TextLayout::Compute(Parse(fontSize), font, fontSize, 0.f).width; }

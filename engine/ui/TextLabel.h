@@ -49,7 +49,7 @@ public:
     int visibleCharacterCount() const;
 
     std::vector<RichGlyph> glyphs() const { return Parse(fontSizeUsed()); }
-    // The lines in the current rectangle at the drawn size.
+    // The lines at the drawn size, wrapped and aligned in the current rectangle.
     TextLayout Layout() const;
 
     float preferredWidth() const override;

@@ -81,4 +81,13 @@ TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string
     return out;
 }
 
+void TextLayout::Place(const Rect& r, float alignX, float alignY) {
+    float top = r.yMax() - (r.height - height) * alignY;
+    for (auto& line : lines) {
+        line.x = r.xMin() + (r.width - line.width) * alignX;
+        line.baseline = top - line.ascent;
+        top -= line.height;
+    }
+}
+
 } // namespace engine

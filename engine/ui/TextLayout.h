@@ -2,6 +2,7 @@
 // Lines of styled glyphs laid out with the installed font metrics: breaks at explicit line feeds
 // and, with a wrap width, greedily after spaces, around wide East Asian characters, and inside a
 // word that alone is too long. Inline icons are as wide as their size.
+#include "engine/core/Rect.h"
 #include "engine/ui/RichText.h"
 
 #include <string_view>
@@ -15,6 +16,9 @@ struct TextLine {
     float width = 0.f;     // without trailing spaces
     float height = 0.f;
     float ascent = 0.f;
+    // Set by Place: the line's left edge and baseline in the rectangle's space.
+    float x = 0.f;
+    float baseline = 0.f;
 };
 
 struct TextLayout {
@@ -25,6 +29,8 @@ struct TextLayout {
 
     // wrapWidth <= 0 (or infinite) means no wrapping.
     static TextLayout Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth);
+    // Aligns the lines in r: alignX 0 left, 0.5 centre, 1 right; alignY 0 top, 0.5 middle, 1 bottom.
+    void Place(const Rect& r, float alignX, float alignY);
 };
 
 } // namespace engine

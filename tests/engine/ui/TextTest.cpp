@@ -139,3 +139,25 @@ TEST_F(TextTest, ClassicTextWrapsOrOverflows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextTest, LinesAreAlignedInTheRectangle) {
+    struct Case { TextAlignmentOptions align; float x; float firstBaseline; };
+    // 200x100 box centred on the pivot: x from -100, top at 50. Line "abcd" is 40 wide, 24 high.
+    const Case cases[] = {
+        {TextAlignmentOptions::TopLeft, -100.f, 50.f - 16.f},
+        {TextAlignmentOptions::Center, -20.f, 12.f - 16.f},
+        {TextAlignmentOptions::BottomRight, 60.f, -50.f + 24.f - 16.f},
+    };
+    for (const auto& c : cases) {
+        auto* label = Label("abcd");
+        label->alignment = c.align;
+        auto layout = label->Layout();
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_NEAR(layout.lines[0].x, c.x, 1e-3f) << static_cast<int>(c.align);
+        EXPECT_NEAR(layout.lines[0].baseline, c.firstBaseline, 1e-3f) << static_cast<int>(c.align);
+    }
+}
+
+} // namespace
