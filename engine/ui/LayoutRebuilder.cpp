@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ namespace engine {
 
 void LayoutRebuilder::Rebuild(Transform* root) {
     for (int axis = 0; axis < 2; ++axis) {
+        LayoutUtility::CacheScope cache;
         std::function<void(Transform*)> visit = [&](Transform* t) {
             GameObject* go = t->gameObject();
             if (!go->activeInHierarchy()) return;

@@ -6,9 +6,33 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
+
+struct Cache {
+    int depth = 0;
+    std::map<std::tuple<const RectTransform*, int, int>, float> values;
+};
+
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+// Looks the size up while a cache scope is open, else computes it.
+template <typename F>
+float Cached(const RectTransform* rect, int axis, int kind, F&& compute) {
+    Cache& c = TheCache();
+    if (c.depth == 0) return compute();
+    auto key = std::make_tuple(rect, axis, kind);
+    if (auto it = c.values.find(key); it != c.values.end()) return it->second;
+    float v = compute();
+    c.values[key] = v;
+    return v;
+}
 
 const LayoutElement* Element(const RectTransform* rect) {
     auto* e = rect->gameObject()->GetComponent<LayoutElement>();
@@ -34,14 +58,23 @@ bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     return e && e->ignoreLayout;
 }
 
+LayoutUtility::CacheScope::CacheScope() { ++TheCache().depth; }
+
+LayoutUtility::CacheScope::~CacheScope() {
+    if (--TheCache().depth == 0) TheCache().values.clear();
+}
+
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+    return Cached(rect, axis, 0, [&] {
     float v = Override(Element(rect), axis, &LayoutElement::minWidth, &LayoutElement::minHeight);
     if (v >= 0.f) return v;
     const LayoutGroup* g = Group(rect);
     return g ? g->GetMin(axis) : 0.f;
+    });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+    return Cached(rect, axis, 1, [&] {
     float minSize = GetMinSize(rect, axis);
     float v = Override(Element(rect), axis, &LayoutElement::preferredWidth, &LayoutElement::preferredHeight);
     if (v >= 0.f) return std::max(minSize, v);
@@ -50,13 +83,16 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     for (auto* graphic : rect->gameObject()->GetComponents<Graphic>())
         if (graphic->enabled()) best = std::max(best, axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight());
     return std::max(minSize, best);
+    });
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
+    return Cached(rect, axis, 2, [&] {
     float v = Override(Element(rect), axis, &LayoutElement::flexibleWidth, &LayoutElement::flexibleHeight);
     if (v >= 0.f) return v;
     const LayoutGroup* g = Group(rect);
     return g ? g->GetFlexible(axis) : 0.f;
+    });
 }
 
 } // namespace engine

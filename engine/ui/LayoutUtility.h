@@ -18,6 +18,16 @@ public:
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
     // Taken out of layout: inactive, or a LayoutElement that ignores layout.
     static bool IgnoresLayout(const RectTransform* rect);
+
+    // While one lives, sizes are remembered: a layout pass over one axis sets sizes only after
+    // all the sizes it reads along that axis are known, so they cannot change under it.
+    class CacheScope {
+    public:
+        CacheScope();
+        ~CacheScope();
+        CacheScope(const CacheScope&) = delete;
+        CacheScope& operator=(const CacheScope&) = delete;
+    };
 };
 
 } // namespace engine
