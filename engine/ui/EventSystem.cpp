@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/ProcessReset.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -25,6 +28,23 @@ State& S() {
 }
 
 ProcessResetRegistration reset{"engine.EventSystem", [] { S() = State{}; }};
+
+// The colliders under the point in the main camera's view, topmost first.
+void RaycastWorld(Vector2 screenPoint, std::vector<RaycastResult>& results) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    Vector3 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->nearClipPlane});
+    int mask = Physics2D::DefaultRaycastLayers & cam->cullingMask;
+    for (Collider2D* c : Physics2D::OverlapPointAll({world.x, world.y}, mask)) {
+        RaycastResult r;
+        r.gameObject = c->gameObject();
+        r.worldPosition = {world.x, world.y, c->transform()->position().z};
+        r.screenPosition = screenPoint;
+        r.distance = c->transform()->position().z - cam->transform()->position().z;
+        r.isInterface = false;
+        results.push_back(r);
+    }
+}
 
 } // namespace
 
@@ -71,7 +91,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
         if (raycaster && raycaster->enabled()) raycaster->Raycast(eventData.position, results);
     }
-    if (auto& world = S().world) world(eventData.position, results);
+    if (auto& world = S().world)
+        world(eventData.position, results);
+    else
+        RaycastWorld(eventData.position, results);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

@@ -37,7 +37,8 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
-    // The world part of the raycast; the default asks the 2D colliders under the main camera.
+    // Replaces the world part of the raycast (null: the default, the 2D colliders under the main
+    // camera that its culling mask and the default raycast layers let through).
     using WorldRaycaster = std::function<void(Vector2 screenPoint, std::vector<RaycastResult>& results)>;
     static void SetWorldRaycaster(WorldRaycaster raycaster);
 

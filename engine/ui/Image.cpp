@@ -1,22 +1,14 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/RectTransform.h"
-#if __has_include("engine/render/Sprite.h")
 #include "engine/render/Sprite.h"
-#define MIRELOT_HAVE_SPRITE 1
-#endif
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-#ifndef MIRELOT_HAVE_SPRITE
-namespace { Vector2 SpriteSize(const std::shared_ptr<Sprite>&) { return {}; } }
-#else
-namespace { Vector2 SpriteSize(const std::shared_ptr<Sprite>& s) { return s->size(); } }
-#endif
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !sprite) return;
-    Vector2 s = SpriteSize(sprite);
+    Vector2 s = sprite->size();
     rt->anchorMax = rt->anchorMin;
     rt->sizeDelta = s;
 }
@@ -26,7 +18,7 @@ Rect Image::drawRect() const {
     if (!rt) return {};
     Rect r = rt->rect();
     if (!preserveAspect || !sprite || type == Type::Sliced || type == Type::Tiled) return r;
-    Vector2 s = SpriteSize(sprite);
+    Vector2 s = sprite->size();
     if (s.x <= 0.f || s.y <= 0.f || r.width <= 0.f || r.height <= 0.f) return r;
     float spriteRatio = s.x / s.y, rectRatio = r.width / r.height;
     Vector2 piv = rt->pivot;
@@ -45,7 +37,7 @@ std::vector<Vector2> Image::VisiblePolygon() const {
     return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
 }
 
-float Image::preferredWidth() const { return sprite ? SpriteSize(sprite).x : 0.f; }
-float Image::preferredHeight() const { return sprite ? SpriteSize(sprite).y : 0.f; }
+float Image::preferredWidth() const { return sprite ? sprite->size().x : 0.f; }
+float Image::preferredHeight() const { return sprite ? sprite->size().y : 0.f; }
 
 } // namespace engine

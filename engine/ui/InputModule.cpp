@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/ISelectHandler.h"
 #include "engine/ui/InputField.h"
-#if __has_include("engine/input/Input.h")
-#include "engine/input/Input.h"
-#define MIRELOT_HAVE_INPUT 1
-#endif
 
 #include <algorithm>
 
@@ -70,13 +67,10 @@ bool InputModule::IsPointerOverGameObject(int pointerId) const {
 }
 
 void InputModule::Process() {
-#ifdef MIRELOT_HAVE_INPUT
     for (int i = 0; i < Input::touchCount(); ++i) {
         Touch t = Input::GetTouch(i);
-        PointerPhase phase = static_cast<PointerPhase>(static_cast<int>(t.phase));
-        ProcessPointer(t.fingerId, t.position, phase);
+        ProcessPointer(t.fingerId, t.position, t.phase);
     }
-#endif
     // Pointers released last frame and not pressed again are forgotten.
     for (auto it = released_.begin(); it != released_.end();) {
         if (it->second) {
@@ -90,13 +84,13 @@ void InputModule::Process() {
     FeedText();
 }
 
-void InputModule::ProcessPointer(int pointerId, Vector2 position, PointerPhase phase) {
+void InputModule::ProcessPointer(int pointerId, Vector2 position, TouchPhase phase) {
     auto* es = GetComponent<EventSystem>();
     if (!es) return;
     PointerEventData& pe = Pointer(pointerId);
     released_.erase(pointerId);
     pe.Reset();
-    pe.delta = phase == PointerPhase::Began ? Vector2{} : position - pe.position;
+    pe.delta = phase == TouchPhase::Began ? Vector2{} : position - pe.position;
     pe.position = position;
     pe.button = PointerEventData::InputButton::Left;
 
@@ -105,18 +99,18 @@ void InputModule::ProcessPointer(int pointerId, Vector2 position, PointerPhase p
     pe.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* over = pe.pointerCurrentRaycast.gameObject.Get();
 
-    if (phase == PointerPhase::Began) {
+    if (phase == TouchPhase::Began) {
         HandleEnterExit(pe, over);
         Press(pe, over);
         return;
     }
     HandleEnterExit(pe, over);
-    if (phase == PointerPhase::Moved || phase == PointerPhase::Stationary) {
+    if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary) {
         Drag(pe);
         return;
     }
     Drag(pe);
-    Release(pe, over, phase == PointerPhase::Canceled);
+    Release(pe, over, phase == TouchPhase::Canceled);
     // A lifted finger hovers nothing.
     HandleEnterExit(pe, nullptr);
     released_[pointerId] = false;
@@ -220,13 +214,11 @@ void InputModule::HandleEnterExit(PointerEventData& pe, GameObject* newEnter) {
 }
 
 void InputModule::FeedText() {
-#ifdef MIRELOT_HAVE_INPUT
     InputField* field = InputField::focused();
     if (!field) return;
     if (!Input::inputString().empty()) field->InsertText(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace)) field->Backspace();
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) field->Submit();
-#endif
 }
 
 } // namespace engine

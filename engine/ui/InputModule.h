@@ -5,14 +5,13 @@
 // touch Input reports (the mouse is finger 0; real and injected input alike), and feeds typed
 // text to the focused input field. Tests may call Process() or ProcessPointer() directly.
 #include "engine/core/Vector2.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <map>
 
 namespace engine {
-
-enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 class InputModule : public MonoBehaviour {
 public:
@@ -22,7 +21,7 @@ public:
     // One frame's worth of input from Input.
     void Process();
     // One pointer's state this frame.
-    void ProcessPointer(int pointerId, Vector2 position, PointerPhase phase);
+    void ProcessPointer(int pointerId, Vector2 position, TouchPhase phase);
 
     bool IsPointerOverGameObject(int pointerId) const;
     // The tracked pointer, or null.

@@ -36,8 +36,8 @@ protected:
         return rt;
     }
     void Tap(Vector2 p) {
-        module->ProcessPointer(0, p, PointerPhase::Began);
-        module->ProcessPointer(0, p, PointerPhase::Ended);
+        module->ProcessPointer(0, p, TouchPhase::Began);
+        module->ProcessPointer(0, p, TouchPhase::Ended);
     }
     EventSystem* system = nullptr;
     InputModule* module = nullptr;
@@ -152,11 +152,11 @@ TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
     EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.3f);
 
     // Pressing at three quarters of the track and dragging to the end.
-    module->ProcessPointer(0, {250, 110}, PointerPhase::Began);
+    module->ProcessPointer(0, {250, 110}, TouchPhase::Began);
     EXPECT_FLOAT_EQ(s->value(), 8.f); // 7.5 rounds to even
-    module->ProcessPointer(0, {400, 110}, PointerPhase::Moved);
+    module->ProcessPointer(0, {400, 110}, TouchPhase::Moved);
     EXPECT_FLOAT_EQ(s->value(), 10.f);
-    module->ProcessPointer(0, {400, 110}, PointerPhase::Ended);
+    module->ProcessPointer(0, {400, 110}, TouchPhase::Ended);
     EXPECT_EQ(values, (std::vector<float>{10.f, 3.f, 8.f, 10.f}));
     s->SetValueWithoutNotify(1.f);
     EXPECT_EQ(values.size(), 4u);
@@ -175,10 +175,10 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-4f); // at the top
 
     // Past the threshold the drag begins; from there on the content follows the pointer up.
-    module->ProcessPointer(0, {100, 50}, PointerPhase::Began);
-    module->ProcessPointer(0, {100, 70}, PointerPhase::Moved);
-    module->ProcessPointer(0, {100, 170}, PointerPhase::Moved);
-    module->ProcessPointer(0, {100, 170}, PointerPhase::Ended);
+    module->ProcessPointer(0, {100, 50}, TouchPhase::Began);
+    module->ProcessPointer(0, {100, 70}, TouchPhase::Moved);
+    module->ProcessPointer(0, {100, 170}, TouchPhase::Moved);
+    module->ProcessPointer(0, {100, 170}, TouchPhase::Ended);
     EXPECT_NEAR(contentRt->anchoredPosition.y, 100.f, 1e-3f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 1e-4f);
 

@@ -70,8 +70,8 @@ protected:
         return rt;
     }
     void Tap(Vector2 p) {
-        module->ProcessPointer(0, p, PointerPhase::Began);
-        module->ProcessPointer(0, p, PointerPhase::Ended);
+        module->ProcessPointer(0, p, TouchPhase::Began);
+        module->ProcessPointer(0, p, TouchPhase::Ended);
     }
     std::string Hit(Vector2 p) {
         auto hits = system->RaycastAll(p);
@@ -163,9 +163,9 @@ TEST_F(EventRoutingTest, ClickOnlyWhenReleasedOverThePressedObject) {
     auto* b = Panel("b", nullptr, {200, 0, 100, 100});
     a->gameObject()->AddComponent<Recorder>();
     b->gameObject()->AddComponent<Recorder>();
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Began);
-    module->ProcessPointer(0, {250, 50}, PointerPhase::Moved);
-    module->ProcessPointer(0, {250, 50}, PointerPhase::Ended);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Began);
+    module->ProcessPointer(0, {250, 50}, TouchPhase::Moved);
+    module->ProcessPointer(0, {250, 50}, TouchPhase::Ended);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Enter", "a.Down", "a.Exit", "b.Enter", "a.BeginDrag", "a.Drag", "a.Up",
                                              "b.Drop", "a.EndDrag", "b.Exit"}));
     log.clear();
@@ -197,9 +197,9 @@ TEST_F(EventRoutingTest, DragThreshold) {
     const Case cases[] = {{5.f, false, true}, {9.9f, false, true}, {10.f, true, false}, {40.f, true, false}};
     for (const auto& c : cases) {
         log.clear();
-        module->ProcessPointer(3, {50, 50}, PointerPhase::Began);
-        module->ProcessPointer(3, {50 + c.move, 50}, PointerPhase::Moved);
-        module->ProcessPointer(3, {50 + c.move, 50}, PointerPhase::Ended);
+        module->ProcessPointer(3, {50, 50}, TouchPhase::Began);
+        module->ProcessPointer(3, {50 + c.move, 50}, TouchPhase::Moved);
+        module->ProcessPointer(3, {50 + c.move, 50}, TouchPhase::Ended);
         bool dragged = std::find(log.begin(), log.end(), "list.BeginDrag") != log.end();
         bool clicked = std::find(log.begin(), log.end(), "a.Click") != log.end();
         EXPECT_EQ(dragged, c.drags) << c.move;
@@ -207,17 +207,17 @@ TEST_F(EventRoutingTest, DragThreshold) {
     }
     system->pixelDragThreshold = 50;
     log.clear();
-    module->ProcessPointer(3, {50, 50}, PointerPhase::Began);
-    module->ProcessPointer(3, {90, 50}, PointerPhase::Moved);
-    module->ProcessPointer(3, {90, 50}, PointerPhase::Ended);
+    module->ProcessPointer(3, {50, 50}, TouchPhase::Began);
+    module->ProcessPointer(3, {90, 50}, TouchPhase::Moved);
+    module->ProcessPointer(3, {90, 50}, TouchPhase::Ended);
     EXPECT_NE(std::find(log.begin(), log.end(), "a.Click"), log.end());
 }
 
 TEST_F(EventRoutingTest, CanceledTouchNeverClicks) {
     auto* a = Panel("a", nullptr, {0, 0, 100, 100});
     a->gameObject()->AddComponent<Recorder>();
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Began);
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Canceled);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Began);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Canceled);
     EXPECT_EQ(std::find(log.begin(), log.end(), "a.Click"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "a.Up"), log.end());
 }
@@ -249,9 +249,9 @@ TEST_F(EventRoutingTest, ButtonTintFollowsItsState) {
     auto* image = rt->gameObject()->GetComponent<Image>();
     button->colors.pressedColor = Color::red();
     button->colors.disabledColor = Color{0.5f, 0.5f, 0.5f, 0.5f};
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Began);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Began);
     EXPECT_EQ(image->tintColor(), Color::red());
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Ended);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Ended);
     button->SetInteractable(false);
     EXPECT_EQ(image->tintColor(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 }
@@ -259,16 +259,16 @@ TEST_F(EventRoutingTest, ButtonTintFollowsItsState) {
 TEST_F(EventRoutingTest, PointerOverInterfaceLastsThroughTheReleaseFrame) {
     Panel("a", nullptr, {0, 0, 100, 100});
     EXPECT_FALSE(system->IsPointerOverGameObject());
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Began);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Began);
     EXPECT_TRUE(system->IsPointerOverGameObject());
     EXPECT_TRUE(system->IsPointerOverGameObject(0));
     EXPECT_FALSE(system->IsPointerOverGameObject(1));
-    module->ProcessPointer(0, {50, 50}, PointerPhase::Ended);
+    module->ProcessPointer(0, {50, 50}, TouchPhase::Ended);
     EXPECT_TRUE(system->IsPointerOverGameObject());
     module->Process(); // the next frame forgets the lifted finger
     module->Process();
     EXPECT_FALSE(system->IsPointerOverGameObject());
-    module->ProcessPointer(1, {500, 500}, PointerPhase::Began);
+    module->ProcessPointer(1, {500, 500}, TouchPhase::Began);
     EXPECT_FALSE(system->IsPointerOverGameObject());
 }
 
