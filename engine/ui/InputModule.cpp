@@ -34,12 +34,8 @@ void InputModule::EnsureFrameHook() {
 }
 
 void InputModule::OnDisable() {
-    for (auto& [id, pe] : pointers_) {
-        if (pe.dragging && pe.pointerDrag) {
-            ExecuteEvents::Execute<IEndDragHandler>(pe.pointerDrag.Get(), [&](IEndDragHandler* h) { h->OnEndDrag(pe); });
-        }
-        HandleEnterExit(pe, nullptr);
-    }
+    // Forgets the pointers quietly: this also runs while a scene is torn down, when the objects
+    // and listeners the events would reach may already be gone.
     pointers_.clear();
     released_.clear();
 }

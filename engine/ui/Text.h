@@ -26,12 +26,16 @@ public:
     int resizeTextMaxSize = 40;
     float lineSpacing = 1.f;
 
+    // The lines at the drawn size, aligned in the rectangle; with Truncate, only the lines that fit.
     TextLayout Layout() const;
+    // fontSize, or with best fit the largest whole size in the range that fits the rectangle.
+    int fontSizeUsed() const;
     float preferredWidth() const override;
     float preferredHeight() const override;
 
 private:
-    std::vector<RichGlyph> Parse() const;
+    std::vector<RichGlyph> Parse(int size) const;
+    float WrapWidth() const;
 };
 
 } // namespace engine

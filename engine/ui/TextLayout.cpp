@@ -13,7 +13,8 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 } // namespace
 
-TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth) {
+TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth,
+                              float lineSpacing) {
     const FontMetrics& fm = FontMetrics::current();
     bool wrap = wrapWidth > 0.f && std::isfinite(wrapWidth);
     TextLayout out;
@@ -42,7 +43,7 @@ TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string
         if (maxSize <= 0.f) maxSize = baseSize;
         FontMeasure m = fm.Measure({}, fontSet, maxSize);
         line.width = visibleEnd;
-        line.height = m.lineHeight;
+        line.height = m.lineHeight * lineSpacing;
         line.ascent = m.ascent;
         out.width = std::max(out.width, line.width);
         out.height += line.height;

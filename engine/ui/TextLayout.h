@@ -28,7 +28,8 @@ struct TextLayout {
     float height = 0.f;        // the sum of the line heights
 
     // wrapWidth <= 0 (or infinite) means no wrapping.
-    static TextLayout Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth);
+    static TextLayout Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth,
+                              float lineSpacing = 1.f);
     // Aligns the lines in r: alignX 0 left, 0.5 centre, 1 right; alignY 0 top, 0.5 middle, 1 bottom.
     void Place(const Rect& r, float alignX, float alignY);
 };

@@ -136,6 +136,20 @@ TEST_F(TextTest, ClassicTextWrapsOrOverflows) {
     t->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     EXPECT_EQ(t->Layout().lines.size(), 1u);
     EXPECT_NEAR(t->preferredWidth(), 40.f, 1e-3f);
+
+    // Lines that do not fit a truncating box are dropped.
+    t->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    rt->sizeDelta = {30.f, 15.f};
+    EXPECT_EQ(t->Layout().lines.size(), 1u);
+    t->verticalOverflow = Text::VerticalWrapMode::Overflow;
+    EXPECT_EQ(t->Layout().lines.size(), 2u);
+
+    // Best fit: the largest whole size whose two wrapped lines fit 40 wide and 30 high.
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 4;
+    t->resizeTextMaxSize = 40;
+    rt->sizeDelta = {40.f, 30.f};
+    EXPECT_EQ(t->fontSizeUsed(), 12); // "ab cd " wraps at 12 (36 wide), two lines are 28.8 high
 }
 
 } // namespace
