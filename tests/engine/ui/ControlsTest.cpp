@@ -207,3 +207,24 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
 }
 
 } // namespace
+
+namespace {
+
+// The open list lives on its own canvas: it must go with the dropdown, also at teardown.
+TEST_F(ControlsTest, OpenListGoesWithItsDropdown) {
+    auto* rt = Panel("dropdown", nullptr, {100, 500, 200, 40});
+    auto* dd = rt->gameObject()->AddComponent<Dropdown>();
+    dd->AddOptions(std::vector<std::string>{"A", "B"});
+    dd->Show();
+    Handle<GameObject> list = dd->list();
+    ASSERT_TRUE(list);
+    Destroy(rt->gameObject());
+    Step();
+    EXPECT_FALSE(list);
+    auto* again = Panel("dropdown2", nullptr, {100, 500, 200, 40})->gameObject()->AddComponent<Dropdown>();
+    again->AddOptions(std::vector<std::string>{"A"});
+    again->Show(); // left open for the teardown
+    EXPECT_TRUE(again->IsExpanded());
+}
+
+} // namespace
