@@ -8,7 +8,8 @@
 //  3. Start of components not yet started, Update, routines waiting frames, seconds or
 //     predicates, LateUpdate;
 //  4. MainThreadQueue::Drain();
-//  5. the pre-render hooks (interface layout), backend render, then routines waiting for the end of the frame;
+//  5. the pre-render hooks (interface layout), backend render, then routines waiting for the
+//     end of the frame;
 //  6. deferred destruction; then, if quit was requested, OnApplicationQuit to everyone.
 #include "engine/core/Event.h"
 #include "engine/core/FrameClock.h"
