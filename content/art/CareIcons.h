@@ -1,0 +1,23 @@
+#pragma once
+// The aquarium's interface pieces: the round care buttons' faces and their icons (hand, food,
+// shower, moon), the stat bars' frame and fill, and the splash screen's logo badge.
+#include "content/art/ColorF.h"
+#include "engine/render/PixelBuffer.h"
+
+namespace content::art {
+
+// A glossy round button face in the given colour.
+engine::PixelBuffer PaintRoundButton(int size, ColorF face);
+engine::PixelBuffer PaintHandIcon(int size);
+engine::PixelBuffer PaintFoodIcon(int size);
+engine::PixelBuffer PaintShowerIcon(int size);
+engine::PixelBuffer PaintMoonIcon(int size);
+engine::PixelBuffer PaintBook(int size);
+// A pill-shaped track with a soft inner shadow; nine-slices with a border of height / 2.
+engine::PixelBuffer PaintBarFrame(int width, int height);
+// A pill-shaped fill with a gloss stripe; tinted by the image colour.
+engine::PixelBuffer PaintBarFill(int width, int height);
+// The splash badge: the game's title plate with an axolotl's gills peeking over it.
+engine::PixelBuffer PaintLogoBadge(int width, int height);
+
+} // namespace content::art
