@@ -1,7 +1,31 @@
-// Mirelot: the command line. The headless loop and the window come with the platform core.
-#include <cstdio>
+// Mirelot: the program. Parses the command line and runs the start scene.
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SimulatedFrameClock.h"
+#include "engine/scene/SceneManager.h"
 
-int main() {
-    std::puts("Mirelot");
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    auto parsed = app::ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const auto& options = *parsed.options;
+    int frames = options.frames;
+    if (!options.headless) {
+        std::puts("Mirelot: the window is not available in this build; running headless.");
+        if (frames < 0) frames = 600;
+    }
+
+    engine::Loop::SetClock(std::make_unique<engine::SimulatedFrameClock>());
+    if (engine::SceneManager::IsRegistered(0))
+        engine::SceneManager::LoadScene(0);
+    else
+        engine::SceneManager::CreateScene("Empty");
+    engine::Loop::Run(frames);
     return 0;
 }

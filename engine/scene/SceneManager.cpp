@@ -120,6 +120,7 @@ void SceneManager::RegisterScene(std::string name, int buildIndex, Builder build
 }
 
 bool SceneManager::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
+bool SceneManager::IsRegistered(int buildIndex) { return FindRegistration(buildIndex) != nullptr; }
 
 int SceneManager::sceneCountInBuildSettings() {
     int n = 0;

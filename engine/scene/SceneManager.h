@@ -34,6 +34,7 @@ public:
 
     static void RegisterScene(std::string name, int buildIndex, Builder builder);
     static bool IsRegistered(std::string_view name);
+    static bool IsRegistered(int buildIndex);
     static int sceneCountInBuildSettings();
 
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless test fixture: a fresh process, the simulated clock (exactly 1/60 s a frame), an
 // empty active scene named "Test", and helpers that step frames.
+#include "engine/core/ProcessReset.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
