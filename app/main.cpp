@@ -1,12 +1,10 @@
-// Mirelot: the program. Parses the command line and runs the start scene.
+// Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
+#include "app/AppSession.h"
 #include "app/CommandLine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
-#include "engine/core/SimulatedFrameClock.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
-#include <memory>
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
@@ -15,13 +13,15 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const auto& options = *parsed.options;
+    app::AppSession session(options);
+    if (!session.ok()) return 1;
+
     int frames = options.frames;
     if (!options.headless) {
         std::puts("Mirelot: the window is not available in this build; running headless.");
         if (frames < 0) frames = 600;
     }
 
-    engine::Loop::SetClock(std::make_unique<engine::SimulatedFrameClock>());
     if (engine::SceneManager::IsRegistered(0))
         engine::SceneManager::LoadScene(0);
     else

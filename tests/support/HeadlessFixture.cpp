@@ -2,7 +2,9 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Random.h"
 #include "engine/core/SimulatedFrameClock.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cmath>
@@ -37,6 +39,9 @@ bool HeadlessTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
-void HeadlessTest::ResetStores() {}
+void HeadlessTest::ResetStores() {
+    PlayerPrefs::UseMemory();
+    Random::InitState(Random::DefaultSeed);
+}
 
 } // namespace engine::test

@@ -1,0 +1,54 @@
+#include "app/AppSession.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
+#include "engine/core/SimulatedFrameClock.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+AppSession::AppSession(const CommandLineOptions& options) {
+    if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
+    engine::Application::SetDebugKeys(options.debugKeys);
+    engine::Application::SetQuitHandler([] { engine::Loop::RequestQuit(); });
+
+    auto seed = options.seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(static_cast<int>(seed & 0x7fffffff));
+
+    std::error_code ec;
+    const auto& dataDir = engine::Application::persistentDataPath();
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        engine::Log::Error("Cannot use the data folder " + dataDir.string());
+        return;
+    }
+    if (!engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3")) {
+        engine::Log::Error("Cannot open the preference store in " + dataDir.string());
+        return;
+    }
+
+    if (options.headless) {
+        // A headless run is a fast simulation: the wall clock starts at the real time and then
+        // follows the simulated frames, so an hour of play takes an hour of simulated time.
+        engine::Loop::SetClock(std::make_unique<engine::SimulatedFrameClock>());
+        const std::int64_t startUtc = engine::DateTime::UtcNow().Ticks();
+        engine::DateTime::SetClockSource([startUtc] {
+            return startUtc + static_cast<std::int64_t>(
+                                  std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
+        });
+    }
+    ok_ = true;
+}
+
+AppSession::~AppSession() { engine::PlayerPrefs::Save(); }
+
+} // namespace app

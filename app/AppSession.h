@@ -1,0 +1,21 @@
+#pragma once
+// Sets the process up for one run of the game from its command line (data folder, preference
+// store, seed, debug keys, clocks, quit) and tears it down so nothing written is lost.
+#include "app/CommandLine.h"
+
+namespace app {
+
+class AppSession {
+public:
+    explicit AppSession(const CommandLineOptions& options);
+    ~AppSession(); // flushes the preference store
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+} // namespace app
