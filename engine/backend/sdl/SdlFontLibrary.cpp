@@ -25,11 +25,16 @@ SdlFontLibrary::SdlFontLibrary() {
         started_ = true;
     }
     faces_[kMainFont] = {std::string(kNotoTtf) + "NotoSans-Bold.ttf", 0};
+    // Labels that name no font set, and the scripts the main font covers.
+    faces_["Default"] = faces_[kMainFont];
+    faces_["Latin"] = faces_[kMainFont];
+    faces_["Cyrillic"] = faces_[kMainFont];
     faces_["Thai"] = {std::string(kNotoTtf) + "NotoSansThai-Bold.ttf", 0};
     faces_["Japanese"] = {kNotoCjk, 0};
     faces_["Korean"] = {kNotoCjk, 1};
     faces_["ChineseSimplified"] = {kNotoCjk, 2};
     faces_["ChineseTraditional"] = {kNotoCjk, 3};
+    faces_["Chinese"] = faces_["ChineseSimplified"];
 }
 
 SdlFontLibrary::~SdlFontLibrary() {

@@ -43,8 +43,9 @@ public:
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
-    // "MainFont" (Latin, Cyrillic, Greek), "Thai", "Japanese", "Korean", "ChineseSimplified",
-    // "ChineseTraditional"; a name may be replaced or added.
+    // "MainFont" (Latin, Cyrillic, Greek; also as "Default", "Latin", "Cyrillic"), "Thai",
+    // "Japanese", "Korean", "ChineseSimplified" (also "Chinese"), "ChineseTraditional"; a name may
+    // be replaced or added.
     void SetFace(const std::string& fontSet, Face face);
     bool HasFontSet(const std::string& fontSet) const;
 

@@ -72,6 +72,11 @@ float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view 
     return pen - x;
 }
 
+float SdlTextRenderer::Ascent(const std::string& fontSet, int pixelSize) {
+    TTF_Font* f = fonts_.Get(fontSet, pixelSize);
+    return f ? static_cast<float>(TTF_FontAscent(f)) : 0.f;
+}
+
 void SdlTextRenderer::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {

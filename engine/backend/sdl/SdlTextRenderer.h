@@ -34,6 +34,9 @@ public:
     // Draws one line with its top-left at (x, y) in target pixels; returns its width.
     float DrawLine(const std::string& fontSet, std::u32string_view text, int pixelSize, float x, float y, const Style& style);
 
+    // The ascent of the set's own face at a pixel size (0 without fonts).
+    float Ascent(const std::string& fontSet, int pixelSize);
+
     // Lets go of textures not drawn for a few seconds' worth of frames.
     void EndFrame();
     std::size_t cachedTextures() const { return cache_.size(); }
