@@ -6,7 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,24 +57,28 @@ void SdlMixer::DropExpired() {
     std::erase_if(chunks_, [](const auto& kv) { return kv.second.first.expired(); });
 }
 
-Mix_Chunk* SdlMixer::Chunk(const std::shared_ptr<const SampleBuffer>& buffer) {
-    if (auto it = chunks_.find(buffer.get()); it != chunks_.end()) {
-        if (!it->second.first.expired()) return it->second.second->chunk;
+SdlMixer::Converted* SdlMixer::Chunk(const std::shared_ptr<const SampleBuffer>& buffer, float pitch) {
+    const int pitchPercent = std::clamp(static_cast<int>(std::lround(pitch * 100.0f)), 10, 400);
+    const ChunkKey key{buffer.get(), pitchPercent};
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        if (!it->second.first.expired()) return it->second.second.get();
         chunks_.erase(it); // an old buffer's address came round again
     }
     if (buffer->channels <= 0 || buffer->sampleRate <= 0 || buffer->Frames() <= 0) return nullptr;
+    // Played faster by claiming a higher source rate: pitch and speed move together, as the engine's do.
+    const int sourceRate = std::max(1, buffer->sampleRate * pitchPercent / 100);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(std::min(buffer->channels, 8)), buffer->sampleRate,
-                          format_, static_cast<Uint8>(deviceChannels_), frequency_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(std::min(buffer->channels, 8)), sourceRate, format_,
+                          static_cast<Uint8>(deviceChannels_), frequency_) < 0) {
         Log::Warning(std::string("Sound cannot be converted: ") + SDL_GetError());
         return nullptr;
     }
     auto conv = std::make_unique<Converted>();
-    const std::size_t sourceBytes = static_cast<std::size_t>(buffer->Frames()) * buffer->channels * sizeof(float);
+    const std::size_t count = static_cast<std::size_t>(buffer->Frames()) * buffer->channels;
+    const std::size_t sourceBytes = count * sizeof(float);
     conv->bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::vector<float> clipped(buffer->samples.begin(), buffer->samples.begin() + buffer->Frames() * buffer->channels);
-    for (float& s : clipped) s = std::clamp(s, -1.0f, 1.0f);
-    std::memcpy(conv->bytes.data(), clipped.data(), sourceBytes);
+    float* f = reinterpret_cast<float*>(conv->bytes.data());
+    for (std::size_t i = 0; i < count; ++i) f[i] = std::clamp(buffer->samples[i], -1.0f, 1.0f);
     cvt.len = static_cast<int>(sourceBytes);
     cvt.buf = conv->bytes.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
@@ -84,34 +88,48 @@ Mix_Chunk* SdlMixer::Chunk(const std::shared_ptr<const SampleBuffer>& buffer) {
     conv->bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     conv->chunk = Mix_QuickLoad_RAW(conv->bytes.data(), static_cast<Uint32>(conv->bytes.size()));
     if (!conv->chunk) return nullptr;
-    Mix_Chunk* c = conv->chunk;
-    chunks_[buffer.get()] = {buffer, std::move(conv)};
+    Converted* c = conv.get();
+    chunks_[key] = {buffer, std::move(conv)};
     return c;
 }
 
-int SdlMixer::Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop) {
+int SdlMixer::Start(int channel, const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch,
+                    float startSeconds) {
     if (!open_ || !buffer) return -1;
     DropExpired();
-    Mix_Chunk* c = Chunk(buffer);
+    Converted* c = Chunk(buffer, pitch);
     if (!c) return -1;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (channel < 0) return -1;
-    Mix_Volume(channel, ToMixVolume(volume));
-    playing_[channel] = buffer;
-    return channel;
+    Playing entry{buffer, nullptr};
+    Mix_Chunk* chunk = c->chunk;
+    if (startSeconds > 0 && !loop) {
+        // Skip whole sample frames of the device's format.
+        const int frameBytes = (SDL_AUDIO_BITSIZE(format_) / 8) * deviceChannels_;
+        const double pitchRate = std::clamp(static_cast<double>(pitch), 0.1, 4.0);
+        const std::size_t skip = static_cast<std::size_t>(startSeconds / pitchRate * frequency_) * frameBytes;
+        if (skip >= c->bytes.size()) return -1; // past the end: nothing to hear
+        entry.partial = std::make_unique<Converted>();
+        entry.partial->chunk = Mix_QuickLoad_RAW(c->bytes.data() + skip, static_cast<Uint32>(c->bytes.size() - skip));
+        if (!entry.partial->chunk) return -1;
+        chunk = entry.partial->chunk;
+    }
+    const int ch = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (ch < 0) return -1;
+    Mix_Volume(ch, ToMixVolume(volume));
+    playing_[ch] = std::move(entry);
+    return ch;
+}
+
+int SdlMixer::Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch, float startSeconds) {
+    return Start(-1, buffer, volume, loop, pitch, startSeconds);
 }
 
 int SdlMixer::PlayMusic(const std::shared_ptr<const SampleBuffer>& buffer, float volume) {
     if (!open_ || !buffer) return -1;
     Mix_HaltChannel(kMusicChannel);
-    DropExpired();
-    Mix_Chunk* c = Chunk(buffer);
-    if (!c) return -1;
-    if (Mix_PlayChannel(kMusicChannel, c, -1) < 0) return -1;
-    Mix_Volume(kMusicChannel, ToMixVolume(volume));
-    playing_[kMusicChannel] = buffer;
-    return kMusicChannel;
+    return Start(kMusicChannel, buffer, volume, true, 1.0f, 0.0f);
 }
+
+bool SdlMixer::IsMusicChannelFree() const { return open_ && Mix_Playing(kMusicChannel) == 0; }
 
 void SdlMixer::Stop(int channel) {
     if (open_ && channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);

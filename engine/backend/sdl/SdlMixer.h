@@ -26,8 +26,11 @@ public:
     bool open() const { return open_; }
 
     // Starts a buffer on a free channel; returns the channel or -1 (no device, no free channel,
-    // an empty buffer). volume 0..1.
-    int Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop);
+    // an empty buffer). volume 0..1; pitch resamples (faster and higher above 1); a start time
+    // skips into the sound.
+    int Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch = 1.0f,
+             float startSeconds = 0.0f);
+    bool IsMusicChannelFree() const;
     // Music: one looping buffer on the reserved channel, replacing what played there.
     int PlayMusic(const std::shared_ptr<const SampleBuffer>& buffer, float volume);
     void Stop(int channel);
@@ -40,7 +43,14 @@ public:
 
 private:
     struct Converted;
-    Mix_Chunk* Chunk(const std::shared_ptr<const SampleBuffer>& buffer);
+    struct ChunkKey {
+        const SampleBuffer* buffer;
+        int pitchPercent;
+        auto operator<=>(const ChunkKey&) const = default;
+    };
+    Converted* Chunk(const std::shared_ptr<const SampleBuffer>& buffer, float pitch);
+    int Start(int channel, const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch,
+              float startSeconds);
     void DropExpired();
 
     bool open_ = false;
@@ -48,9 +58,14 @@ private:
     unsigned short format_ = 0;
     int deviceChannels_ = 0;
     // Keyed by the buffer; the weak pointer tells when it is gone so its chunk can go too.
-    std::map<const SampleBuffer*, std::pair<std::weak_ptr<const SampleBuffer>, std::unique_ptr<Converted>>> chunks_;
-    // What each channel plays, so a chunk is not freed under a playing channel.
-    std::map<int, std::shared_ptr<const SampleBuffer>> playing_;
+    std::map<ChunkKey, std::pair<std::weak_ptr<const SampleBuffer>, std::unique_ptr<Converted>>> chunks_;
+    // What each channel plays, so a chunk is not freed under a playing channel; a part-way
+    // start's own chunk lives here too.
+    struct Playing {
+        std::shared_ptr<const SampleBuffer> buffer;
+        std::unique_ptr<Converted> partial;
+    };
+    std::map<int, Playing> playing_;
 };
 
 } // namespace engine

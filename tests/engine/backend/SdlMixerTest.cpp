@@ -43,5 +43,17 @@ TEST_F(SdlMixerTest, LetsGoOfAChunkOnceItsBufferIsGoneAndStopped) {
     EXPECT_EQ(mixer.cachedChunks(), 1u); // the first is dropped, the new one kept
 }
 
+TEST_F(SdlMixerTest, PitchMakesItsOwnChunkAndAStartPastTheEndPlaysNothing) {
+    SdlMixer mixer;
+    ASSERT_TRUE(mixer.open());
+    auto clip = Tone(0.5f);
+    EXPECT_GE(mixer.Play(clip, 1.0f, false, 1.0f), 0);
+    EXPECT_GE(mixer.Play(clip, 1.0f, false, 1.5f), 0);
+    EXPECT_EQ(mixer.cachedChunks(), 2u);
+    EXPECT_GE(mixer.Play(clip, 1.0f, false, 1.0f, 0.25f), 0);
+    EXPECT_EQ(mixer.cachedChunks(), 2u); // a part-way start shares the whole chunk
+    EXPECT_EQ(mixer.Play(clip, 1.0f, false, 1.0f, 5.0f), -1);
+}
+
 } // namespace
 } // namespace engine
