@@ -71,6 +71,11 @@ std::vector<int> SdlGeometry::Triangulate(const std::vector<Vector2>& polygon) {
 void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Point>& polygon,
                               const Color& color) {
     if (polygon.size() < 3 || color.a <= 0) return;
+    if (polygon.size() == 4) {
+        // Four-cornered fills are convex boxes or quarter sweeps: drawn as quads, for the reason there.
+        const Point q[4] = {polygon[0], polygon[1], polygon[2], polygon[3]};
+        return DrawQuad(renderer, texture, q, color);
+    }
     std::vector<Vector2> pos;
     pos.reserve(polygon.size());
     for (const auto& p : polygon) pos.push_back(p.position);
@@ -86,12 +91,19 @@ void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, cons
 void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4], const Color& color) {
     if (color.a <= 0) return;
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    SDL_Vertex v[4];
+    // Four triangles round the centre, not two: SDL's software renderer turns a two-triangle
+    // axis-aligned quad into a blit that gets the texture wrong unless the corners come in one
+    // particular order.
+    SDL_Vertex v[5];
+    Vector2 mid{}, midUv{};
     for (int i = 0; i < 4; ++i) {
         v[i] = SDL_Vertex{{corners[i].position.x, corners[i].position.y}, c, {corners[i].uv.x, corners[i].uv.y}};
+        mid = mid + corners[i].position * 0.25f;
+        midUv = midUv + corners[i].uv * 0.25f;
     }
-    const int tris[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, v, 4, tris, 6);
+    v[4] = SDL_Vertex{{mid.x, mid.y}, c, {midUv.x, midUv.y}};
+    const int tris[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(renderer, texture, v, 5, tris, 12);
 }
 
 } // namespace engine
