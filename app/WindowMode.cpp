@@ -1,6 +1,8 @@
 #include "app/WindowMode.h"
 
-#include "engine/backend/sdl/SdlMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -12,7 +14,7 @@ std::unique_ptr<WindowMode> WindowMode::Open() {
     std::unique_ptr<WindowMode> mode(new WindowMode());
     mode->window_ = engine::SdlWindow::Open();
     if (!mode->window_) return nullptr;
-    mode->mixer_ = std::make_unique<engine::SdlMixer>();
+    engine::AudioSystem::SetOutput(std::make_unique<engine::SdlAudioOutput>());
     // Paced even with vsync: some drivers report vsync and do not wait.
     engine::Loop::SetClock(std::make_unique<engine::RealFrameClock>(engine::Application::targetFrameRate));
     engine::Loop::SetBackend(mode->window_.get());
@@ -21,8 +23,9 @@ std::unique_ptr<WindowMode> WindowMode::Open() {
 
 WindowMode::~WindowMode() {
     engine::Loop::SetBackend(nullptr);
+    // The sound device closes before the window's SDL goes.
+    engine::AudioSystem::SetOutput(std::make_unique<engine::NullAudioOutput>());
     window_.reset();
-    mixer_.reset();
 }
 
 } // namespace app

@@ -5,7 +5,6 @@
 
 namespace engine {
 class SdlWindow;
-class SdlMixer;
 } // namespace engine
 
 namespace app {
@@ -21,7 +20,6 @@ public:
 private:
     WindowMode() = default;
     std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::SdlMixer> mixer_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
+#include "engine/backend/sdl/SdlInputBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
@@ -43,6 +44,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     w->frameRenderer_ = std::make_unique<SdlFrameRenderer>(w->renderer_);
+    w->input_ = std::make_unique<SdlInputBridge>();
     w->UpdateSize();
     return w;
 }
@@ -112,13 +114,17 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::NotifyFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Loop::NotifyFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input_->CancelAll();
+            Loop::NotifyFocus(false);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
         default: break;
         }
         break;
     default:
+        input_->Handle(e, SdlInputBridge::Geometry{PixelScaleX(), PixelScaleY(), pixelWidth_, pixelHeight_});
         break;
     }
 }

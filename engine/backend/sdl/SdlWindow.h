@@ -16,6 +16,7 @@ union SDL_Event;
 namespace engine {
 
 class SdlFrameRenderer;
+class SdlInputBridge;
 
 class SdlWindow final : public LoopBackend {
 public:
@@ -65,6 +66,7 @@ private:
     bool vsync_ = false;
     bool minimised_ = false;
     std::unique_ptr<SdlFrameRenderer> frameRenderer_;
+    std::unique_ptr<SdlInputBridge> input_;
 };
 
 } // namespace engine
