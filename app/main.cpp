@@ -2,6 +2,7 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/WindowMode.h"
+#include "content/scenes/DemoScene.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/SceneManager.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    content::DemoScene::RegisterAsStartScene();
     if (engine::SceneManager::IsRegistered(0))
         engine::SceneManager::LoadScene(0);
     else

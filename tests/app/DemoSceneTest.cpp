@@ -1,0 +1,49 @@
+// The window's demo scene: drawn in a hidden software window, it shows the aquarium.
+#include "content/scenes/DemoScene.h"
+#include "engine/backend/sdl/ScreenCapture.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Loop.h"
+#include "engine/net/ImageCodec.h"
+#include "engine/scene/SceneManager.h"
+#include "support/HeadlessFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoSceneTest : public engine::test::HeadlessTest {};
+
+TEST_F(DemoSceneTest, DrawsTheAquariumInTheWindow) {
+    engine::SdlWindow::Options o;
+    o.hidden = true;
+    o.software = true;
+    o.vsync = false;
+    auto window = engine::SdlWindow::Open(o);
+    ASSERT_TRUE(window);
+    engine::Loop::SetBackend(window.get());
+    content::DemoScene::RegisterAsStartScene();
+    engine::SceneManager::LoadScene(std::string(content::DemoScene::kName));
+    Step(3);
+    const engine::PixelBuffer frame = engine::ScreenCapture(*window).Capture();
+    engine::Loop::SetBackend(nullptr);
+    ASSERT_EQ(frame.width, 540);
+    ASSERT_EQ(frame.height, 960);
+    if (std::getenv("MIRELOT_SAVE_FRAMES")) {
+        const auto png = engine::ImageCodec::EncodePng(frame);
+        std::ofstream("/tmp/mirelot-demo.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    // Water, not the camera's plain background, fills the view.
+    int distinct = 0;
+    engine::Rgba8 last{};
+    for (int y = 0; y < frame.height; y += 40) {
+        const auto c = frame.At(frame.width / 2, y);
+        if (!(c == last)) ++distinct;
+        last = c;
+    }
+    EXPECT_GT(distinct, 10);
+}
+
+} // namespace
