@@ -101,6 +101,19 @@ SdlFontLibrary::Metrics SdlFontLibrary::Measure(const std::string& fontSet, std:
     if (!base) return m;
     m.lineHeight = static_cast<float>(TTF_FontLineSkip(base));
     m.ascent = static_cast<float>(TTF_FontAscent(base));
+    if (text.size() == 1) {
+        // One code point alone: the font's own advance. Shaping it alone would measure a
+        // combining mark (Thai vowels and tones) as a whole dotted-circle glyph.
+        const auto runs = Split(fontSet, text, pixelSize);
+        int advance = 0;
+        if (!runs.empty() && TTF_GlyphMetrics32(runs[0].font, static_cast<Uint32>(text[0]), nullptr, nullptr, nullptr,
+                                                nullptr, &advance) == 0) {
+            m.width = static_cast<float>(advance);
+            m.lineHeight = std::max(m.lineHeight, static_cast<float>(TTF_FontLineSkip(runs[0].font)));
+            m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(runs[0].font)));
+            return m;
+        }
+    }
     for (const Run& run : Split(fontSet, text, pixelSize)) {
         int w = 0;
         const std::string utf8 = EncodeUtf8(run.text);

@@ -70,6 +70,15 @@ TEST_F(SdlTextTest, ThaiTextFallsBackToTheMainFontForDigits) {
     EXPECT_EQ(all, SdlFontLibrary::DecodeUtf8("ไทย 42"));
 }
 
+TEST_F(SdlTextTest, ACombiningMarkAloneTakesNoRoomOfItsOwn) {
+    SdlFontLibrary fonts;
+    // Layout adds code points one by one; a Thai tone mark must not widen the line.
+    const float consonant = fonts.Measure("Thai", U"\u0E01", 30).width;
+    const float mark = fonts.Measure("Thai", U"\u0E49", 30).width;
+    EXPECT_GT(consonant, 5.f);
+    EXPECT_LT(mark, consonant / 3);
+}
+
 TEST_F(SdlTextTest, AMissingFontIsReportedOnceAndTheMainFontStandsIn) {
     SdlFontLibrary fonts;
     fonts.SetFace("Thai", {"/nonexistent/font.ttf", 0});
