@@ -1,15 +1,23 @@
 #pragma once
-// A hidden software-rendered window for the backend tests (SDL's offscreen driver in CTest),
+// A hidden software-rendered window for the backend tests on SDL's offscreen and dummy drivers,
 // and helpers to read and save its frames.
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/net/ImageCodec.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace engine::test {
+
+// Headless drivers unless the caller chose others; set before any test starts SDL.
+inline const bool kHeadlessSdlDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
 
 inline std::unique_ptr<SdlWindow> OpenTestWindow(int width = 540, int height = 960) {
     SdlWindow::Options o;
