@@ -2,7 +2,12 @@
 #include "content/scenes/DemoScene.h"
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Loop.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/net/ImageCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "support/HeadlessFixture.h"
@@ -44,6 +49,25 @@ TEST_F(DemoSceneTest, DrawsTheAquariumInTheWindow) {
         last = c;
     }
     EXPECT_GT(distinct, 10);
+}
+
+TEST_F(DemoSceneTest, TheButtonCountsPressesAndPopsABubble) {
+    content::DemoScene::RegisterAsStartScene();
+    engine::SceneManager::LoadScene(std::string(content::DemoScene::kName));
+    Step();
+    auto* label = engine::GameObject::Find("Label")->GetComponent<engine::TextLabel>();
+    ASSERT_TRUE(label);
+    // The button sits at the bottom middle of the portrait screen.
+    for (int i = 0; i < 2; ++i) {
+        engine::Input::InjectPointerDown(0, {270, 115});
+        Step();
+        engine::Input::InjectPointerUp(0, {270, 115});
+        Step();
+    }
+    EXPECT_EQ(label->text, "Bubbles: 2");
+    ASSERT_TRUE(engine::AudioSystem::nullOutput());
+    EXPECT_EQ(engine::AudioSystem::nullOutput()->voices().size(), 2u);
+    EXPECT_EQ(engine::AudioSystem::nullOutput()->voices().front().request.clipName, "Bubble");
 }
 
 } // namespace

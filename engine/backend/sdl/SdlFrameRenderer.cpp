@@ -14,7 +14,13 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer)
       textures_(renderer),
       text_(renderer, *fonts_),
       sprites_(renderer, textures_),
-      world_(renderer, sprites_) {}
+      labels_(text_, sprites_),
+      world_(renderer, sprites_),
+      canvases_(renderer, sprites_, textures_) {
+    canvases_.drawOther = [this](Graphic& g, const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit) {
+        return labels_.Draw(g, map, pixelsPerUnit);
+    };
+}
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
 
@@ -25,6 +31,7 @@ void SdlFrameRenderer::DrawFrame(int width, int height) {
         SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
         SDL_RenderClear(renderer_);
     }
+    canvases_.Draw(width, height);
     text_.EndFrame();
     if (++frame_ % kSweepEveryFrames == 0) textures_.Sweep();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Draws one frame of what the scenes hold with an SDL renderer: the world through the main
 // camera, then the canvases in their order. Owns the textures it makes for them.
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlFontLibrary.h"
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
+#include "engine/backend/sdl/SdlTextDrawing.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/backend/sdl/SdlWorldRenderer.h"
@@ -27,6 +29,7 @@ public:
     SdlFontLibrary& fonts() { return *fonts_; }
     // For the layout metrics, which must not outlive the fonts unknowingly.
     std::weak_ptr<SdlFontLibrary> sharedFonts() const { return fonts_; }
+    SdlTextDrawing& labels() { return labels_; }
     SdlTextRenderer& text() { return text_; }
     SdlTextureCache& textures() { return textures_; }
 
@@ -39,7 +42,9 @@ private:
     std::shared_ptr<SdlFontLibrary> fonts_ = std::make_shared<SdlFontLibrary>();
     SdlTextRenderer text_;
     SdlSpriteDrawing sprites_;
+    SdlTextDrawing labels_;
     SdlWorldRenderer world_;
+    SdlCanvasRenderer canvases_;
     long frame_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/sdl/SdlFontMetrics.h"
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlInputBridge.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     w->frameRenderer_ = std::make_unique<SdlFrameRenderer>(w->renderer_);
     w->input_ = std::make_unique<SdlInputBridge>();
+    // Layout measures with the fonts the labels are drawn with.
+    FontMetrics::Install(std::make_unique<SdlFontMetrics>(w->frameRenderer_->sharedFonts()));
     w->UpdateSize();
     return w;
 }
