@@ -3,10 +3,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlScreenCaptureService.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/RealFrameClock.h"
+#include "engine/platform/NoScreenCapture.h"
+#include "engine/platform/Platform.h"
 
 namespace app {
 
@@ -15,6 +18,7 @@ std::unique_ptr<WindowMode> WindowMode::Open() {
     mode->window_ = engine::SdlWindow::Open();
     if (!mode->window_) return nullptr;
     engine::AudioSystem::SetOutput(std::make_unique<engine::SdlAudioOutput>());
+    engine::platform::Platform::SetScreenCapture(mode->window_->captureService());
     // Paced even with vsync: some drivers report vsync and do not wait.
     engine::Loop::SetClock(std::make_unique<engine::RealFrameClock>(engine::Application::targetFrameRate));
     engine::Loop::SetBackend(mode->window_.get());
@@ -23,6 +27,7 @@ std::unique_ptr<WindowMode> WindowMode::Open() {
 
 WindowMode::~WindowMode() {
     engine::Loop::SetBackend(nullptr);
+    engine::platform::Platform::SetScreenCapture(std::make_shared<engine::platform::NoScreenCapture>());
     // The sound device closes before the window's SDL goes.
     engine::AudioSystem::SetOutput(std::make_unique<engine::NullAudioOutput>());
     window_.reset();

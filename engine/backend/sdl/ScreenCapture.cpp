@@ -13,18 +13,16 @@
 namespace engine {
 
 ScreenCapture::Area ScreenCapture::ClampToFrame(const Rect& rect, int frameWidth, int frameHeight) {
-    if (!(rect.width > 0) || !(rect.height > 0) || frameWidth <= 0 || frameHeight <= 0) return {};
-    const double left = std::max(0.0, std::floor(static_cast<double>(rect.x)));
-    const double right = std::min(static_cast<double>(frameWidth), std::ceil(static_cast<double>(rect.x) + rect.width));
-    const double bottom = std::max(0.0, std::floor(static_cast<double>(rect.y)));
-    const double top = std::min(static_cast<double>(frameHeight), std::ceil(static_cast<double>(rect.y) + rect.height));
-    if (!(right > left) || !(top > bottom)) return {};
-    Area a;
-    a.x = static_cast<int>(left);
-    a.width = static_cast<int>(right - left);
-    a.height = static_cast<int>(top - bottom);
-    a.y = frameHeight - static_cast<int>(top); // flip to rows from the top
-    return a;
+    if (frameWidth <= 0 || frameHeight <= 0) return {};
+    // Edges round to the nearest pixel, as the platform's capture contract crops.
+    auto clampTo = [](float v, int hi) {
+        if (!std::isfinite(v)) return v > 0 ? hi : 0;
+        return std::clamp(static_cast<int>(std::lround(v)), 0, hi);
+    };
+    const int x0 = clampTo(rect.xMin(), frameWidth), x1 = clampTo(rect.xMax(), frameWidth);
+    const int y0 = clampTo(rect.yMin(), frameHeight), y1 = clampTo(rect.yMax(), frameHeight);
+    if (!(rect.width != 0) || !(rect.height != 0) || x1 <= x0 || y1 <= y0) return {};
+    return Area{x0, frameHeight - y1, x1 - x0, y1 - y0}; // rows from the top
 }
 
 PixelBuffer ScreenCapture::Capture() const {

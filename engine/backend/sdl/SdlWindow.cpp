@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlFontMetrics.h"
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlInputBridge.h"
+#include "engine/backend/sdl/SdlScreenCaptureService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
@@ -46,6 +47,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     w->frameRenderer_ = std::make_unique<SdlFrameRenderer>(w->renderer_);
     w->input_ = std::make_unique<SdlInputBridge>();
+    w->captureService_ = std::make_shared<SdlScreenCaptureService>(w.get());
     // Layout measures with the fonts the labels are drawn with.
     FontMetrics::Install(std::make_unique<SdlFontMetrics>(w->frameRenderer_->sharedFonts()));
     w->UpdateSize();
@@ -54,6 +56,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
 
 SdlWindow::~SdlWindow() {
     if (Loop::backend() == this) Loop::SetBackend(nullptr);
+    if (captureService_) captureService_->Detach();
     frameRenderer_.reset(); // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -139,6 +142,7 @@ void SdlWindow::Render() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    captureService_->FrameDrawn();
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ namespace engine {
 
 class SdlFrameRenderer;
 class SdlInputBridge;
+class SdlScreenCaptureService;
 
 class SdlWindow final : public LoopBackend {
 public:
@@ -50,6 +51,8 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     bool vsync() const { return vsync_; }
     SdlFrameRenderer& frameRenderer() { return *frameRenderer_; }
+    // The platform's screen capture for this window (answers at the end of each drawn frame).
+    const std::shared_ptr<SdlScreenCaptureService>& captureService() const { return captureService_; }
 
 private:
     SdlWindow() = default;
@@ -67,6 +70,7 @@ private:
     bool minimised_ = false;
     std::unique_ptr<SdlFrameRenderer> frameRenderer_;
     std::unique_ptr<SdlInputBridge> input_;
+    std::shared_ptr<SdlScreenCaptureService> captureService_;
 };
 
 } // namespace engine

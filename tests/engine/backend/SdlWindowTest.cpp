@@ -1,6 +1,8 @@
 #include "SdlTestWindow.h"
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
+#include "engine/backend/sdl/SdlScreenCaptureService.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +11,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -84,9 +88,10 @@ TEST(ScreenCaptureClamp, ClampsToTheFrameAndFlipsRows) {
         {"bottom-left corner", {0, 0, 10, 10}, {0, 40, 10, 10}},
         {"top-right overhang", {90, 45, 20, 20}, {90, 0, 10, 5}},
         {"negative origin", {-5, -5, 10, 10}, {0, 45, 5, 5}},
-        {"fractional edges widen", {1.5f, 2.5f, 2.0f, 2.0f}, {1, 45, 3, 3}},
+        {"fractional edges round", {1.5f, 2.4f, 2.0f, 2.0f}, {2, 46, 2, 2}},
         {"empty", {10, 10, 0, 5}, {}},
-        {"negative size", {10, 10, -5, 5}, {}},
+        {"thinner than half a pixel", {10.1f, 10, 0.2f, 5}, {}},
+        {"negative size counts from the other edge", {10, 10, -5, 5}, {5, 35, 5, 5}},
         {"off the frame", {200, 10, 5, 5}, {}},
         {"below the frame", {10, -20, 5, 5}, {}},
     };
@@ -105,6 +110,38 @@ TEST_F(SdlWindowTest, CapturesAClampedRectangleAndNothingForAnEmptyOne) {
     EXPECT_EQ(part.height, 10);
     EXPECT_TRUE(capture.Capture(Rect{5, 5, 0, 0}).Empty());
     EXPECT_TRUE(capture.CapturePng(Rect{5, 5, 0, 0}).empty());
+}
+
+TEST_F(SdlWindowTest, TheCaptureServiceAnswersAtTheEndOfTheNextDrawnFrame) {
+    auto w = test::OpenTestWindow(40, 30);
+    ASSERT_TRUE(w);
+    w->frameRenderer().fallbackBackground = Color{0, 1, 0, 1};
+    Loop::SetBackend(w.get());
+    auto service = w->captureService();
+    ASSERT_TRUE(service->IsAvailable());
+    std::optional<PixelBuffer> whole, part, empty;
+    int answers = 0;
+    service->CaptureScreen([&](std::optional<PixelBuffer> p) { whole = std::move(p); ++answers; });
+    service->CaptureArea(Rect{30, 20, 50, 50}, [&](std::optional<PixelBuffer> p) { part = std::move(p); ++answers; });
+    service->CaptureArea(Rect{5, 5, 0, 0}, [&](std::optional<PixelBuffer> p) { empty = std::move(p); ++answers; });
+    EXPECT_EQ(answers, 0) << "nothing before the frame is drawn";
+    Step();
+    EXPECT_EQ(answers, 3);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 40);
+    EXPECT_EQ(whole->At(3, 3), (Rgba8{0, 255, 0, 255}));
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->width, 10);
+    EXPECT_EQ(part->height, 10);
+    EXPECT_FALSE(empty);
+
+    service->CaptureScreen([&](std::optional<PixelBuffer> p) { whole = std::move(p); ++answers; });
+    Loop::SetBackend(nullptr);
+    w.reset(); // the window closes with a request waiting
+    EXPECT_FALSE(service->IsAvailable());
+    MainThreadQueue::Drain();
+    EXPECT_EQ(answers, 4);
+    EXPECT_FALSE(whole);
 }
 
 } // namespace
