@@ -129,6 +129,13 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
         default: break;
         }
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The frame texture's contents (or the texture) were lost: make it again.
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        UpdateSize();
+        break;
     default:
         input_->Handle(e, SdlInputBridge::Geometry{PixelScaleX(), PixelScaleY(), pixelWidth_, pixelHeight_});
         break;
