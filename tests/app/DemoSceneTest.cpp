@@ -1,19 +1,16 @@
-// The window's demo scene: drawn in a hidden software window, it shows the aquarium.
+// The window's demo scene: drawn in a hidden software window it shows the aquarium, and its
+// button counts presses and pops a bubble.
 #include "content/scenes/DemoScene.h"
-#include "engine/backend/sdl/ScreenCapture.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/net/ImageCodec.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,11 +18,7 @@ namespace {
 class DemoSceneTest : public engine::test::HeadlessTest {};
 
 TEST_F(DemoSceneTest, DrawsTheAquariumInTheWindow) {
-    engine::SdlWindow::Options o;
-    o.hidden = true;
-    o.software = true;
-    o.vsync = false;
-    auto window = engine::SdlWindow::Open(o);
+    auto window = engine::test::OpenTestWindow();
     ASSERT_TRUE(window);
     engine::Loop::SetBackend(window.get());
     content::DemoScene::RegisterAsStartScene();
@@ -35,11 +28,7 @@ TEST_F(DemoSceneTest, DrawsTheAquariumInTheWindow) {
     engine::Loop::SetBackend(nullptr);
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
-    if (std::getenv("MIRELOT_SAVE_FRAMES")) {
-        const auto png = engine::ImageCodec::EncodePng(frame);
-        std::ofstream("/tmp/mirelot-demo.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
+    engine::test::SaveFrame(frame, "demo");
     // Water, not the camera's plain background, fills the view.
     int distinct = 0;
     engine::Rgba8 last{};

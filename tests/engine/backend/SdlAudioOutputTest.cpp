@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/scene/GameObject.h"
-#include "SdlTestWindow.h"
+#include "support/SdlTestWindow.h"
 #include "support/HeadlessFixture.h"
 
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "SdlTestWindow.h"
+#include "support/SdlTestWindow.h"
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlTextDrawing.h"

@@ -1,6 +1,6 @@
 #include "engine/backend/sdl/SdlMixer.h"
 
-#include "SdlTestWindow.h"
+#include "support/SdlTestWindow.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
-// A hidden software-rendered window for the backend tests on SDL's offscreen and dummy drivers,
-// and helpers to read and save its frames.
+// A hidden software-rendered window for the tests of the window backend, on SDL's dummy
+// drivers, and helpers to read and save its frames.
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/net/ImageCodec.h"
@@ -12,10 +12,12 @@
 
 namespace engine::test {
 
-// Headless drivers unless the caller chose others; set before any test starts SDL.
+// SDL's dummy drivers, set before any test starts SDL. Both headless video drivers draw with
+// the software renderer here, but the offscreen one loads EGL, whose library leaks what the
+// sanitizer build reports.
 inline const bool kHeadlessSdlDrivers = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;
 }();
 
