@@ -1,0 +1,35 @@
+#include "game/Markets/FoodDataManager.h"
+
+#include "engine/core/ProcessReset.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/Markets/UnlockCatalogue.h"
+
+namespace game {
+namespace {
+
+UnlockCatalogue& Catalogue() {
+    static UnlockCatalogue catalogue{FoodDataManager::FoodKey, FoodDataManager::TotalFoods, 0, -1};
+    return catalogue;
+}
+
+engine::ProcessResetRegistration reset{"FoodDataManager", [] { Catalogue().Reset(); }};
+
+} // namespace
+
+bool FoodDataManager::isFoodUnlocked(int id) { return Catalogue().IsUnlocked(id); }
+void FoodDataManager::UnlockFood(int id) { Catalogue().Unlock(id); }
+const std::vector<int>& FoodDataManager::LockedFoods() { return Catalogue().Locked(); }
+int FoodDataManager::LockedFoodCount() { return Catalogue().LockedCount(); }
+int FoodDataManager::GetRandomLockedFood() { return Catalogue().RandomLocked(); }
+
+int FoodDataManager::GetSlotFood(int slot) {
+    return engine::PlayerPrefs::GetInt(SlotFoodKey + std::to_string(slot), EmptySlot);
+}
+
+void FoodDataManager::SetSlotFood(int slot, int food) {
+    engine::PlayerPrefs::SetInt(SlotFoodKey + std::to_string(slot), food);
+}
+
+std::string FoodDataManager::SpritePath(int id) { return "Food/Food_" + std::to_string(id); }
+
+} // namespace game
