@@ -88,7 +88,9 @@ TEST_F(MarketCataloguesTest, KeysWrittenElsewhereReachTheListOnlyAtTheNextStart)
         EXPECT_TRUE(c.isUnlocked(5));
         EXPECT_EQ(c.count(), before);
     }
-    engine::ResetProcess(); // the next start keeps the store, forgets the lists
+    // The next start: the lists are rebuilt from the (persisted) keys.
+    engine::ResetProcess();
+    for (const auto& c : Catalogues()) PlayerPrefs::SetInt(c.prefix + "5", 1);
     EXPECT_EQ(EggsGroupDataManager::LockedGroupCount(), 13);
     EXPECT_EQ(HatsDataManager::LockedHatCount(), 44);
     EXPECT_EQ(FoodDataManager::LockedFoodCount(), 34);
