@@ -1,5 +1,7 @@
 #include "app/AppSession.h"
 
+#include "content/fonts/RegisterFontAssets.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -46,6 +48,7 @@ AppSession::AppSession(const CommandLineOptions& options) {
                                   std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
         });
     }
+    content::RegisterFontAssets();
     ok_ = true;
 }
 
