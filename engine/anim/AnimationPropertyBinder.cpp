@@ -1,0 +1,89 @@
+#include "engine/anim/AnimationPropertyBinder.h"
+
+#include "engine/anim/AnimationProperty.h"
+#include "engine/anim/AnimationWarnings.h"
+
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct Binding {
+    AnimationPropertyBinder::Setter set;
+    AnimationPropertyBinder::Getter get;
+};
+
+using Key = std::pair<std::string, std::string>;
+
+void BindTransformAxis(std::map<Key, Binding, std::less<>>& map, const char* property, Vector3 (Transform::*read)() const,
+                       void (Transform::*write)(Vector3), float Vector3::*axis) {
+    map[{AnimationProperty::Transform, property}] = Binding{
+        [read, write, axis](GameObject& go, float v) {
+            Vector3 p = (go.transform()->*read)();
+            p.*axis = v;
+            (go.transform()->*write)(p);
+            return true;
+        },
+        [read, axis](GameObject& go) -> std::optional<float> { return (go.transform()->*read)().*axis; }};
+}
+
+std::map<Key, Binding, std::less<>>& Bindings() {
+    static std::map<Key, Binding, std::less<>> map = [] {
+        std::map<Key, Binding, std::less<>> m;
+        BindTransformAxis(m, AnimationProperty::LocalPositionX, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x);
+        BindTransformAxis(m, AnimationProperty::LocalPositionY, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y);
+        BindTransformAxis(m, AnimationProperty::LocalPositionZ, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::z);
+        BindTransformAxis(m, AnimationProperty::LocalScaleX, &Transform::localScale, &Transform::SetLocalScale, &Vector3::x);
+        BindTransformAxis(m, AnimationProperty::LocalScaleY, &Transform::localScale, &Transform::SetLocalScale, &Vector3::y);
+        BindTransformAxis(m, AnimationProperty::LocalScaleZ, &Transform::localScale, &Transform::SetLocalScale, &Vector3::z);
+        BindTransformAxis(m, AnimationProperty::RotationZ, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, &Vector3::z);
+        m[{AnimationProperty::GameObject, AnimationProperty::Active}] = Binding{
+            [](GameObject& go, float v) {
+                bool on = v > 0.5f;
+                if (go.activeSelf() != on) go.SetActive(on);
+                return true;
+            },
+            [](GameObject& go) -> std::optional<float> { return go.activeSelf() ? 1.f : 0.f; }};
+        return m;
+    }();
+    return map;
+}
+
+const Binding* Find(std::string_view type, std::string_view property) {
+    auto& map = Bindings();
+    auto it = map.find(Key{std::string(type), std::string(property)});
+    return it == map.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+void AnimationPropertyBinder::Register(const std::string& componentType, const std::string& property, Setter set,
+                                       Getter get) {
+    Bindings()[{componentType, property}] = Binding{std::move(set), std::move(get)};
+}
+
+bool AnimationPropertyBinder::Set(GameObject& target, std::string_view componentType, std::string_view property,
+                                  float value) {
+    const Binding* b = Find(componentType, property);
+    if (!b || !b->set) {
+        AnimationWarnings::Once("No animation binding for " + std::string(componentType) + "." + std::string(property) + ".");
+        return false;
+    }
+    if (b->set(target, value)) return true;
+    AnimationWarnings::Once("'" + target.name + "' has no " + std::string(componentType) + " to animate.");
+    return false;
+}
+
+std::optional<float> AnimationPropertyBinder::Get(GameObject& target, std::string_view componentType,
+                                                  std::string_view property) {
+    const Binding* b = Find(componentType, property);
+    if (!b || !b->get) return std::nullopt;
+    return b->get(target);
+}
+
+bool AnimationPropertyBinder::IsBound(std::string_view componentType, std::string_view property) {
+    return Find(componentType, property) != nullptr;
+}
+
+} // namespace engine

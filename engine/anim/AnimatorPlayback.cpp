@@ -1,0 +1,308 @@
+#include "engine/anim/AnimatorPlayback.h"
+
+#include "engine/anim/AnimationWarnings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+using Type = AnimatorControllerParameterType;
+
+// Keeps a zero-length state from dividing by zero; it completes in any positive step.
+constexpr double kMinLength = 1e-3;
+
+bool IsBoolish(Type t) { return t == Type::Bool || t == Type::Trigger; }
+
+} // namespace
+
+AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
+    : controller_(std::move(controller)) {
+    Reset();
+}
+
+void AnimatorPlayback::Reset() {
+    values_.clear();
+    layers_.clear();
+    if (!controller_) return;
+    for (auto& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (auto& l : controller_->layers) {
+        LayerRun run;
+        run.state = l.StateIndex(l.defaultState);
+        if (run.state < 0 && !l.states.empty()) run.state = 0;
+        layers_.push_back(run);
+    }
+}
+
+int AnimatorPlayback::IndexOf(std::string_view name) const {
+    if (!controller_) return -1;
+    for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
+        if (controller_->parameters[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int AnimatorPlayback::Resolve(std::string_view name, const char* wanted) const {
+    int i = IndexOf(name);
+    if (i < 0) {
+        AnimationWarnings::Once("Parameter '" + std::string(name) + "' does not exist.");
+        return -1;
+    }
+    Type t = controller_->parameters[static_cast<std::size_t>(i)].type;
+    std::string_view w = wanted;
+    bool ok = (w == "Bool" && IsBoolish(t)) || (w == "Int" && t == Type::Int) || (w == "Float" && t == Type::Float);
+    if (!ok) {
+        AnimationWarnings::Once("Parameter '" + std::string(name) + "' is not of type " + std::string(w) + ".");
+        return -1;
+    }
+    return i;
+}
+
+void AnimatorPlayback::SetTrigger(std::string_view name) { SetBool(name, true); }
+void AnimatorPlayback::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+void AnimatorPlayback::SetBool(std::string_view name, bool value) {
+    if (int i = Resolve(name, "Bool"); i >= 0) values_[static_cast<std::size_t>(i)].b = value;
+}
+
+bool AnimatorPlayback::GetBool(std::string_view name) const {
+    int i = Resolve(name, "Bool");
+    return i >= 0 && values_[static_cast<std::size_t>(i)].b;
+}
+
+void AnimatorPlayback::SetInteger(std::string_view name, int value) {
+    if (int i = Resolve(name, "Int"); i >= 0) values_[static_cast<std::size_t>(i)].i = value;
+}
+
+int AnimatorPlayback::GetInteger(std::string_view name) const {
+    int i = Resolve(name, "Int");
+    return i >= 0 ? values_[static_cast<std::size_t>(i)].i : 0;
+}
+
+void AnimatorPlayback::SetFloat(std::string_view name, float value) {
+    if (int i = Resolve(name, "Float"); i >= 0) values_[static_cast<std::size_t>(i)].f = value;
+}
+
+float AnimatorPlayback::GetFloat(std::string_view name) const {
+    int i = Resolve(name, "Float");
+    return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.f;
+}
+
+bool AnimatorPlayback::ConditionHolds(const AnimatorCondition& c) const {
+    int i = IndexOf(c.parameter);
+    if (i < 0) return false;
+    const Value& v = values_[static_cast<std::size_t>(i)];
+    Type t = controller_->parameters[static_cast<std::size_t>(i)].type;
+    if (IsBoolish(t)) {
+        if (c.mode == AnimatorConditionMode::If) return v.b;
+        if (c.mode == AnimatorConditionMode::IfNot) return !v.b;
+        return false;
+    }
+    double x = t == Type::Int ? static_cast<double>(v.i) : static_cast<double>(v.f);
+    double th = c.threshold;
+    if (t == Type::Int) th = std::round(th); // int thresholds are whole numbers
+    switch (c.mode) {
+    case AnimatorConditionMode::Greater: return x > th;
+    case AnimatorConditionMode::Less: return x < th;
+    case AnimatorConditionMode::Equals: return x == th;
+    case AnimatorConditionMode::NotEqual: return x != th;
+    default: return false;
+    }
+}
+
+bool AnimatorPlayback::ExitTimeReached(const AnimatorState& state, const LayerRun& run, double prev,
+                                       float exitTime) const {
+    double cur = run.normalized;
+    if (!state.loop) return cur >= std::min(static_cast<double>(exitTime), 1.0);
+    if (exitTime >= 1.f) return cur >= exitTime;
+    // A loop checks an exit time below 1 once per pass, at the moment the pass crosses it.
+    double at = std::floor(cur - exitTime) + exitTime;
+    if (at < 0.0 || at > cur) return false;
+    return at > prev || (run.justEntered && at >= prev);
+}
+
+const AnimatorStateTransition* AnimatorPlayback::PickTransition(int layer, double prev, int& destination) const {
+    const auto& l = controller_->layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& current = l.states[static_cast<std::size_t>(run.state)];
+    auto accepts = [&](const AnimatorStateTransition& t) -> bool {
+        int dest = l.StateIndex(t.destinationState);
+        if (dest < 0) {
+            AnimationWarnings::Once("Animator controller '" + controller_->name + "': state '" + t.destinationState +
+                                    "' does not exist.");
+            return false;
+        }
+        if (t.isAnyState() && dest == run.state && !t.canTransitionToSelf) return false;
+        if (t.hasExitTime && !ExitTimeReached(current, run, prev, t.exitTime)) return false;
+        if (!t.hasExitTime && t.conditions.empty()) return false; // would fire every step
+        for (auto& c : t.conditions)
+            if (!ConditionHolds(c)) return false;
+        destination = dest;
+        return true;
+    };
+    for (auto& t : l.transitions)
+        if (t.isAnyState() && accepts(t)) return &t;
+    for (auto& t : l.transitions)
+        if (!t.isAnyState() && t.sourceState == current.name && accepts(t)) return &t;
+    return nullptr;
+}
+
+void AnimatorPlayback::FireEvents(int layer, const AnimatorState& state, double prev, double cur, bool inclusive,
+                                  Listener* listener) const {
+    if (!listener || state.events.empty() || cur < prev) return;
+    // Events are at k + time on pass k; a one-shot has a single pass.
+    auto firstPass = static_cast<std::int64_t>(std::floor(prev));
+    auto lastPass = state.loop ? static_cast<std::int64_t>(std::floor(cur)) : 0;
+    if (!state.loop) firstPass = 0;
+    for (auto k = firstPass; k <= lastPass; ++k) {
+        for (auto& e : state.events) {
+            double at = static_cast<double>(k) + Mathf::Clamp01(e.time);
+            if ((at > prev || (inclusive && at >= prev)) && at <= cur) listener->OnAnimationEvent(layer, e);
+        }
+    }
+}
+
+float AnimatorPlayback::SpeedMultiplier(const AnimatorState& state) const {
+    if (state.speedParameter.empty()) return 1.f;
+    int i = IndexOf(state.speedParameter);
+    if (i < 0 || controller_->parameters[static_cast<std::size_t>(i)].type != Type::Float) return 1.f;
+    return values_[static_cast<std::size_t>(i)].f;
+}
+
+void AnimatorPlayback::Advance(float seconds, Listener* listener) {
+    if (!controller_) return;
+    for (int li = 0; li < layerCount(); ++li) {
+        LayerRun& run = layers_[static_cast<std::size_t>(li)];
+        if (run.state < 0) continue;
+        const auto& l = controller_->layers[static_cast<std::size_t>(li)];
+        if (run.enterPending) {
+            run.enterPending = false;
+            if (listener) listener->OnStateEnter(li, InfoFor(li, run.state, run.normalized));
+        }
+        const AnimatorState& state = l.states[static_cast<std::size_t>(run.state)];
+        double length = std::max(static_cast<double>(state.length), kMinLength);
+        double prev = run.normalized;
+        double cur = prev + static_cast<double>(seconds) * state.speed * SpeedMultiplier(state) / length;
+        cur = state.loop ? std::max(cur, 0.0) : std::clamp(cur, 0.0, 1.0);
+        run.normalized = cur;
+        run.transitionLeft = std::max(0.f, run.transitionLeft - std::fabs(seconds));
+
+        int destination = -1;
+        const AnimatorStateTransition* chosen = PickTransition(li, prev, destination);
+        bool inclusive = run.justEntered;
+        run.justEntered = false;
+        int playing = run.state;
+        FireEvents(li, state, prev, cur, inclusive, listener);
+        // A listener may have switched the state (Play) while events went out.
+        if (run.state != playing) continue;
+        if (listener) listener->OnStateUpdate(li, InfoFor(li, run.state, run.normalized));
+        if (!chosen || run.state != playing) continue;
+
+        for (auto& c : chosen->conditions) {
+            int i = IndexOf(c.parameter);
+            if (i >= 0 && controller_->parameters[static_cast<std::size_t>(i)].type == Type::Trigger)
+                values_[static_cast<std::size_t>(i)].b = false;
+        }
+        AnimatorStateInfo leaving = InfoFor(li, run.state, run.normalized);
+        run.state = destination;
+        run.normalized = 0.0;
+        run.justEntered = true;
+        run.enterPending = false;
+        run.transitionLeft = chosen->duration;
+        if (listener) {
+            listener->OnStateExit(li, leaving);
+            listener->OnStateEnter(li, InfoFor(li, run.state, run.normalized));
+        }
+    }
+}
+
+bool AnimatorPlayback::Play(std::string_view stateName, int layer, float normalizedTime, Listener* listener) {
+    if (!controller_) return false;
+    int li = -1, si = -1;
+    for (int i = 0; i < layerCount(); ++i) {
+        if (layer >= 0 && i != layer) continue;
+        si = controller_->layers[static_cast<std::size_t>(i)].StateIndex(stateName);
+        if (si >= 0) {
+            li = i;
+            break;
+        }
+    }
+    if (li < 0) {
+        Log::Warning("Animator.Play: state '" + std::string(stateName) + "' could not be found.");
+        return false;
+    }
+    LayerRun& run = layers_[static_cast<std::size_t>(li)];
+    if (std::isnan(normalizedTime) && run.state == si && !run.enterPending) return true;
+    bool wasEntered = run.state >= 0 && !run.enterPending;
+    AnimatorStateInfo leaving = wasEntered ? InfoFor(li, run.state, run.normalized) : AnimatorStateInfo{};
+    run.state = si;
+    run.normalized = std::isnan(normalizedTime) ? 0.0 : std::max(0.0, static_cast<double>(normalizedTime));
+    run.justEntered = true;
+    run.enterPending = false;
+    run.transitionLeft = 0.f;
+    if (listener) {
+        if (wasEntered) listener->OnStateExit(li, leaving);
+        listener->OnStateEnter(li, InfoFor(li, run.state, run.normalized));
+    }
+    return true;
+}
+
+AnimatorStateInfo AnimatorPlayback::InfoFor(int layer, int state, double normalized) const {
+    AnimatorStateInfo info;
+    if (!controller_ || state < 0) return info;
+    const auto& l = controller_->layers[static_cast<std::size_t>(layer)];
+    const AnimatorState& s = l.states[static_cast<std::size_t>(state)];
+    info.name = s.name;
+    info.layerName = l.name;
+    info.normalizedTime = static_cast<float>(normalized);
+    info.length = s.length;
+    info.loop = s.loop;
+    info.speed = s.speed;
+    info.speedMultiplier = SpeedMultiplier(s);
+    info.shortNameHash = StringToHash(s.name);
+    info.fullPathHash = StringToHash(l.name + "." + s.name);
+    return info;
+}
+
+AnimatorStateInfo AnimatorPlayback::CurrentStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
+    return InfoFor(layer, run.state, run.normalized);
+}
+
+const AnimatorState* AnimatorPlayback::CurrentState(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return nullptr;
+    const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
+    if (run.state < 0) return nullptr;
+    return &controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
+}
+
+float AnimatorPlayback::CurrentStateSeconds(int layer) const {
+    const AnimatorState* s = CurrentState(layer);
+    if (!s) return 0.f;
+    double n = layers_[static_cast<std::size_t>(layer)].normalized;
+    double frac = s->loop ? n - std::floor(n) : std::min(n, 1.0);
+    // The end of a loop's pass reads as its end, not as the next pass's start.
+    if (s->loop && frac == 0.0 && n > 0.0) frac = 1.0;
+    return static_cast<float>(frac * s->length);
+}
+
+bool AnimatorPlayback::IsInTransition(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return false;
+    return layers_[static_cast<std::size_t>(layer)].transitionLeft > 0.f;
+}
+
+int AnimatorPlayback::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs and platforms.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+} // namespace engine
