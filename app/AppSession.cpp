@@ -1,6 +1,7 @@
 #include "app/AppSession.h"
 
 #include "content/fonts/RegisterFontAssets.h"
+#include "game/Ads/QuenAds.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -49,6 +50,8 @@ AppSession::AppSession(const CommandLineOptions& options) {
         });
     }
     content::RegisterFontAssets();
+    // The engine's analytics stay off until the privacy state allows them.
+    game::QuenAds::DisableAnalyticsOnStartup();
     ok_ = true;
 }
 
