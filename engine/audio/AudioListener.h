@@ -1,19 +1,14 @@
 #pragma once
-// The one listener of the game's sound: a global volume that scales every voice, and a pause.
-#include "engine/core/ProcessReset.h"
+// The ears of the scene. Its static volume scales every source (unless a source ignores it);
+// pause holds every source where it is.
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 
-class AudioListener {
+class AudioListener : public Behaviour {
 public:
-    static inline float volume = 1.0f;
+    static inline float volume = 1.f;
     static inline bool pause = false;
-
-private:
-    static inline ProcessResetRegistration reset_{"AudioListener", [] {
-        volume = 1.0f;
-        pause = false;
-    }};
 };
 
 } // namespace engine
