@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+#include "game/Markets/SpriteCache.h"
 #include "game/Markets/UnlockCatalogue.h"
 
 namespace game {
@@ -12,7 +13,15 @@ UnlockCatalogue& Catalogue() {
     return catalogue;
 }
 
-engine::ProcessResetRegistration reset{"EggsGroupDataManager", [] { Catalogue().Reset(); }};
+SpriteCache& Sprites() {
+    static SpriteCache sprites{EggsGroupDataManager::TotalGroups, [](int id) { return EggsGroupDataManager::SpritePath(id); }};
+    return sprites;
+}
+
+engine::ProcessResetRegistration reset{"EggsGroupDataManager", [] {
+    Catalogue().Reset();
+    Sprites().Clear();
+}};
 
 } // namespace
 
@@ -38,5 +47,7 @@ eRaces EggsGroupDataManager::GetRandomUnlockedRace() {
 std::string EggsGroupDataManager::SpritePath(int id) {
     return "EggGroups/EggGroup_" + EnumName(static_cast<eRaces>(id));
 }
+
+std::shared_ptr<engine::Sprite> EggsGroupDataManager::GetSprite(int id) { return Sprites().Get(id); }
 
 } // namespace game

@@ -3,8 +3,13 @@
 // The open groups decide the races new eggs are drawn from.
 #include "game/Pet/eRaces.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -26,6 +31,8 @@ public:
 
     // "EggGroups/EggGroup_" + the race name.
     static std::string SpritePath(int id);
+    // Loaded from SpritePath on first request, then cached; null when missing.
+    static std::shared_ptr<engine::Sprite> GetSprite(int id);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Markets/SpriteCache.h"
 #include "game/Markets/UnlockCatalogue.h"
 
 namespace game {
@@ -12,7 +13,15 @@ UnlockCatalogue& Catalogue() {
     return catalogue;
 }
 
-engine::ProcessResetRegistration reset{"FoodDataManager", [] { Catalogue().Reset(); }};
+SpriteCache& Sprites() {
+    static SpriteCache sprites{FoodDataManager::TotalFoods, [](int id) { return FoodDataManager::SpritePath(id); }};
+    return sprites;
+}
+
+engine::ProcessResetRegistration reset{"FoodDataManager", [] {
+    Catalogue().Reset();
+    Sprites().Clear();
+}};
 
 } // namespace
 
@@ -31,5 +40,7 @@ void FoodDataManager::SetSlotFood(int slot, int food) {
 }
 
 std::string FoodDataManager::SpritePath(int id) { return "Food/Food_" + std::to_string(id); }
+
+std::shared_ptr<engine::Sprite> FoodDataManager::GetSprite(int id) { return Sprites().Get(id); }
 
 } // namespace game

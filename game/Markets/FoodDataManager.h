@@ -1,8 +1,13 @@
 #pragma once
 // The food market's catalogue (food 0 is always open) and the foods placed in the feeding
 // menu's slots.
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -26,6 +31,8 @@ public:
 
     // "Food/Food_" + id.
     static std::string SpritePath(int id);
+    // Loaded from SpritePath on first request, then cached; null when missing.
+    static std::shared_ptr<engine::Sprite> GetSprite(int id);
 };
 
 } // namespace game

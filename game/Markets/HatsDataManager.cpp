@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Markets/SpriteCache.h"
 #include "game/Markets/UnlockCatalogue.h"
 
 namespace game {
@@ -12,7 +13,15 @@ UnlockCatalogue& Catalogue() {
     return catalogue;
 }
 
-engine::ProcessResetRegistration reset{"HatsDataManager", [] { Catalogue().Reset(); }};
+SpriteCache& Sprites() {
+    static SpriteCache sprites{HatsDataManager::TotalHats, [](int id) { return HatsDataManager::SpritePath(id); }};
+    return sprites;
+}
+
+engine::ProcessResetRegistration reset{"HatsDataManager", [] {
+    Catalogue().Reset();
+    Sprites().Clear();
+}};
 
 } // namespace
 
@@ -33,5 +42,7 @@ void HatsDataManager::SetCurrentHat(int slot, int hat) {
 void HatsDataManager::RemoveCurrentHat(int slot) { SetCurrentHat(slot, NoHat); }
 
 std::string HatsDataManager::SpritePath(int id) { return "Hats/Hat_" + std::to_string(id); }
+
+std::shared_ptr<engine::Sprite> HatsDataManager::GetSprite(int id) { return Sprites().Get(id); }
 
 } // namespace game

@@ -1,7 +1,12 @@
 #pragma once
 // The hat market's catalogue (no hat is open at first) and the hats worn in the hat slots.
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -26,6 +31,8 @@ public:
 
     // "Hats/Hat_" + id.
     static std::string SpritePath(int id);
+    // Loaded from SpritePath on first request, then cached; null when missing.
+    static std::shared_ptr<engine::Sprite> GetSprite(int id);
 };
 
 } // namespace game

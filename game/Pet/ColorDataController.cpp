@@ -4,7 +4,9 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Resources.h"
 #include "game/Markets/EggsGroupDataManager.h"
+#include "game/Markets/SpriteCache.h"
 
 #include <algorithm>
 
@@ -16,7 +18,21 @@ std::vector<eAxolType>& List() {
     return list;
 }
 
-engine::ProcessResetRegistration reset{"ColorDataController", [] { List().clear(); }};
+SpriteCache& Emojis() {
+    static SpriteCache sprites{eAxolTypeCount, [](int type) { return ColorDataController::EmojiPath(type); }};
+    return sprites;
+}
+
+std::shared_ptr<engine::Sprite>& Egg() {
+    static std::shared_ptr<engine::Sprite> egg;
+    return egg;
+}
+
+engine::ProcessResetRegistration reset{"ColorDataController", [] {
+    List().clear();
+    Emojis().Clear();
+    Egg().reset();
+}};
 
 std::vector<eAxolType> Types(std::initializer_list<int> values) {
     std::vector<eAxolType> types;
@@ -135,6 +151,18 @@ std::string ColorDataController::EmojiPath(int type) {
 
 std::string ColorDataController::EggPath(int type) {
     return "Emojis/Eggs/Egg_" + EnumName(static_cast<eAxolType>(type));
+}
+
+std::shared_ptr<engine::Sprite> ColorDataController::GetSprite(int type) { return Emojis().Get(type); }
+
+std::shared_ptr<engine::Sprite> ColorDataController::GetEggSprite(int type) {
+    Egg().reset();
+    if (!IsValidAxolType(type)) {
+        engine::Log::Warning("No egg sprite for type " + std::to_string(type));
+        return nullptr;
+    }
+    Egg() = engine::Resources::Load<engine::Sprite>(EggPath(type));
+    return Egg();
 }
 
 } // namespace game

@@ -6,8 +6,13 @@
 #include "game/Pet/eRaces.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -43,6 +48,10 @@ public:
     // "Emojis/Sprites/Emoji_" + type name and "Emojis/Eggs/Egg_" + type name.
     static std::string EmojiPath(int type);
     static std::string EggPath(int type);
+    // The type's emoji, loaded once and cached; null for a missing resource or a stray type.
+    static std::shared_ptr<engine::Sprite> GetSprite(int type);
+    // Lets go of the last egg sprite and loads this type's.
+    static std::shared_ptr<engine::Sprite> GetEggSprite(int type);
 };
 
 } // namespace game

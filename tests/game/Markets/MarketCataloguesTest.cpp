@@ -4,6 +4,8 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
 
@@ -136,6 +138,27 @@ TEST_F(MarketCataloguesTest, SlotsAndHats) {
     EXPECT_TRUE(PlayerPrefs::HasKey("CurrentHat_0"));
     EXPECT_EQ(FoodDataManager::SpritePath(4), "Food/Food_4");
     EXPECT_EQ(HatsDataManager::SpritePath(44), "Hats/Hat_44");
+}
+
+
+TEST_F(MarketCataloguesTest, SpritesLoadFromTheirPathsOnce) {
+    struct Case { std::string path; std::function<std::shared_ptr<engine::Sprite>(int)> get; int id; int total; };
+    const Case cases[] = {
+        {"EggGroups/EggGroup_Dessert", EggsGroupDataManager::GetSprite, 3, 15},
+        {"Food/Food_7", FoodDataManager::GetSprite, 7, 36},
+        {"Hats/Hat_44", HatsDataManager::GetSprite, 44, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(c.get(c.id), nullptr); // missing: tried again next time
+        auto sprite = engine::Sprite::Create(c.path, 4, 4, nullptr);
+        engine::Resources::Register(c.path, sprite);
+        EXPECT_EQ(c.get(c.id), sprite);
+        engine::Resources::Unregister(c.path);
+        EXPECT_EQ(c.get(c.id), sprite); // kept
+        EXPECT_EQ(c.get(c.total), nullptr);
+        EXPECT_EQ(c.get(-1), nullptr);
+    }
 }
 
 } // namespace

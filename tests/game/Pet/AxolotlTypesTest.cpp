@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
 
@@ -173,6 +175,26 @@ TEST_F(AxolotlTypesTest, LockedAxolotlsEmptyWhenAllOwned) {
 TEST_F(AxolotlTypesTest, ResourcePathsUseDeclaredNames) {
     EXPECT_EQ(ColorDataController::EmojiPath(19), "Emojis/Sprites/Emoji_Pink_Simple");
     EXPECT_EQ(ColorDataController::EggPath(46), "Emojis/Eggs/Egg_Blue_Royal");
+}
+
+
+TEST_F(AxolotlTypesTest, EmojiSpritesAreCachedAndMissingOnesRetried) {
+    EXPECT_EQ(ColorDataController::GetSprite(19), nullptr);
+    auto first = engine::Sprite::Create("Emoji_Pink_Simple", 8, 8, nullptr);
+    engine::Resources::Register("Emojis/Sprites/Emoji_Pink_Simple", first);
+    EXPECT_EQ(ColorDataController::GetSprite(19), first);
+    // Cached: a new registration is not seen.
+    engine::Resources::Register("Emojis/Sprites/Emoji_Pink_Simple", engine::Sprite::Create("Other", 8, 8, nullptr));
+    EXPECT_EQ(ColorDataController::GetSprite(19), first);
+    EXPECT_EQ(ColorDataController::GetSprite(51), nullptr);
+    EXPECT_EQ(ColorDataController::GetSprite(-1), nullptr);
+    engine::Resources::Unregister("Emojis/Sprites/Emoji_Pink_Simple");
+
+    auto egg = engine::Sprite::Create("Egg_Blue_Royal", 8, 8, nullptr);
+    engine::Resources::Register("Emojis/Eggs/Egg_Blue_Royal", egg);
+    EXPECT_EQ(ColorDataController::GetEggSprite(46), egg);
+    EXPECT_EQ(ColorDataController::GetEggSprite(45), nullptr);
+    engine::Resources::Unregister("Emojis/Eggs/Egg_Blue_Royal");
 }
 
 } // namespace
