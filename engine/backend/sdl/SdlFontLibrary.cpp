@@ -35,6 +35,10 @@ SdlFontLibrary::SdlFontLibrary() {
     faces_["ChineseSimplified"] = {kNotoCjk, 2};
     faces_["ChineseTraditional"] = {kNotoCjk, 3};
     faces_["Chinese"] = faces_["ChineseSimplified"];
+    // The names the game's language tables give its font sets.
+    faces_["Chinesse"] = faces_["ChineseSimplified"];
+    faces_["Japan"] = faces_["Japanese"];
+    faces_["Russian"] = faces_[kMainFont];
 }
 
 SdlFontLibrary::~SdlFontLibrary() {

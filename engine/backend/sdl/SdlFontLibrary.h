@@ -44,8 +44,8 @@ public:
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
     // "MainFont" (Latin, Cyrillic, Greek; also as "Default", "Latin", "Cyrillic"), "Thai",
-    // "Japanese", "Korean", "ChineseSimplified" (also "Chinese"), "ChineseTraditional"; a name may
-    // be replaced or added.
+    // "Japanese" (also "Japan"), "Korean", "ChineseSimplified" (also "Chinese", "Chinesse"),
+    // "ChineseTraditional", "Russian" (the main font); a name may be replaced or added.
     void SetFace(const std::string& fontSet, Face face);
     bool HasFontSet(const std::string& fontSet) const;
 

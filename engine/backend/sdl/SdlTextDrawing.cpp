@@ -58,9 +58,10 @@ void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextL
     if (vAlign == 2) top = r.y + layout.height;
 
     SdlTextRenderer::Style style;
-    if (material == kOutlineMaterial) {
+    if (material == kOutlineMaterial || material == kOutlineAndShadowMaterial) {
         style.outline = std::max(1, static_cast<int>(std::lround(2.0f * pixelsPerUnit)));
-    } else if (material == kShadowMaterial) {
+    }
+    if (material == kShadowMaterial || material == kOutlineAndShadowMaterial) {
         style.shadow = true;
         style.shadowOffset = Vector2{2.0f * pixelsPerUnit, 2.0f * pixelsPerUnit};
     }

@@ -2,7 +2,7 @@
 // Draws the interface's labels (rich text labels and classic texts) with the window's fonts:
 // the lines the label lays out, placed by its alignment in its rectangle, each stretch of one
 // colour and size drawn at the canvas's pixel size, inline icons as sprites, only the visible
-// characters. Font material 1 is the outlined variant, 2 the drop-shadowed one.
+// characters. Font material 1 is the outlined variant, 2 the drop-shadowed one, 3 both.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/ui/TextLayout.h"
@@ -20,6 +20,7 @@ class SdlTextDrawing {
 public:
     static constexpr int kOutlineMaterial = 1;
     static constexpr int kShadowMaterial = 2;
+    static constexpr int kOutlineAndShadowMaterial = 3;
 
     SdlTextDrawing(SdlTextRenderer& text, SdlSpriteDrawing& sprites) : text_(text), sprites_(sprites) {}
 

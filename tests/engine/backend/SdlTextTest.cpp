@@ -58,6 +58,16 @@ TEST_F(SdlTextTest, EveryFontSetInksItsOwnScriptInsideItsMeasuredBox) {
     EXPECT_TRUE(fonts.missing().empty());
 }
 
+TEST_F(SdlTextTest, TheGamesFontSetNamesOpenTheirScriptsFaces) {
+    SdlFontLibrary fonts;
+    const std::pair<const char*, const char*> aliases[] = {
+        {"Japan", "Japanese"}, {"Chinesse", "ChineseSimplified"}, {"Russian", "MainFont"}, {"Default", "MainFont"}};
+    for (const auto& [alias, set] : aliases) {
+        EXPECT_EQ(fonts.Measure(alias, U"\u6C34\u65CF", 24).width, fonts.Measure(set, U"\u6C34\u65CF", 24).width) << alias;
+    }
+    EXPECT_TRUE(fonts.missing().empty());
+}
+
 TEST_F(SdlTextTest, ThaiTextFallsBackToTheMainFontForDigits) {
     auto w = test::OpenTestWindow(64, 64);
     ASSERT_TRUE(w);
