@@ -2,6 +2,7 @@
 // Draws the interface over the world: root canvases bottom first, each one's graphics in draw
 // order, with their colour (canvas-group alpha included), rotation and scale from the rect
 // transforms, fills, slices, tiles, raw images' UV rectangles, and masks as clip rectangles.
+// Every root canvas is drawn as a screen overlay, whatever its render mode.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 
 #include <functional>

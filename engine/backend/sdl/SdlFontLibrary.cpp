@@ -50,6 +50,7 @@ void SdlFontLibrary::SetFace(const std::string& fontSet, Face face) {
     faces_[fontSet] = std::move(face);
     std::erase_if(fonts_, [&](const auto& kv) { return kv.first.fontSet == fontSet; });
     missing_.erase(fontSet);
+    ++version_;
 }
 
 bool SdlFontLibrary::HasFontSet(const std::string& fontSet) const { return faces_.count(fontSet) > 0; }

@@ -61,6 +61,9 @@ public:
     static std::u32string DecodeUtf8(std::string_view utf8);
     static std::string EncodeUtf8(std::u32string_view text);
 
+    // Goes up whenever faces change (fonts opened before may be gone).
+    unsigned version() const { return version_; }
+
     // Font sets reported missing so far.
     const std::set<std::string>& missing() const { return missing_; }
 
@@ -80,6 +83,7 @@ private:
     std::map<Key, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
     std::set<std::string> missing_;
     bool started_ = false;
+    unsigned version_ = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,9 @@
 // Draws the interface's labels (rich text labels and classic texts) with the window's fonts:
 // the lines the label lays out, placed by its alignment in its rectangle, each stretch of one
 // colour and size drawn at the canvas's pixel size, inline icons as sprites, only the visible
-// characters. Font material 1 is the outlined variant, 2 the drop-shadowed one, 3 both.
+// characters. Font material 1 is the outlined variant, 2 the drop-shadowed one, 3 both. Text is
+// drawn upright (a label's rotation is not applied) and the faces' own weight stands for bold
+// and italic.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/ui/TextLayout.h"

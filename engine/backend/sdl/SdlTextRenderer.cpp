@@ -17,6 +17,12 @@ SdlTextRenderer::~SdlTextRenderer() {
 }
 
 const SdlTextRenderer::Entry* SdlTextRenderer::Texture(TTF_Font* font, const std::u32string& text) {
+    if (fontsVersion_ != fonts_.version()) {
+        // Keys hold font addresses, which a replaced face may hand out again.
+        for (auto& [k, e] : cache_) SDL_DestroyTexture(e.texture);
+        cache_.clear();
+        fontsVersion_ = fonts_.version();
+    }
     Key key{font, text};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;

@@ -59,6 +59,7 @@ private:
     SdlFontLibrary& fonts_;
     std::map<Key, Entry> cache_;
     long frame_ = 0;
+    unsigned fontsVersion_ = 0;
 };
 
 } // namespace engine

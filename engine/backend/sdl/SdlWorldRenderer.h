@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world through the main camera: clears to its background colour, then sprites, lines
 // and particles in order of sorting order, then depth (farther first), then creation. Particles
-// are soft round dots of their colour and size.
+// are soft round dots of their colour and size. Sorting layers are not told apart.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 
 struct SDL_Renderer;
