@@ -3,6 +3,7 @@
 #include "content/scenes/DemoScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,25 @@ TEST_F(DemoSceneTest, TheButtonCountsPressesAndPopsABubble) {
     ASSERT_TRUE(engine::AudioSystem::nullOutput());
     EXPECT_EQ(engine::AudioSystem::nullOutput()->voices().size(), 2u);
     EXPECT_EQ(engine::AudioSystem::nullOutput()->voices().front().request.clipName, "Bubble");
+}
+
+TEST_F(DemoSceneTest, TheButtonDarkensWhilePressed) {
+    auto window = engine::test::OpenTestWindow();
+    ASSERT_TRUE(window);
+    engine::Loop::SetBackend(window.get());
+    content::DemoScene::RegisterAsStartScene();
+    engine::SceneManager::LoadScene(std::string(content::DemoScene::kName));
+    Step(2);
+    // A spot on the button's face left of its label (rows from the top).
+    auto spot = [&] { return engine::ScreenCapture(*window).Capture().At(135, 960 - 115); };
+    const engine::Rgba8 normal = spot();
+    engine::Input::InjectPointerDown(0, {135, 115});
+    Step(10);
+    const engine::Rgba8 pressed = spot();
+    engine::Input::InjectPointerUp(0, {135, 115});
+    Step(10);
+    engine::Loop::SetBackend(nullptr);
+    EXPECT_LT(pressed.r + 30, normal.r);
 }
 
 } // namespace
