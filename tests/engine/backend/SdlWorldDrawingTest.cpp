@@ -2,6 +2,8 @@
 
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -101,6 +103,33 @@ TEST_F(SdlWorldDrawingTest, TexturesOfDestroyedSpritesAreFreed) {
     Step();
     window_->frameRenderer().textures().Sweep();
     EXPECT_EQ(window_->frameRenderer().textures().size(), 0u);
+}
+
+TEST_F(SdlWorldDrawingTest, LinesRunFromTheirStartColourToTheirEndColourAtTheirWidth) {
+    MakeCamera(Color{0, 0, 0, 1});
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-0.8f, 0, 0}, {0.8f, 0, 0}});
+    line->startWidth = line->endWidth = 0.2f; // 20 pixels
+    line->startColor = Color{1, 0, 0, 1};
+    line->endColor = Color{0, 0, 1, 1};
+    const PixelBuffer f = Frame("line");
+    EXPECT_GT(f.At(25, 100).r, 200) << "red at the start";
+    EXPECT_GT(f.At(175, 100).b, 200) << "blue at the end";
+    EXPECT_GT(f.At(100, 92).r + f.At(100, 92).b, 200) << "inside the width";
+    EXPECT_EQ(f.At(100, 85).r + f.At(100, 85).b, 0) << "outside the width";
+}
+
+TEST_F(SdlWorldDrawingTest, ParticlesShowAsDotsOfTheirColour) {
+    MakeCamera(Color{0, 0, 0, 1});
+    auto* ps = GameObject::Create("particles")->AddComponent<ParticleSystem>();
+    ps->main.startSpeed = 0.f;
+    ps->shape.enabled = false; // all from the emitter itself
+    ps->main.startSize = 0.5f;
+    ps->main.startColor = Color{0, 1, 0, 1};
+    ps->Emit(3);
+    const PixelBuffer f = Frame("particles");
+    EXPECT_GT(f.At(100, 100).g, 150) << "a dot at the emitter";
+    EXPECT_EQ(f.At(10, 10).g, 0);
 }
 
 } // namespace
