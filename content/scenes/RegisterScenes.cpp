@@ -1,5 +1,6 @@
 #include "content/scenes/RegisterScenes.h"
 
+#include "content/scenes/DemoScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +12,8 @@ namespace content {
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
     engine::SceneManager::RegisterScene(std::string(MainScene::kName), MainScene::kBuildIndex, &MainScene::Build);
+    // The window's demo stays reachable by name, outside the build list.
+    engine::SceneManager::RegisterScene(std::string(DemoScene::kName), -1, &DemoScene::Build);
 }
 
 } // namespace content
