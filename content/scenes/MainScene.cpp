@@ -154,8 +154,8 @@ void BuildHud(MainParts& parts) {
                                       const auto& pal = art::Palette::Aquarium();
                                       return art::PaintRoundedPanel(120, 60, 26.f, pal.accent, pal.white);
                                   }, 28));
-    kit::AddLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
-                  kit::Text(game::Game::rowIds::Evolve), L::kEvolveTextSize);
+    kit::AddLocalizedLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
+                           game::Game::rowIds::Evolve, L::kEvolveTextSize);
     evolve->gameObject()->SetActive(false); // lit when experience reaches the age's threshold
 
     kit::AddButton("BookButton", parts.hud, L::kBookButton,

@@ -13,6 +13,8 @@
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Text/LanguageWizard.h"
+#include "game/UI/LanguageLocalize.h"
 
 namespace content::kit {
 
@@ -84,6 +86,16 @@ engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, 
     return label;
 }
 
+engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
+                                     game::Game::rowIds row, float fontSize, engine::Color color) {
+    auto* label = AddLabel(name, parent, box, Text(row), fontSize, color);
+    auto* localize = label->gameObject()->AddComponent<game::LanguageLocalize>();
+    localize->label = label;
+    localize->id = std::string(game::Game::rowNames[static_cast<std::size_t>(row)]);
+    localize->MaterialId = 1; // outlined
+    return label;
+}
+
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon, float iconScale) {
     GameObject* go = Panel(name, parent, box);
@@ -106,8 +118,7 @@ GameObject* AddSprite(const std::string& name, std::shared_ptr<engine::Sprite> s
 }
 
 std::string Text(game::Game::rowIds row) {
-    const game::GameRow* found = game::Game::Instance().GetRow(row);
-    return found ? found->_EN : std::string();
+    return game::LanguageWizard::GetGameText(row);
 }
 
 } // namespace content::kit

@@ -54,6 +54,10 @@ engine::Image* AddImage(engine::GameObject* go, std::shared_ptr<engine::Sprite> 
                         engine::Color color = engine::Color::white(), bool raycastTarget = false);
 engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, const Box& box, std::string text,
                             float fontSize, engine::Color color = engine::Color::white());
+// A label showing a row of the interface table in the current language, redrawn when the
+// language changes.
+engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
+                                     game::Game::rowIds row, float fontSize, engine::Color color = engine::Color::white());
 // A button drawn with the sprite; the icon, when given, sits centred on it.
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon = nullptr,

@@ -75,8 +75,8 @@ SplashParts BuildPicture(engine::Transform* canvas) {
     fill->fillAmount = 0.f;
     parts.progressBar = fill;
 
-    auto* prompt = kit::AddLabel("TapToContinue", picture->transform(), kTapToContinue,
-                                 kit::Text(game::Game::rowIds::UI_TapToContinue), kTapToContinueSize);
+    auto* prompt = kit::AddLocalizedLabel("TapToContinue", picture->transform(), kTapToContinue,
+                                          game::Game::rowIds::UI_TapToContinue, kTapToContinueSize);
     prompt->gameObject()->SetActive(false);
     parts.tapToContinue = prompt->gameObject();
     return parts;
