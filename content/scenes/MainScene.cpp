@@ -8,7 +8,7 @@
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/PetAnimatorController.h"
 #include "content/scenes/SceneKit.h"
-#include "content/sound/SoundBank.h"
+#include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -65,20 +65,14 @@ void BuildCamera() {
     camera->backgroundColor = L::kWaterColor;
 }
 
-std::shared_ptr<engine::AudioClip> Clip(game::eSoundClips id) {
-    return engine::AudioClip::Create("Sound " + std::to_string(static_cast<int>(id)),
-                                     std::make_shared<engine::SampleBuffer>(sound::SoundBank::Make(id)),
-                                     static_cast<int>(id));
-}
-
 // Sound, time and the need timers start before anything that reads them.
 void BuildManagers() {
     GameObject* audio = GameObject::Create("AudioManager");
     auto* manager = audio->AddComponent<game::AudioManager>();
-    for (int i = 0; i < game::eSoundClipsCount; ++i) manager->Clips.push_back(Clip(static_cast<game::eSoundClips>(i)));
+    for (int i = 0; i < game::eSoundClipsCount; ++i) manager->Clips.push_back(sound::ClipLibrary::Effect(static_cast<game::eSoundClips>(i)));
     GameObject* music = GameObject::Create("Music", audio->transform());
     auto* source = music->AddComponent<engine::AudioSource>();
-    source->clip = engine::AudioClip::Create("Aquarium", std::make_shared<engine::SampleBuffer>(sound::SoundBank::MakeMusic(0)));
+    source->clip = sound::ClipLibrary::Music(0);
     source->loop = true;
     source->playOnAwake = false;
     manager->MusicSource = source;
