@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Audio/eSoundClips.h"
 #include "game/Splash/SplashSceneLoader.h"
 
 #include <benchmark/benchmark.h>
