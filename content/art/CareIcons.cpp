@@ -114,6 +114,37 @@ engine::PixelBuffer PaintBook(int size) {
     return k.buf;
 }
 
+engine::PixelBuffer PaintPointingHand(int size) {
+    const Palette& pal = Palette::Aquarium();
+    Canvas k(size);
+    const float s = k.s;
+    const ColorF skin = pal.cream;
+    const ColorF line = pal.coralDark.WithAlpha(0.6f);
+    const Shape palm = Shape::RoundedRect(s * 0.30f, s * 0.12f, s * 0.40f, s * 0.40f, s * 0.14f);
+    const Shape finger = Shape::Capsule({s * 0.5f, s * 0.45f}, {s * 0.5f, s * 0.86f}, s * 0.075f);
+    k.p.DropShadow(palm, {s * 0.02f, s * 0.03f}, s * 0.04f, pal.shadow);
+    k.p.Fill(finger.Inflated(s * 0.02f), line);
+    k.p.Fill(palm.Inflated(s * 0.02f), line);
+    k.p.Fill(finger, skin);
+    k.p.Fill(palm, skin);
+    k.p.DrawLine({s * 0.38f, s * 0.40f}, {s * 0.38f, s * 0.50f}, s * 0.02f, line);
+    k.p.DrawLine({s * 0.62f, s * 0.40f}, {s * 0.62f, s * 0.50f}, s * 0.02f, line);
+    return k.buf;
+}
+
+engine::PixelBuffer PaintArrow(int size, ColorF color) {
+    const Palette& pal = Palette::Aquarium();
+    Canvas k(size);
+    const float s = k.s;
+    const Shape arrow = Shape::Polygon({{s * 0.38f, s * 0.1f}, {s * 0.62f, s * 0.1f}, {s * 0.62f, s * 0.5f}, {s * 0.84f, s * 0.5f},
+                                        {s * 0.5f, s * 0.9f}, {s * 0.16f, s * 0.5f}, {s * 0.38f, s * 0.5f}})
+                            .Inflated(s * 0.02f);
+    k.p.DropShadow(arrow, {0.f, s * 0.03f}, s * 0.04f, pal.shadow);
+    k.p.Fill(arrow.Inflated(s * 0.03f), pal.white);
+    k.p.FillShaded(arrow, color);
+    return k.buf;
+}
+
 engine::PixelBuffer PaintBarFrame(int width, int height) {
     const Palette& pal = Palette::Aquarium();
     engine::PixelBuffer buf(width, height);

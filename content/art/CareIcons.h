@@ -1,6 +1,7 @@
 #pragma once
 // The aquarium's interface pieces: the round care buttons' faces and their icons (hand, food,
-// shower, moon), the stat bars' frame and fill, and the splash screen's logo badge.
+// shower, moon), the book, the tutorials' pointing hand and arrow, the stat bars' frame and
+// fill, and the splash screen's logo badge.
 #include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
 
@@ -13,6 +14,10 @@ engine::PixelBuffer PaintFoodIcon(int size);
 engine::PixelBuffer PaintShowerIcon(int size);
 engine::PixelBuffer PaintMoonIcon(int size);
 engine::PixelBuffer PaintBook(int size);
+// A finger pointing down, for the tutorials' hints.
+engine::PixelBuffer PaintPointingHand(int size);
+// A bold arrow pointing down.
+engine::PixelBuffer PaintArrow(int size, ColorF color);
 // A pill-shaped track with a soft inner shadow; nine-slices with a border of height / 2.
 engine::PixelBuffer PaintBarFrame(int width, int height);
 // A pill-shaped fill with a gloss stripe; tinted by the image colour.
