@@ -53,7 +53,22 @@ constexpr int kHudSortingOrder = 10;
 // What the builders hand each other: the parts later areas bind to.
 struct MainParts {
     engine::Handle<game::SpriteController> pet;
+    engine::Handle<game::LoveTimer> loveTimer;
+    engine::Handle<game::HungerTimer> hungerTimer;
+    engine::Handle<game::CleanTimer> cleanTimer;
+    engine::Handle<game::SleepTimer> sleepTimer;
     Transform* hud = nullptr;
+    Transform* mainUI = nullptr;
+    Transform* moneysUI = nullptr;
+    Transform* upperButtons = nullptr;
+    Transform* lowerButtons = nullptr;
+    engine::Handle<engine::Image> experienceFill;
+    engine::Handle<engine::Button> evolveButton;
+    engine::Handle<engine::Button> bookButton;
+    engine::Handle<engine::Button> loveButton;
+    engine::Handle<engine::Button> foodButton;
+    engine::Handle<engine::Button> showerButton;
+    engine::Handle<engine::Button> sleepButton;
 };
 
 void BuildCamera() {
@@ -66,7 +81,7 @@ void BuildCamera() {
 }
 
 // Sound, time and the need timers start before anything that reads them.
-void BuildManagers() {
+void BuildManagers(MainParts& parts) {
     GameObject* audio = GameObject::Create("AudioManager");
     auto* manager = audio->AddComponent<game::AudioManager>();
     for (int i = 0; i < game::eSoundClipsCount; ++i) manager->Clips.push_back(sound::ClipLibrary::Effect(static_cast<game::eSoundClips>(i)));
@@ -86,6 +101,10 @@ void BuildManagers() {
     timers->AddComponent<game::CleanTimer>();
     auto* sleep = timers->AddComponent<game::SleepTimer>();
     timers->AddComponent<game::Timer>();
+    parts.loveTimer = love;
+    parts.hungerTimer = hunger;
+    parts.sleepTimer = sleep;
+    parts.cleanTimer = timers->GetComponent<game::CleanTimer>();
     auto* restart = timers->AddComponent<game::RestartTimers>();
     restart->loveTimer = love;
     restart->hungerTimer = hunger;
@@ -103,8 +122,7 @@ void BuildTank() {
 }
 
 // The pet: its root moves and takes touches; its body carries the look and the motion.
-MainParts BuildPet() {
-    MainParts parts;
+void BuildPet(MainParts& parts) {
     GameObject* root = GameObject::Create("Axolotl");
     root->tag = "Player";
     root->transform()->SetPosition(L::kPetPosition);
@@ -119,7 +137,6 @@ MainParts BuildPet() {
     auto* sprites = root->AddComponent<game::SpriteController>();
     sprites->petAnim = animator;
     parts.pet = sprites;
-    return parts;
 }
 
 void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::shared_ptr<engine::Sprite> icon) {
@@ -128,22 +145,30 @@ void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::
     kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
 }
 
+// The interface canvas and its groups: the counters, the upper buttons and the lower (care)
+// buttons, all under the main interface that the tutorials and menus hide.
 void BuildHud(MainParts& parts) {
     GameObject* canvas = kit::RootCanvas("HUD", kHudSortingOrder);
     parts.hud = canvas->transform();
-    canvas->AddComponent<game::CurrencyArea>();
-    BuildCounter("Coins", parts.hud, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
-    BuildCounter("Gems", parts.hud, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
+    parts.mainUI = kit::Fill("MainUI", parts.hud)->transform();
+    parts.moneysUI = kit::Fill("MoneysUI", parts.mainUI)->transform();
+    parts.upperButtons = kit::Fill("UpperButtons", parts.mainUI)->transform();
+    parts.lowerButtons = kit::Fill("LowerButtons", parts.mainUI)->transform();
 
-    GameObject* bar = kit::Panel("ExperienceBar", parts.hud, L::kExperienceBar);
+    parts.moneysUI->gameObject()->AddComponent<game::CurrencyArea>();
+    BuildCounter("Coins", parts.moneysUI, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
+    BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
+
+    GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
     kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
     auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
                                kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.f;
+    parts.experienceFill = fill;
 
-    auto* evolve = kit::AddButton("EvolveButton", parts.hud, L::kEvolveButton,
+    auto* evolve = kit::AddButton("EvolveButton", parts.upperButtons, L::kEvolveButton,
                                   kit::Painted("EvolveFace", 120, 60, [] {
                                       const auto& pal = art::Palette::Aquarium();
                                       return art::PaintRoundedPanel(120, 60, 26.f, pal.accent, pal.white);
@@ -151,27 +176,30 @@ void BuildHud(MainParts& parts) {
     kit::AddLocalizedLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
                            game::Game::rowIds::Evolve, L::kEvolveTextSize);
     evolve->gameObject()->SetActive(false); // lit when experience reaches the age's threshold
+    parts.evolveButton = evolve;
 
-    kit::AddButton("BookButton", parts.hud, L::kBookButton,
-                   kit::Painted("BookFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x7FC8A9)); }),
-                   kit::Painted("Book", 128, 128, [] { return art::PaintBook(128); }), 0.8f);
+    parts.bookButton = kit::AddButton(
+        "BookButton", parts.upperButtons, L::kBookButton,
+        kit::Painted("BookFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x7FC8A9)); }),
+        kit::Painted("Book", 128, 128, [] { return art::PaintBook(128); }), 0.8f);
 }
 
 struct CareButton {
     const char* name;
+    engine::Handle<engine::Button> MainParts::*slot;
     eAxolotlStat stat;
     Color color;
     engine::PixelBuffer (*icon)(int);
 };
 const CareButton kCareButtons[] = {
-    {"LoveButton", eAxolotlStat::LOVE, L::kLoveColor, &art::PaintHandIcon},
-    {"FoodButton", eAxolotlStat::FOOD, L::kFoodColor, &art::PaintFoodIcon},
-    {"ShowerButton", eAxolotlStat::CLEAN, L::kCleanColor, &art::PaintShowerIcon},
-    {"SleepButton", eAxolotlStat::SLEEP, L::kSleepColor, &art::PaintMoonIcon},
+    {"LoveButton", &MainParts::loveButton, eAxolotlStat::LOVE, L::kLoveColor, &art::PaintHandIcon},
+    {"FoodButton", &MainParts::foodButton, eAxolotlStat::FOOD, L::kFoodColor, &art::PaintFoodIcon},
+    {"ShowerButton", &MainParts::showerButton, eAxolotlStat::CLEAN, L::kCleanColor, &art::PaintShowerIcon},
+    {"SleepButton", &MainParts::sleepButton, eAxolotlStat::SLEEP, L::kSleepColor, &art::PaintMoonIcon},
 };
 
 // Each care button sits in a ring that fills with its need.
-void BuildCareButtons(const MainParts& parts) {
+void BuildCareButtons(MainParts& parts) {
     const int n = static_cast<int>(std::size(kCareButtons));
     auto ring = kit::Painted("NeedRing", 128, 128, [] {
         const auto& pal = art::Palette::Aquarium();
@@ -180,7 +208,7 @@ void BuildCareButtons(const MainParts& parts) {
     for (int i = 0; i < n; ++i) {
         const CareButton& care = kCareButtons[i];
         const Vector2 at{L::CareButtonX(i, n), L::kCareButtonBottom};
-        GameObject* ringObject = kit::Panel(std::string(care.name) + "Ring", parts.hud,
+        GameObject* ringObject = kit::Panel(std::string(care.name) + "Ring", parts.lowerButtons,
                                             {{0.5f, 0.f}, at - Vector2{L::kNeedRingGrow / 2, L::kNeedRingGrow / 2},
                                              {L::kCareButtonSize + L::kNeedRingGrow, L::kCareButtonSize + L::kNeedRingGrow}});
         auto* fill = kit::AddImage(ringObject, ring, care.color);
@@ -190,7 +218,7 @@ void BuildCareButtons(const MainParts& parts) {
 
         auto paintIcon = care.icon;
         const Color face = care.color;
-        kit::AddButton(care.name, parts.hud, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
+        parts.*care.slot = kit::AddButton(care.name, parts.lowerButtons, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
                        kit::Painted(std::string(care.name) + "Face", 128, 128,
                                     [face] { return art::PaintRoundButton(128, art::ColorF{face.r, face.g, face.b, 1.f}); }),
                        kit::Painted(std::string(care.name) + "Icon", 128, 128, [paintIcon] { return paintIcon(128); }));
@@ -200,10 +228,11 @@ void BuildCareButtons(const MainParts& parts) {
 } // namespace
 
 void MainScene::Build(engine::Scene&) {
+    MainParts parts;
     BuildCamera();
-    BuildManagers();
+    BuildManagers(parts);
     BuildTank();
-    MainParts parts = BuildPet();
+    BuildPet(parts);
     kit::EventSystemObject();
     BuildHud(parts);
     BuildCareButtons(parts);

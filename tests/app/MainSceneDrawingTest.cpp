@@ -97,7 +97,7 @@ TEST_F(MainSceneDrawingTest, CareButtonsAreDrawnInTheirRowAlongTheBottom) {
     for (int i = 0; i < 4; ++i) {
         // At the reference size the canvas is the screen.
         const Vector2 at{270.f + L::CareButtonX(i, 4), L::kCareButtonBottom + L::kCareButtonSize / 2};
-        ExpectDrawnAt(std::string("HUD/") + names[i], at, {at.x, at.y + 300.f});
+        ExpectDrawnAt(std::string("HUD/MainUI/LowerButtons/") + names[i], at, {at.x, at.y + 300.f});
     }
 }
 

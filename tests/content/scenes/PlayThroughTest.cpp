@@ -97,7 +97,8 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ASSERT_TRUE(game::SpriteController::instance);
     ASSERT_TRUE(game::AudioManager::instance);
     EXPECT_EQ(game::AudioManager::instance->Clips.size(), static_cast<std::size_t>(game::eSoundClipsCount));
-    for (const char* button : {"HUD/LoveButton", "HUD/FoodButton", "HUD/ShowerButton", "HUD/SleepButton", "HUD/BookButton"}) {
+    for (const char* button : {"HUD/MainUI/LowerButtons/LoveButton", "HUD/MainUI/LowerButtons/FoodButton", "HUD/MainUI/LowerButtons/ShowerButton",
+                               "HUD/MainUI/LowerButtons/SleepButton", "HUD/MainUI/UpperButtons/BookButton"}) {
         GameObject* go = GameObject::Find(button);
         ASSERT_NE(go, nullptr) << button;
         EXPECT_NE(go->GetComponent<engine::Button>(), nullptr) << button;
