@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Utf8.h"
-#include "game/Text/ExtensionMethods.h"
 #include "game/Text/LanguageWizard.h"
+#include "game/UI/UpdateText.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ bool PrimaryPressed() {
 std::string AnimatedGameText::TextToDraw() const { return PreviousText + LanguageWizard::GetGameText(id) + ExtraText; }
 
 void AnimatedGameText::SetLabel(const std::string& text) {
-    if (auto* l = label.Get()) ExtensionMethods::UpdateText(*l, text, 0);
+    if (auto* l = label.Get()) UpdateText(*l, text, 0);
 }
 
 void AnimatedGameText::TriggerAnimation(Game::rowIds textId, Callback textFinished, Callback userContinue) {
@@ -66,7 +66,7 @@ void AnimatedGameText::TextFinished() {
     TextFinishedDelay = engine::Time::time() + 0.5f;
     if (auto* l = label.Get()) {
         const std::string text = TextToDraw();
-        ExtensionMethods::UpdateText(*l, text, 0);
+        UpdateText(*l, text, 0);
         l->maxVisibleCharacters = static_cast<int>(engine::Utf8::CodePointCount(text));
     }
     AnimationNum = {};
