@@ -1,5 +1,6 @@
 #include "game/Interactions/ShowerheadBehaviour.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Interactions/CleanBehaviour.h"
@@ -7,6 +8,8 @@
 
 namespace game {
 namespace {
+engine::ProcessResetRegistration reset{"ShowerheadBehaviour", [] { ShowerheadBehaviour::isCleaning = false; }};
+
 engine::SpriteRenderer* RendererOf(const engine::Handle<engine::GameObject>& dirt) {
     auto* go = dirt.Get();
     return go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
