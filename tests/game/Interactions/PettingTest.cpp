@@ -1,7 +1,11 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Camera/CameraDrag.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Interactions/CleanBehaviour.h"
+#include "game/Interactions/FunBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -131,6 +135,27 @@ TEST_F(PettingTest, TheGateStaysClosedWhileAnotherCareActionIsFinished) {
     Step(1);
     love_->Trigger();
     EXPECT_FALSE(MiniGameMenu::canOpen);
+}
+
+TEST_F(PettingTest, TheFunBarFollowsTheLoveStatAndTheEntryLoadsItsScene) {
+    auto* image = engine::GameObject::Create<engine::RectTransform>("FunBar")->AddComponent<engine::Image>();
+    auto* fun = engine::GameObject::Create("Fun")->AddComponent<FunBehaviour>();
+    fun->fillImage = image;
+    image->fillAmount = 0.5f;
+    Step(1);
+    EXPECT_FLOAT_EQ(image->fillAmount, FunBehaviour::funValue() / 100.0f);
+    AxolotlStats::SetStat(eAxolotlStat::LOVE, 40.0f);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.4f);
+    float raised = -1.0f;
+    auto sub = FunBehaviour::FunChanged().Subscribe([&](float v) { raised = v; });
+    FunBehaviour::SetFunValue(130.0f);
+    EXPECT_FLOAT_EQ(raised, 100.0f);
+    EXPECT_FLOAT_EQ(image->fillAmount, 1.0f);
+
+    engine::SceneManager::RegisterScene("Snake", 3, [](engine::Scene&) {});
+    fun->StartGame("Snake");
+    Step(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Snake");
 }
 
 } // namespace
