@@ -145,6 +145,44 @@ engine::PixelBuffer PaintArrow(int size, ColorF color) {
     return k.buf;
 }
 
+engine::PixelBuffer PaintGunk(int size) {
+    Canvas k(size);
+    const float s = k.s;
+    const ColorF gunk = ColorF::Hex(0x7A8A3A, 0.85f);
+    const Vector2 spots[] = {{0.3f, 0.35f}, {0.62f, 0.3f}, {0.45f, 0.62f}, {0.72f, 0.66f}, {0.25f, 0.7f}};
+    const float radii[] = {0.11f, 0.08f, 0.13f, 0.07f, 0.06f};
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 c{spots[i].x * s, spots[i].y * s};
+        k.p.Fill(Shape::Ellipse(c, radii[i] * s, radii[i] * s * 0.8f, 0.4f * static_cast<float>(i)), gunk);
+        k.p.FillCircle({c.x - radii[i] * s * 0.3f, c.y - radii[i] * s * 0.3f}, radii[i] * s * 0.25f,
+                       gunk.Lighten(0.3f).WithAlpha(0.6f));
+    }
+    return k.buf;
+}
+
+engine::PixelBuffer PaintShowerhead(int size) {
+    const Palette& pal = Palette::Aquarium();
+    Canvas k(size);
+    const float s = k.s;
+    const ColorF metal = ColorF::Hex(0xB8D8E0);
+    k.p.FillRoundedRect(s * 0.44f, 0.f, s * 0.12f, s * 0.45f, s * 0.05f, metal.Darken(0.15f));
+    const Shape head = Shape::Polygon({{s * 0.3f, s * 0.45f}, {s * 0.7f, s * 0.45f}, {s * 0.86f, s * 0.72f}, {s * 0.14f, s * 0.72f}});
+    k.p.DropShadow(head, {0.f, s * 0.02f}, s * 0.03f, pal.shadow);
+    k.p.FillShaded(head, metal);
+    k.p.FillRoundedRect(s * 0.12f, s * 0.7f, s * 0.76f, s * 0.08f, s * 0.04f, metal.Darken(0.3f));
+    for (int i = 0; i < 5; ++i) k.p.FillCircle({s * (0.22f + 0.14f * static_cast<float>(i)), s * 0.74f}, s * 0.018f, pal.waterDeep);
+    return k.buf;
+}
+
+engine::PixelBuffer PaintDrop(int size) {
+    const Palette& pal = Palette::Aquarium();
+    Canvas k(size);
+    const float s = k.s;
+    k.p.FillDroplet({s * 0.5f, s * 0.5f}, s * 0.8f, pal.waterSurface.Lighten(0.35f).WithAlpha(0.9f));
+    k.p.FillCircle({s * 0.42f, s * 0.58f}, s * 0.08f, pal.white.WithAlpha(0.8f));
+    return k.buf;
+}
+
 engine::PixelBuffer PaintBarFrame(int width, int height) {
     const Palette& pal = Palette::Aquarium();
     engine::PixelBuffer buf(width, height);

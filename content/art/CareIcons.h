@@ -18,6 +18,12 @@ engine::PixelBuffer PaintBook(int size);
 engine::PixelBuffer PaintPointingHand(int size);
 // A bold arrow pointing down.
 engine::PixelBuffer PaintArrow(int size, ColorF color);
+// Blotches of green-brown gunk that stick to a dirty pet.
+engine::PixelBuffer PaintGunk(int size);
+// The shower head, nozzle down.
+engine::PixelBuffer PaintShowerhead(int size);
+// A falling drop of water.
+engine::PixelBuffer PaintDrop(int size);
 // A pill-shaped track with a soft inner shadow; nine-slices with a border of height / 2.
 engine::PixelBuffer PaintBarFrame(int width, int height);
 // A pill-shaped fill with a gloss stripe; tinted by the image colour.

@@ -13,6 +13,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,6 +22,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Audio/AudioManager.h"
+#include "game/Camera/CameraDrag.h"
+#include "game/Interactions/CleanBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
+#include "game/Interactions/LoveBehaviour.h"
+#include "game/Interactions/ManageDropParticles.h"
+#include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Interactions/SleepBehaviour.h"
+#include "game/Stickers/ParticleManager.h"
+#include "game/Tutorial/AnimatedGameText.h"
+#include "game/Tutorial/FirstTutorial.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/CanvasManager.h"
+#include "game/UI/NotificationController.h"
 #include "game/Currency/CurrencyArea.h"
 #include "game/Input/InputManager.h"
 #include "game/Pet/AxolotlStats.h"
@@ -33,6 +48,7 @@
 #include "game/Pet/SpriteController.h"
 #include "game/Pet/Timer.h"
 #include "game/Time/SongOfTime.h"
+#include "engine/ui/CreateUIObject.h"
 
 #include <memory>
 #include <string>
@@ -48,7 +64,9 @@ using game::eAxolotlStat;
 using kit::Box;
 namespace L = layout;
 
+constexpr int kNightSortingOrder = 5;
 constexpr int kHudSortingOrder = 10;
+constexpr int kTutorialSortingOrder = 20;
 
 // What the builders hand each other: the parts later areas bind to.
 struct MainParts {
@@ -69,10 +87,23 @@ struct MainParts {
     engine::Handle<engine::Button> foodButton;
     engine::Handle<engine::Button> showerButton;
     engine::Handle<engine::Button> sleepButton;
+    engine::Handle<GameObject> petRoot;
+    engine::Handle<GameObject> petBody;
+    engine::Handle<game::ShowerheadBehaviour> showerhead;
+    engine::Handle<GameObject> activities;
+    engine::Handle<GameObject> foodMenu;
 };
+
+template <typename T>
+void OnClick(const engine::Handle<engine::Button>& button, engine::Handle<T> target, void (T::*action)()) {
+    if (auto* b = button.Get()) b->onClick.AddListener([target, action] {
+        if (auto* t = target.Get()) (t->*action)();
+    });
+}
 
 void BuildCamera() {
     GameObject* go = GameObject::Create("Main Camera");
+    go->AddComponent<game::CameraDrag>();
     go->tag = "MainCamera";
     go->transform()->SetPosition(L::kCameraPosition);
     auto* camera = go->AddComponent<engine::Camera>();
@@ -93,6 +124,8 @@ void BuildManagers(MainParts& parts) {
     manager->MusicSource = source;
 
     GameObject::Create("SongOfTime")->AddComponent<game::SongOfTime>();
+    GameObject::Create("Notifications")->AddComponent<game::NotificationController>();
+    GameObject::Create("ParticleManager")->AddComponent<game::ParticleManager>();
     GameObject::Create("InputManager")->AddComponent<game::InputManager>();
 
     GameObject* timers = GameObject::Create("Timers");
@@ -125,11 +158,13 @@ void BuildTank() {
 void BuildPet(MainParts& parts) {
     GameObject* root = GameObject::Create("Axolotl");
     root->tag = "Player";
+    root->layer = L::kPetLayer;
+    parts.petRoot = root;
     root->transform()->SetPosition(L::kPetPosition);
     root->AddComponent<engine::CircleCollider2D>(L::kPetTouchRadius);
     root->AddComponent<game::PetBehaviour>();
     root->AddComponent<game::ExperienceBehaviour>();
-    kit::AddSprite("Body",
+    parts.petBody = kit::AddSprite("Body",
                    kit::Painted("Axolotl", L::kPetSpriteSize, L::kPetSpriteSize,
                                 [] { return art::PaintAxolotlPreview(L::kPetSpriteSize); }),
                    {0.f, 0.f, 0.f}, 1, root->transform());
@@ -154,6 +189,10 @@ void BuildHud(MainParts& parts) {
     parts.moneysUI = kit::Fill("MoneysUI", parts.mainUI)->transform();
     parts.upperButtons = kit::Fill("UpperButtons", parts.mainUI)->transform();
     parts.lowerButtons = kit::Fill("LowerButtons", parts.mainUI)->transform();
+    parts.activities = kit::Fill("Activities", parts.mainUI);
+    GameObject* foodMenu = kit::Fill("FoodMenu", parts.mainUI->transform());
+    foodMenu->SetActive(false);
+    parts.foodMenu = foodMenu;
 
     parts.moneysUI->gameObject()->AddComponent<game::CurrencyArea>();
     BuildCounter("Coins", parts.moneysUI, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
@@ -225,6 +264,195 @@ void BuildCareButtons(MainParts& parts) {
     }
 }
 
+
+// Petting, the shower and sleep: each care button starts its action; the actions reach the
+// pet, its timers and the tank's props.
+void BuildCare(MainParts& parts) {
+    GameObject* care = GameObject::Create("Care");
+
+    GameObject* hand = kit::AddSprite("PettingHand",
+                                      kit::Painted("PettingHand", L::kPettingHandSize, L::kPettingHandSize,
+                                                   [] { return art::PaintHandIcon(L::kPettingHandSize); }),
+                                      {0.f, 0.f, 0.f}, 20);
+    hand->SetActive(false);
+    auto* love = GameObject::Create("Love", care->transform())->AddComponent<game::LoveBehaviour>();
+    love->loveTimer = parts.loveTimer;
+    love->pettingHand = hand;
+    love->mascara = 1 << L::kPetLayer;
+    OnClick(parts.loveButton, engine::Handle<game::LoveBehaviour>(love), &game::LoveBehaviour::Trigger);
+
+    GameObject::Create("Feeding", care->transform())->AddComponent<game::HungerBehaviour>();
+
+    // The shower: a head that follows the finger, a stream of drops that wash the gunk away.
+    GameObject* head = kit::AddSprite("Showerhead",
+                                      kit::Painted("Showerhead", L::kShowerheadSize, L::kShowerheadSize,
+                                                   [] { return art::PaintShowerhead(L::kShowerheadSize); }),
+                                      {0.f, game::ShowerheadBehaviour::startY, 0.f}, 18);
+    auto* shower = GameObject::Create("Shower", care->transform())->AddComponent<game::ShowerheadBehaviour>();
+    shower->showerhead = head->transform();
+    auto gunk = kit::Painted("Gunk", L::kGunkSize, L::kGunkSize, [] { return art::PaintGunk(L::kGunkSize); });
+    for (auto* ageDirt : {&shower->babyDirt, &shower->childDirt, &shower->adultDirt}) {
+        GameObject* dirt = kit::AddSprite("Dirt", gunk, {0.f, 0.f, 0.f}, 2, parts.petBody->transform());
+        dirt->SetActive(false);
+        ageDirt->emplace_back(dirt);
+    }
+    parts.showerhead = shower;
+    if (auto* clean = parts.cleanTimer.Get()) clean->showerhead = shower;
+
+    GameObject* stream = GameObject::Create("Drops", head->transform());
+    auto* ps = stream->AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0.f;
+    ps->main.startLifetime = 3.f;
+    ps->main.startSize = 0.25f;
+    ps->main.startColor = Color{0.75f, 0.92f, 1.f, 0.9f};
+    ps->main.gravityModifier = 1.f;
+    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    ps->emission.rateOverTime = 10.f;
+    ps->shape.shapeType = engine::ParticleSystemShapeType::Edge;
+    ps->shape.radius = 0.4f;
+    ps->trigger.enabled = true;
+    ps->trigger.AddCollider(parts.petRoot->GetComponent<engine::Collider2D>());
+    auto* drops = stream->AddComponent<game::ManageDropParticles>();
+    drops->ps = ps;
+    drops->showerheadBehaviour = shower;
+    drops->offset = L::kShowerStreamHeight;
+    stream->SetActive(false);
+
+    auto* clean = GameObject::Create("Clean", care->transform())->AddComponent<game::CleanBehaviour>();
+    clean->showerhead = shower;
+    clean->cleanTimer = parts.cleanTimer;
+    clean->dropManager = drops;
+    engine::Handle<GameObject> streamHandle(stream);
+    clean->onTriggerCleanEvent.AddListener([streamHandle] {
+        if (auto* s = streamHandle.Get()) s->SetActive(true);
+    });
+    clean->onFinishCleanEvent.AddListener([streamHandle] {
+        if (auto* s = streamHandle.Get()) s->SetActive(false);
+    });
+    OnClick(parts.showerButton, engine::Handle<game::CleanBehaviour>(clean), &game::CleanBehaviour::Trigger);
+
+    // Sleep dims the tank and lays the pet on the floor.
+    GameObject* nightCanvas = kit::RootCanvas("NightLight", kNightSortingOrder);
+    kit::AddImage(kit::Fill("Dim", nightCanvas->transform()), nullptr, L::kNightLight);
+    nightCanvas->SetActive(false);
+    GameObject* floor = GameObject::Create("SleepFloor", care->transform());
+    floor->transform()->SetPosition(L::kSleepFloor);
+    auto* sleep = GameObject::Create("Sleep", care->transform())->AddComponent<game::SleepBehaviour>();
+    sleep->sleepTimer = parts.sleepTimer;
+    sleep->nightLight = nightCanvas;
+    sleep->floorPos = floor->transform();
+    sleep->target = floor->transform();
+    sleep->pet = parts.petRoot;
+    OnClick(parts.sleepButton, engine::Handle<game::SleepBehaviour>(sleep), &game::SleepBehaviour::Trigger);
+}
+
+// The switchboard over the interface; it registers itself before the tutorial manager starts.
+void BuildSwitchboard(MainParts& parts) {
+    auto* canvas = parts.hud->gameObject()->AddComponent<game::CanvasManager>();
+    canvas->mainUI = parts.mainUI->gameObject();
+    canvas->moneysUI = parts.moneysUI->gameObject();
+    canvas->foodMenu = parts.foodMenu;
+    canvas->loveButton = parts.loveButton;
+    canvas->foodButton = parts.foodButton;
+    // The tutorial's shower step lights this one.
+    canvas->sleepButton = parts.showerButton;
+}
+
+GameObject* HintBubble(const std::string& name, Transform* parent, int button, int buttons) {
+    const Vector2 at{L::CareButtonX(button, buttons), L::kCareButtonBottom + L::kCareButtonSize / 2.f};
+    GameObject* go = kit::Panel(name, parent, {{0.5f, 0.f}, at - Vector2{0.f, L::kBubbleHintSize / 2.f},
+                                               {L::kBubbleHintSize, L::kBubbleHintSize}});
+    kit::AddImage(go, kit::Painted("HintBubble", 128, 128, [] { return art::PaintBubble(128); }));
+    go->SetActive(false);
+    return go;
+}
+
+GameObject* WorldHint(const std::string& name, std::shared_ptr<engine::Sprite> sprite, engine::Vector3 at) {
+    GameObject* go = kit::AddSprite(name, std::move(sprite), at, 30);
+    go->SetActive(false);
+    return go;
+}
+
+// The first tutorial: a text box that types each line, arrows and hands that point the way,
+// and bubbles over the care buttons. The tutorial's own object decides at start whether it runs.
+void BuildTutorial(MainParts& parts) {
+    const int n = static_cast<int>(std::size(kCareButtons));
+    GameObject* canvas = kit::RootCanvas("TutorialCanvas", kTutorialSortingOrder);
+    GameObject* overlay = kit::Fill("FirstTutorial", canvas->transform());
+    GameObject* popUp = kit::Fill("PopUp", overlay->transform());
+    popUp->SetActive(false);
+    GameObject* dialog = kit::Panel("Dialog", popUp->transform(), L::kTutorialDialog);
+    const auto& pal = art::Palette::Aquarium();
+    kit::AddImage(dialog, kit::Painted("DialogBox", 96, 96, [] {
+        const auto& p = art::Palette::Aquarium();
+        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
+    }, 40));
+    auto* label = kit::AddLabel("Text", dialog->transform(), L::kTutorialText, "", L::kTutorialTextSize,
+                                Color::FromRgba8(pal.text.ToRgba8()));
+    label->fontMaterialIndex = 0;
+    auto* text = label->gameObject()->AddComponent<game::AnimatedGameText>();
+    text->label = label;
+    auto arrowSprite = kit::Painted("Arrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
+    GameObject* textArrow = kit::Panel("Arrow", dialog->transform(), L::kTutorialArrow);
+    kit::AddImage(textArrow, arrowSprite);
+    textArrow->SetActive(false);
+    text->Arrow = textArrow;
+    GameObject* dialogArrow = kit::Panel("DialogArrow", dialog->transform(), L::kTutorialArrow);
+    kit::AddImage(dialogArrow, arrowSprite);
+    GameObject* next = kit::Panel("Next", dialog->transform(), L::kTutorialNext);
+    kit::AddImage(next, kit::Painted("NextFace", 120, 60, [] {
+        const auto& p = art::Palette::Aquarium();
+        return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
+    }, 28));
+    kit::AddLocalizedLabel("Label", next->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kTutorialNext.size},
+                           game::Game::rowIds::Next, L::kTutorialNextSize);
+
+    auto pointing = kit::Painted("PointingHand", L::kPointingHandSize, L::kPointingHandSize,
+                                 [] { return art::PaintPointingHand(L::kPointingHandSize); });
+    auto uiHint = [&](const std::string& name, const Box& box, std::shared_ptr<engine::Sprite> sprite) {
+        GameObject* go = kit::Panel(name, overlay->transform(), box);
+        kit::AddImage(go, std::move(sprite));
+        go->SetActive(false);
+        return go;
+    };
+    GameObject* signalArrow = uiHint("SignalArrow", L::kSignalArrow, arrowSprite);
+    GameObject* showerArrow = uiHint("ShowerArrow", L::kShowerArrow, arrowSprite);
+    GameObject* gachaHand = uiHint("GachaHand", L::kGachaHand, pointing);
+
+    auto* manager = GameObject::Create("TutorialManager")->AddComponent<game::TutorialManager>();
+    manager->firstTutorial = overlay;
+    manager->mainUI = parts.mainUI->gameObject();
+    manager->loveBubble = HintBubble("LoveBubble", overlay->transform(), 0, n);
+    manager->feedBubble = HintBubble("FeedBubble", overlay->transform(), 1, n);
+    manager->showerBubble = HintBubble("ShowerBubble", overlay->transform(), 2, n);
+    GameObject* pearltle = GameObject::Create("Pearltle");
+    pearltle->SetActive(false);
+    manager->pearltle = pearltle;
+
+    const engine::Vector3 above{0.f, L::kHintAboveButton, 0.f};
+    auto* tutorial = GameObject::Create("Tutorial", overlay->transform())->AddComponent<game::FirstTutorial>();
+    tutorial->popUp = popUp;
+    tutorial->dialog = dialog;
+    tutorial->dialogArrow = dialogArrow;
+    tutorial->nextButtonPanel = next;
+    tutorial->animText = text;
+    tutorial->tutorialHand = WorldHint("TutorialHand", pointing, L::CareButtonWorld(0, n) + above);
+    tutorial->foodHand = WorldHint("FoodHand", pointing, L::CareButtonWorld(1, n) + above);
+    tutorial->evoTap = WorldHint("EvoTap", pointing, L::kPetPosition + L::kEvoTapOffset);
+    tutorial->signalArrow = signalArrow;
+    tutorial->showerArrow = showerArrow;
+    tutorial->gachaHand = gachaHand;
+    GameObject* retry = GameObject::Create("RetryGacha");
+    retry->SetActive(false);
+    tutorial->retryButtonGacha = retry;
+    GameObject* dirtPassing = GameObject::Create("DirtPassing");
+    dirtPassing->SetActive(false);
+    tutorial->dirtPassing = dirtPassing;
+    tutorial->activities = parts.activities;
+    tutorial->showerhead = parts.showerhead;
+}
+
 } // namespace
 
 void MainScene::Build(engine::Scene&) {
@@ -236,6 +464,9 @@ void MainScene::Build(engine::Scene&) {
     kit::EventSystemObject();
     BuildHud(parts);
     BuildCareButtons(parts);
+    BuildCare(parts);
+    BuildSwitchboard(parts);
+    BuildTutorial(parts);
 }
 
 } // namespace content

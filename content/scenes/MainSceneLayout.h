@@ -40,7 +40,38 @@ inline constexpr engine::Color kFoodColor{1.f, 0.68f, 0.36f, 1.f};
 inline constexpr engine::Color kCleanColor{0.38f, 0.78f, 0.92f, 1.f};
 inline constexpr engine::Color kSleepColor{0.52f, 0.54f, 0.9f, 1.f};
 
+// Care in the tank: the pet's layer (the petting hand looks for it), the hand and the shower.
+inline constexpr int kPetLayer = 8;
+inline constexpr int kPettingHandSize = 160;
+inline constexpr int kShowerheadSize = 180;
+inline constexpr float kShowerStreamHeight = 1.5f;
+inline constexpr int kDropSize = 24;
+inline constexpr int kGunkSize = 220;
+inline constexpr engine::Vector3 kSleepFloor{0.f, -2.6f, 0.f};
+inline constexpr engine::Color kNightLight{0.04f, 0.06f, 0.2f, 0.55f};
+
+// The first tutorial's text box along the top, its hints and bubbles.
+inline constexpr kit::Box kTutorialDialog{{0.5f, 1.f}, {0.f, -150.f}, {500.f, 210.f}};
+inline constexpr kit::Box kTutorialText{{0.5f, 0.5f}, {0.f, 12.f}, {450.f, 150.f}};
+inline constexpr float kTutorialTextSize = 30.f;
+inline constexpr kit::Box kTutorialArrow{{1.f, 0.f}, {-22.f, 14.f}, {40.f, 40.f}};
+inline constexpr kit::Box kTutorialNext{{0.5f, 0.f}, {0.f, -36.f}, {180.f, 56.f}};
+inline constexpr float kTutorialNextSize = 28.f;
+inline constexpr kit::Box kSignalArrow{{0.5f, 1.f}, {-30.f, -140.f}, {64.f, 64.f}};
+inline constexpr kit::Box kShowerArrow{{0.5f, 0.5f}, {0.f, 150.f}, {80.f, 80.f}};
+inline constexpr kit::Box kGachaHand{{0.5f, 0.5f}, {0.f, -120.f}, {120.f, 120.f}};
+inline constexpr float kBubbleHintSize = 150.f;
+inline constexpr int kPointingHandSize = 140;
+inline constexpr float kHintAboveButton = 0.95f;  // world units above a care button's centre
+inline constexpr engine::Vector3 kEvoTapOffset{0.9f, 1.2f, 0.f};
+
 // The x of care button i of n, centred.
 constexpr float CareButtonX(int i, int n) { return (static_cast<float>(i) - (static_cast<float>(n) - 1.f) / 2.f) * kCareButtonSpacing; }
+
+// Where care button i of n sits in the world, at the reference screen size.
+constexpr engine::Vector3 CareButtonWorld(int i, int n) {
+    return {CareButtonX(i, n) / kit::kPixelsPerUnit,
+            (kCareButtonBottom + kCareButtonSize / 2.f - kit::kReferenceResolution.y / 2.f) / kit::kPixelsPerUnit, 0.f};
+}
 
 } // namespace content::layout

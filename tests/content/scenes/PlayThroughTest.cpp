@@ -18,6 +18,10 @@
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
+#include "game/Text/LanguageWizard.h"
+#include "game/Tutorial/AnimatedGameText.h"
+#include "game/Tutorial/FirstTutorial.h"
+#include "engine/ui/TextLabel.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -84,6 +88,33 @@ protected:
         Step(2);
     }
 
+    void Press(Vector2 p) { engine::Input::InjectPointerDown(0, p); }
+    void Lift(Vector2 p) { engine::Input::InjectPointerUp(0, p); }
+
+    // The tutorial's text box: a tap completes the typing, the next one continues.
+    void TapToContinue() {
+        const Vector2 box = ScreenPointOf("TutorialCanvas/FirstTutorial/PopUp/Dialog");
+        TapAt(box);
+        StepSeconds(0.6);
+        TapAt(box);
+    }
+
+    static bool Shows(game::Game::rowIds row) {
+        GameObject* go = GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Text");
+        return go && go->GetComponent<engine::TextLabel>()->text == game::LanguageWizard::GetGameText(row);
+    }
+
+    static Vector2 PetOnScreen() {
+        GameObject* pet = GameObject::Find("Axolotl");
+        EXPECT_NE(pet, nullptr);
+        return pet ? ScreenPointOfWorld(pet->transform()->position()) : Vector2{};
+    }
+
+    static bool Stored(const std::string& key) {
+        const auto keys = engine::PlayerPrefs::Keys();
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+
     engine::test::ScratchDir dataDir;
 };
 
@@ -106,10 +137,28 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     // The splash's canvas faded out and passes taps through to the aquarium.
     EXPECT_EQ(GameObject::Find("SplashCanvas"), nullptr);
 
-    // The pet is where the layout puts it and takes taps there.
-    const Vector2 pet = ScreenPointOfWorld(content::layout::kPetPosition);
+    // The first tutorial opens with its welcome and leads to petting.
+    using Row = game::Game::rowIds;
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_1); }, 120));
+    TapToContinue();
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_2); }, 60));
+    TapToContinue();
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_3); }, 60));
+    EXPECT_TRUE(GameObject::Find("TutorialHand") != nullptr);
+
+    // Petting: the love button, then a finger held on the pet until love is full.
+    TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/LoveButton"));
+    StepSeconds(0.6);
+    const Vector2 pet = PetOnScreen();
     EXPECT_NEAR(pet.x, 270.f, 1.f);
-    TapAt(pet);
+    Press(pet);
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_4); }, 60 * 10));
+    Lift(pet);
+    Step(2);
+    EXPECT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f);
+    EXPECT_TRUE(Stored("LoveTimerStart"));
+    EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
+    EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
 }
 
 TEST_F(PlayThroughTest, RestartOnTheSameFolderFindsTheSamePet) {
