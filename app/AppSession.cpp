@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SimulatedFrameClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopTrustedClock.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <chrono>
@@ -20,6 +22,7 @@ AppSession::AppSession(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
     engine::Application::SetDebugKeys(options.debugKeys);
     engine::Application::SetQuitHandler([] { engine::Loop::RequestQuit(); });
+    engine::Application::SetUrlOpener([](const std::string& url) { engine::platform::Platform::urlOpener()->Open(url); });
 
     auto seed = options.seed.value_or(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -40,11 +43,14 @@ AppSession::AppSession(const CommandLineOptions& options) {
         // A headless run is a fast simulation: the wall clock starts at the real time and then
         // follows the simulated frames, so an hour of play takes an hour of simulated time.
         engine::Loop::SetClock(std::make_unique<engine::SimulatedFrameClock>());
-        const std::int64_t startUtc = engine::DateTime::UtcNow().Ticks();
-        engine::DateTime::SetClockSource([startUtc] {
-            return startUtc + static_cast<std::int64_t>(
-                                  std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
+        const engine::DateTime startUtc = engine::DateTime::UtcNow();
+        const std::int64_t startTicks = startUtc.Ticks();
+        engine::DateTime::SetClockSource([startTicks] {
+            return startTicks + static_cast<std::int64_t>(
+                                    std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
         });
+        engine::platform::Platform::SetTrustedClock(engine::platform::DesktopTrustedClock::FollowSimulatedTime(
+            startUtc, [] { return engine::Time::realtimeSinceStartupAsDouble(); }));
     }
     ok_ = true;
 }

@@ -7,7 +7,7 @@
 namespace engine::platform {
 
 DesktopAds::DesktopAds(ServiceDelay delay, PauseHook pause) : settings_(std::make_shared<Settings>()) {
-    settings_->delay = delay ? std::move(delay) : RealTimeDelay();
+    settings_->delay = delay ? std::move(delay) : LoopTimeDelay();
     settings_->pause = std::move(pause);
     if (!settings_->pause) {
         // The phone service freezes game time while its ad is up, and gives back the old scale.

@@ -19,7 +19,7 @@ public:
     // Pauses or resumes the game around an ad; the default sets the time scale to 0 and back.
     using PauseHook = std::function<void(bool paused)>;
 
-    explicit DesktopAds(ServiceDelay delay = RealTimeDelay(), PauseHook pause = {});
+    explicit DesktopAds(ServiceDelay delay = LoopTimeDelay(), PauseHook pause = {});
 
     void SetMetaData(const std::string& key, const std::string& value) override;
     void SetConsent(bool consent) override { consent_ = consent; }

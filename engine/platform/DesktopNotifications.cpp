@@ -8,7 +8,7 @@
 namespace engine::platform {
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path logFile, ServiceDelay delay)
-    : logFile_(std::move(logFile)), delay_(delay ? std::move(delay) : RealTimeDelay()) {}
+    : logFile_(std::move(logFile)), delay_(delay ? std::move(delay) : LoopTimeDelay()) {}
 
 void DesktopNotifications::Append(const std::string& line) {
     if (logFile_.empty()) logFile_ = Application::persistentDataPath() / kLogFileName;

@@ -13,7 +13,7 @@ class DesktopNotifications : public INotifications {
 public:
     static constexpr const char* kLogFileName = "notifications.log";
     // `logFile` empty: the file in Application::persistentDataPath(), found on first write.
-    explicit DesktopNotifications(std::filesystem::path logFile = {}, ServiceDelay delay = RealTimeDelay());
+    explicit DesktopNotifications(std::filesystem::path logFile = {}, ServiceDelay delay = LoopTimeDelay());
 
     bool permissionAnswer = true;
 

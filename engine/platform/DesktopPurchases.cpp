@@ -24,7 +24,7 @@ std::string ReadCatalogAsset() {
 DesktopPurchases::DesktopPurchases() : DesktopPurchases(ParseCatalog(ReadCatalogAsset())) {}
 
 DesktopPurchases::DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay)
-    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : RealTimeDelay()) {}
+    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : LoopTimeDelay()) {}
 
 DesktopPurchases::~DesktopPurchases() = default;
 

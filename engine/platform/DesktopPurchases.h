@@ -23,7 +23,7 @@ public:
 
     // The catalogue asset of the installed game.
     DesktopPurchases();
-    explicit DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay = RealTimeDelay());
+    explicit DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay = LoopTimeDelay());
     ~DesktopPurchases() override;
 
     // Entries that do not read are skipped and logged.

@@ -8,7 +8,7 @@
 namespace engine::platform {
 
 HeadlessOverlayPresenter::HeadlessOverlayPresenter(ServiceDelay delay) : delay_(std::move(delay)) {
-    if (!delay_) delay_ = RealTimeDelay();
+    if (!delay_) delay_ = LoopTimeDelay();
 }
 
 void HeadlessOverlayPresenter::ShowRewardedAd(const AdOverlay& ad, std::function<void()> rewarded,

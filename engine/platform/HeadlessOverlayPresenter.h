@@ -10,7 +10,7 @@ namespace engine::platform {
 
 class HeadlessOverlayPresenter : public IOverlayPresenter {
 public:
-    explicit HeadlessOverlayPresenter(ServiceDelay delay = RealTimeDelay());
+    explicit HeadlessOverlayPresenter(ServiceDelay delay = LoopTimeDelay());
 
     bool buyAnswer = true;
     int dialogButton = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SimulatedFrameClock.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
@@ -41,6 +42,8 @@ bool HeadlessTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
 
 void HeadlessTest::ResetStores() {
     PlayerPrefs::UseMemory();
+    // Services are fakes, so no test reaches the real clock, data folder or network.
+    fakes_ = platform::Platform::UseFakes();
     Random::InitState(Random::DefaultSeed);
 }
 

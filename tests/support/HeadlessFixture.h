@@ -2,6 +2,7 @@
 // The headless test fixture: a fresh process, the simulated clock (exactly 1/60 s a frame), an
 // empty active scene named "Test", and helpers that step frames.
 #include "engine/core/ProcessReset.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 
 #include <functional>
@@ -23,11 +24,16 @@ protected:
 
     Scene& scene() { return *scene_; }
 
-    // Puts the process-wide stores (preferences ...) in their in-memory test form.
-    static void ResetStores();
+    // Puts the process-wide stores in their test form: in-memory preferences, the fixed seed and
+    // a fake behind every platform service.
+    void ResetStores();
+
+    // The fakes behind the platform services, for scripting answers and moving clocks.
+    platform::Platform::Fakes& fakes() { return fakes_; }
 
 private:
     Scene* scene_ = nullptr;
+    platform::Platform::Fakes fakes_;
 };
 
 } // namespace engine::test

@@ -15,6 +15,7 @@
 #include "engine/platform/HeadlessOverlayPresenter.h"
 #include "engine/platform/Platform.h"
 #include "support/DrainUntil.h"
+#include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -403,6 +404,32 @@ TEST(FakesTest, EveryFakeAnswersAsScripted) {
 
     fakes.deviceInfo->id = "abc";
     EXPECT_EQ(Platform::deviceInfo()->uniqueIdentifier(), "abc");
+}
+
+} // namespace
+
+namespace {
+
+class HeadlessAdTest : public engine::test::HeadlessTest {};
+
+TEST_F(HeadlessAdTest, CountdownRunsInLoopTimeWhileTheGameIsPaused) {
+    DesktopAds ads; // the defaults of a headless run: loop-time waits, the headless presenter
+    ads.SetPauseGame(true);
+    auto ad = ads.CreateRewardedAd("unit");
+    int rewarded = 0, closed = 0;
+    auto s1 = ad->rewarded.Subscribe([&] { ++rewarded; });
+    auto s2 = ad->closed.Subscribe([&] { ++closed; });
+    ad->Load();
+    StepSeconds(DesktopAds::kLoadSeconds + 0.05);
+    ASSERT_TRUE(ad->IsReady());
+    ad->Show();
+    StepSeconds(DesktopAds::kCountdownSeconds - 0.1);
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    StepSeconds(0.2);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
 } // namespace
