@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/Templates.h"
@@ -16,10 +17,6 @@
 #include <cstdlib>
 #include <memory>
 
-#if __has_include("engine/input/Input.h")
-#include "engine/input/Input.h"
-#define MIRELOT_HAS_INPUT 1
-#endif
 
 namespace fw {
 
@@ -226,9 +223,7 @@ void PopupNavigationController::DenyIOS14Prompt() {
 }
 
 void PopupNavigationController::Update() {
-#ifdef MIRELOT_HAS_INPUT
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
-#endif
 }
 
 void PopupNavigationController::OnBackKey() {
