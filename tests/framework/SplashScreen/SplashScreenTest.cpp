@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"AdDueOnThirdLaunch", 8, -1, 30, false, 3, 1, 0, {"consent", "ad"}, 30, 4, "WW", {"resume"}},
         Row{"NoAdBeforeTutorial", 8, -1, 30, false, 3, 0, 0, {"consent"}, 30, 4, "WW", {"resume"}},
         Row{"NoAdOffTheThird", 8, -1, 30, false, 4, 1, 0, {"consent"}, 30, 5, "WW", {"resume"}}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
 
 class SplashScreenTimingTest : public SplashScreenTest {};
 
