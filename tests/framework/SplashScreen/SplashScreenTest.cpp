@@ -242,16 +242,23 @@ TEST_F(SplashScreenTimingTest, HoldsHalfASecondAfterTheAdCloses) {
     EXPECT_EQ(PlayerPrefs::GetInt("MySessions"), 7);
 }
 
-TEST_F(SplashScreenTimingTest, SceneAsImageActivatesTheMainSceneBeforeThePrivacySteps) {
+TEST_F(SplashScreenTimingTest, SceneAsImageActivatesTheMainSceneBeforeTheConsentStepEnds) {
     data->sceneAsImage = true;
-    fakes.deviceClock->SetUtcOffset(engine::TimeSpan::FromHours(1));
+    fakes.deviceClock->SetUtcOffset(engine::TimeSpan::FromHours(8));
     PlayerPrefs::SetInt("PlayerAge", 30);
+    fakes.consent->answerAtOnce = false;
+    engine::platform::Platform::SetConsent(fakes.consent);
     auto* splash = MakeSplash();
     splash->gameSplashBackground = engine::GameObject::Create("Background", splash->transform())->AddComponent<engine::Image>();
-    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<fw::GDPRPopUp>() != nullptr; }, 1000));
+    ASSERT_TRUE(StepUntil([&] { return fakes.consent->gatherCount == 1; }, 1000));
     Step(5);
     EXPECT_NE(engine::GameObject::Find("MainRoot"), nullptr);
-    EXPECT_TRUE(engine::FindObjectOfType<fw::GDPRPopUp>()->IsGDPROn()) << "the notice is still waiting";
+    EXPECT_FALSE(splash->gameSplashBackground->gameObject()->activeSelf());
+    engine::Handle<fw::SplashScreenController> h(splash);
+    StepSeconds(3);
+    EXPECT_TRUE(h) << "still waiting for the consent step";
+    fakes.consent->Finish();
+    EXPECT_TRUE(StepUntil([&] { return !h; }, 600));
 }
 
 TEST_F(SplashScreenTimingTest, MissingSetupDataStopsTheSequence) {
