@@ -106,7 +106,7 @@ TEST_F(CodeRedemptionTest, SplitsCodesAndCleansParameters) {
         {"abc 1,2", "abc", "1,2", "1,2"},
         {"abc", "abc", "", ""},
         {"a@b_c-1   x ,  y ", "a@b_c-1", "x ,  y ", "x,y"},
-        {"\xC3\xB1Code p", "\xC3\xB1""Code", "p", "p"},
+        {"\xC3\xB1""Code p", "\xC3\xB1""Code", "p", "p"},
         {"a.b c", "a.b c", "", ""},
         {"abc \"1,2\",3\nnext", "abc", "\"1,2\",3", "1,2,3"},
     };
