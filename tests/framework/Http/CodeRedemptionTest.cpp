@@ -1,5 +1,8 @@
 // The code field against local stand-ins for the rewards service and the QA service.
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -258,16 +261,31 @@ TEST_F(CodeRedemptionTest, PressGuardAndBusyFlag) {
 }
 
 TEST_F(CodeRedemptionTest, PressGuardSurvivesASceneReload) {
-    // The guard's clock does not start again with a new scene: a press after a reload is
-    // accepted even when the new scene's clock is still behind the last press.
+    rewards.On("POST", "/api/claimV2/", Reply{200, "{}"});
     StepSeconds(5);
-    field->SetInputText("");
+    field->SetInputText("first");
     field->_acceptButton->Press();
-    float first = fw::PasswordController::waitToClick;
-    EXPECT_GT(first, 4.f);
+    ASSERT_TRUE(rewards.WaitForRequests(1, 2s));
     Settle();
-    field->_acceptButton->Press();
-    EXPECT_GT(fw::PasswordController::waitToClick, first + 2.f);
+    // A new scene with its own field: its scene clock starts again, the guard's does not.
+    engine::SceneManager::RegisterScene("CodeReload", 7, [](engine::Scene&) {
+        engine::GameObject::Create("Http")->AddComponent<fw::HttpRequestCore>();
+        auto* go = engine::GameObject::Create("CodeField");
+        go->SetActive(false);
+        auto* f = go->AddComponent<RecordingPasswordController>();
+        f->_inputField = engine::GameObject::Create("Input", go->transform())->AddComponent<engine::InputField>();
+        f->_acceptButton = engine::GameObject::Create("Accept", go->transform())->AddComponent<engine::Button>();
+        go->SetActive(true);
+    });
+    engine::SceneManager::LoadScene("CodeReload");
+    Step(2);
+    auto* reloaded = engine::FindObjectOfType<RecordingPasswordController>();
+    ASSERT_NE(reloaded, nullptr);
+    StepSeconds(1);
+    ASSERT_LT(engine::Time::timeSinceLevelLoad(), 5.f);
+    reloaded->SetInputText("second");
+    reloaded->_acceptButton->Press();
+    EXPECT_TRUE(rewards.WaitForRequests(2, 2s)) << "the press after the reload was accepted";
 }
 
 TEST_F(CodeRedemptionTest, LocalCodesNeedNoRequest) {
