@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Core/CCPA.h"
