@@ -29,7 +29,6 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent) {
 
 engine::GameObject* BuildCentre(engine::Transform* parent, const char* name) {
     auto* go = engine::GameObject::Create(name, parent);
-    go->SetActive(false);
     go->AddComponent<engine::CanvasGroup>();
     auto* popup = go->AddComponent<fw::PrivacyCenterPopup>();
     popup->doNotSellBtn = MakeButton("DoNotSell", go->transform());
