@@ -195,19 +195,19 @@ TEST_F(PrivacyScreensTest, CentreFollowsOrientationAndReplacesItself) {
 TEST_F(PrivacyScreensTest, LinksAskMinorsFirst) {
     PlayerPrefs::SetInt("PlayerAge", 30);
     Open()->privacyPolicyBtn->Press();
-    ASSERT_EQ(fakes.urlOpener->opened.size(), 1u);
-    EXPECT_NE(fakes.urlOpener->opened[0].find("/privacy-policy/"), std::string::npos);
+    ASSERT_EQ(engine::Application::OpenedURLs().size(), 1u);
+    EXPECT_NE(engine::Application::OpenedURLs()[0].find("/privacy-policy/"), std::string::npos);
 
     PlayerPrefs::SetInt("PlayerAge", 12);
     auto* popup = Open();
     popup->termsOfServiceBtn->Press();
-    EXPECT_EQ(fakes.urlOpener->opened.size(), 1u) << "a minor is asked first";
+    EXPECT_EQ(engine::Application::OpenedURLs().size(), 1u) << "a minor is asked first";
     auto* confirm = engine::FindObjectOfType<fw::OutOfAppPopup>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->transform()->parent(), centre->popupParent.Get());
     confirm->Accept();
-    ASSERT_EQ(fakes.urlOpener->opened.size(), 2u);
-    EXPECT_NE(fakes.urlOpener->opened[1].find("/terms-of-service/"), std::string::npos);
+    ASSERT_EQ(engine::Application::OpenedURLs().size(), 2u);
+    EXPECT_NE(engine::Application::OpenedURLs()[1].find("/terms-of-service/"), std::string::npos);
 
     engine::Handle<fw::OutOfAppPopup> h(confirm);
     centre->ClosePrivacyCenter();
