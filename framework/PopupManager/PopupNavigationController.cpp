@@ -200,16 +200,23 @@ void PopupNavigationController::ShowPrompt(const std::string& name, NavigationIt
     PushNavigationItem(popup);
 }
 
+NavigationItem::OpenCloseEvent PopupNavigationController::Action(void (PopupNavigationController::*call)()) {
+    // Popups may outlive the controller: the action holds it by handle.
+    return [self = engine::Handle<PopupNavigationController>(this), call] {
+        if (self) (self.Get()->*call)();
+    };
+}
+
 void PopupNavigationController::GetGDPRPopup() {
-    ShowPrompt("GDPR_OptOut", [this] { PopNavigationItem(); }, [this] { PopNavigationItem(); });
+    ShowPrompt("GDPR_OptOut", Action(&PopupNavigationController::PopNavigationItem), Action(&PopupNavigationController::PopNavigationItem));
 }
 
 void PopupNavigationController::GetCCPAPopup() {
-    ShowPrompt("CCPA_OptOut", [this] { PopNavigationItem(); }, [this] { PopNavigationItem(); });
+    ShowPrompt("CCPA_OptOut", Action(&PopupNavigationController::PopNavigationItem), Action(&PopupNavigationController::PopNavigationItem));
 }
 
 void PopupNavigationController::GetIOS14Popup() {
-    ShowPrompt("IOS14PopUp", [this] { AcceptIOS14Prompt(); }, [this] { DenyIOS14Prompt(); });
+    ShowPrompt("IOS14PopUp", Action(&PopupNavigationController::AcceptIOS14Prompt), Action(&PopupNavigationController::DenyIOS14Prompt));
 }
 
 void PopupNavigationController::AcceptIOS14Prompt() {
@@ -247,7 +254,7 @@ void PopupNavigationController::OnBackKey() {
     popup->controller = this;
     go->SetActive(true);
     popup->SetOnAccept([] { engine::Application::Quit(); });
-    popup->SetOnCancel([this] { PopNavigationItem(); });
+    popup->SetOnCancel(Action(&PopupNavigationController::PopNavigationItem));
     PushNavigationItem(popup);
 }
 

@@ -99,6 +99,7 @@ private:
     void PopWithoutSaving(bool writeLast, bool countTime, bool reopen, bool waitForAnimation);
     void CloseAllPopups(bool raiseEvent, bool writeLast);
     void OnBackKey();
+    NavigationItem::OpenCloseEvent Action(void (PopupNavigationController::*call)());
     void ShowPrompt(const std::string& name, NavigationItem::OpenCloseEvent accept, NavigationItem::OpenCloseEvent cancel);
 
     std::vector<engine::Handle<NavigationItem>> _navigationStack;
