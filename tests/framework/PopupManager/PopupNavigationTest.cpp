@@ -275,6 +275,31 @@ TEST_F(PopupNavigationTest, GetPopupFromCacheOrTemplate) {
     EXPECT_TRUE(logs.Contains("There's no popup called Missing on resources"));
 }
 
+TEST_F(PopupNavigationTest, TrackingPromptAnswers) {
+    engine::Templates::Register("Popups/IOS14PopUp", [](engine::Transform* parent) {
+        auto* go = engine::GameObject::Create("IOS14PopUp", parent);
+        auto* popup = go->AddComponent<fw::ConfirmationPopup>();
+        popup->_acceptButton = engine::GameObject::Create("Yes", go->transform())->AddComponent<engine::Button>();
+        popup->_cancelButton = engine::GameObject::Create("No", go->transform())->AddComponent<engine::Button>();
+        return go;
+    });
+    controller->PushNavigationItem(MakePopup("Other", MemoryPopupType::Cached));
+    controller->GetIOS14Popup();
+    Step();
+    ASSERT_TRUE(controller->IsPopupEnabled("IOS14PopUp"));
+    EXPECT_EQ(controller->NavigationStackCount(), 1) << "everything else was closed first";
+    dynamic_cast<fw::ConfirmationPopup*>(controller->top())->_acceptButton->Press();
+    EXPECT_EQ(PlayerPrefs::GetInt("HasiOS14PopupSent"), 1);
+    EXPECT_FALSE(controller->IsAnyPopupOpen());
+
+    controller->GetIOS14Popup();
+    Step();
+    dynamic_cast<fw::ConfirmationPopup*>(controller->top())->_cancelButton->Press();
+    EXPECT_TRUE(PlayerPrefs::HasKey("AppTrackingAskAgain"));
+    EXPECT_FALSE(controller->IsAnyPopupOpen());
+    engine::Templates::Unregister("Popups/IOS14PopUp");
+}
+
 TEST_F(PopupNavigationTest, RegistersWithTheRootObject) {
     auto* root = engine::GameObject::Create("Quen")->AddComponent<fw::Quen>();
     auto* popups = engine::GameObject::Create("Popups2")->AddComponent<PopupNavigationController>();
