@@ -2,6 +2,8 @@
 // The save timer on the engine's delayed timers (a worker thread that posts to the main thread).
 #include "framework/SaveManager/SaveTimer.h"
 
+#include <cstdint>
+
 namespace fw {
 
 class QueueSaveTimer : public SaveTimer {
@@ -11,7 +13,7 @@ public:
     void Stop() override;
 
 private:
-    int token_ = 0;
+    std::uint64_t token_ = 0;
 };
 
 } // namespace fw
