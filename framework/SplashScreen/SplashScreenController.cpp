@@ -167,7 +167,9 @@ engine::Routine SplashScreenController::Sequence() {
     if (!CCPA::isMinor()) {
         auto finished = std::make_shared<bool>(false);
         engine::platform::Platform::consent()->GatherConsent(false, [finished](const std::string&) { *finished = true; });
-        co_await engine::WaitUntil([finished] { return *finished; });
+        // A named awaiter: g++ 12 mishandles a capturing lambda temporary inside co_await.
+        engine::WaitUntil consentDone{[finished] { return *finished; }};
+        co_await consentDone;
     }
 
     ActivateSingular();
