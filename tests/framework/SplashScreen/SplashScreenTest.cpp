@@ -96,6 +96,8 @@ struct Row {
     std::vector<std::string> attribution;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 class SplashScreenTest : public engine::test::HeadlessTest, public ::testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
