@@ -125,6 +125,65 @@ std::string HttpPasswordRequest::CleanParameters(const std::string& parameter) {
     return clean;
 }
 
+namespace {
+
+bool IsAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool IsAsciiAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+bool IsLocalChar(char c) {
+    static const std::string_view extra = "-!#$%&'*+/=?^_`{|}~";
+    return IsAsciiAlnum(c) || extra.find(c) != std::string_view::npos;
+}
+
+// letter-or-digit, then letters, digits, '_', '.', '-', ending with a letter or digit.
+bool IsDomainHead(std::string_view d) {
+    if (d.size() < 2 || !IsAsciiAlnum(d.front()) || !IsAsciiAlnum(d.back())) return false;
+    return std::all_of(d.begin(), d.end(), [](char c) { return IsAsciiAlnum(c) || c == '_' || c == '.' || c == '-'; });
+}
+
+// letters and dots, beginning and ending with a letter.
+bool IsTopLevel(std::string_view d) {
+    if (d.size() < 2 || !IsAsciiAlpha(d.front()) || !IsAsciiAlpha(d.back())) return false;
+    return std::all_of(d.begin(), d.end(), [](char c) { return IsAsciiAlpha(c) || c == '.'; });
+}
+
+} // namespace
+
+bool HttpPasswordRequest::IsValidEmail(std::string_view text) {
+    if (text.empty() || text.front() == '.') return false;
+    std::size_t i = 0;
+    if (text.front() == '"') {
+        for (i = 1; i < text.size() && text[i] != '"'; ++i) {
+            char c = text[i];
+            if (c == '\\') {
+                if (i + 1 >= text.size()) return false;
+                char e = text[i + 1];
+                if (e != '"' && e != '\r' && e != '\\') return false;
+                ++i;
+            } else if (c == '\r') {
+                return false;
+            }
+        }
+        if (i >= text.size()) return false;
+        ++i; // the closing quote
+    } else {
+        for (; i < text.size() && text[i] != '@'; ++i) {
+            char c = text[i];
+            if (c == '.') {
+                if (i > 0 && text[i - 1] == '.') return false;
+            } else if (!IsLocalChar(c)) {
+                return false;
+            }
+        }
+        if (i > 0 && text[i - 1] == '.') return false;
+    }
+    if (i >= text.size() || text[i] != '@') return false;
+    std::string_view domain = text.substr(i + 1);
+    for (std::size_t dot = domain.find('.'); dot != std::string_view::npos; dot = domain.find('.', dot + 1))
+        if (IsDomainHead(domain.substr(0, dot)) && IsTopLevel(domain.substr(dot + 1))) return true;
+    return false;
+}
+
 int HttpPasswordRequest::GetCheatUses(const std::string& code) {
     auto parsed = engine::ParseJson(engine::PlayerPrefs::GetString(kCheatUsesKey, ""));
     int uses = 0;

@@ -60,6 +60,10 @@ public:
     // ASCII letters and Ñ lower-cased, as codes are sent.
     static std::string ToLowerCode(std::string text);
 
+    // A mail address: a quoted or dotted local part (no leading, trailing or doubled dot), "@",
+    // and a domain of at least two labels ending in letters. Ignores case.
+    static bool IsValidEmail(std::string_view text);
+
     static void RedeemCheat(const std::string& text);
     static void CallQuenCheat(const std::string& code, const std::string& parameters);
 

@@ -122,6 +122,21 @@ TEST_F(CodeRedemptionTest, SplitsCodesAndCleansParameters) {
     }
 }
 
+TEST(MailAddressTest, Addresses) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"tester@studio.com", true},       {"First.Last@Mail.Example.ORG", true}, {"a+b@x1.io", true},
+        {"\"john doe\"@mail.com", true},  {"\"a\\\"b\"@mail.com", true},       {".a@mail.com", false},
+        {"a.@mail.com", false},            {"a..b@mail.com", false},              {"a@mail", false},
+        {"a@-mail.com", false},            {"a@mail.c", false},                   {"a@mail.c0m", false},
+        {"a b@mail.com", false},           {"\"a\"b\"@mail.com", false},          {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fw::HttpPasswordRequest::IsValidEmail(c.text), c.valid) << c.text;
+}
+
 TEST_F(CodeRedemptionTest, UnknownRewardGoesToTheQaServiceWithItsFields) {
     rewards.On("POST", "/api/claimV2/", Reply{200, R"({"success":0,"reply":"","bundles":[]})"});
     qa.On("GET", "/api/v2/cheats/game/redeem/a@b", Reply{200, R"({"success":1,"code":0,"message":"","insertId":0,"bundle":{"json":"{}"}})"});
