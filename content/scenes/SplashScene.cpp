@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/Core/Quen.h"
+#include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/TimeManager/NTimeManager.h"
 #include "game/Splash/SplashSceneLoader.h"
 
 namespace content {
@@ -109,9 +112,21 @@ void BuildLoader(engine::Transform* canvas, const SplashParts& parts) {
     }, loader);
 }
 
+// The framework's root object, kept across scene loads: the clock, the popups, and the save
+// on leaving the app.
+void BuildRootObject() {
+    GameObject* go = GameObject::Create("Quen");
+    auto* time = go->AddComponent<fw::NTimeManager>();
+    auto* popups = go->AddComponent<fw::PopupNavigationController>();
+    auto* root = go->AddComponent<fw::Quen>();
+    root->timeManager = time;
+    root->popUpManager = popups;
+}
+
 } // namespace
 
 void SplashScene::Build(engine::Scene&) {
+    BuildRootObject();
     GameObject* canvas = kit::RootCanvas("SplashCanvas", kSortingOrder);
     SplashParts parts = BuildPicture(canvas->transform());
     parts.cover = BuildCover(canvas->transform());

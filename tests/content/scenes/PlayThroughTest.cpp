@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Core/Quen.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
@@ -127,6 +128,8 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ASSERT_TRUE(game::PetBehaviour::instance);
     ASSERT_TRUE(game::SpriteController::instance);
     ASSERT_TRUE(game::AudioManager::instance);
+    ASSERT_NE(fw::Quen::Instance(), nullptr); // the framework's root came with the splash and stays
+    EXPECT_NE(fw::Quen::TimeManager(), nullptr);
     EXPECT_EQ(game::AudioManager::instance->Clips.size(), static_cast<std::size_t>(game::eSoundClipsCount));
     for (const char* button : {"HUD/MainUI/LowerButtons/LoveButton", "HUD/MainUI/LowerButtons/FoodButton", "HUD/MainUI/LowerButtons/ShowerButton",
                                "HUD/MainUI/LowerButtons/SleepButton", "HUD/MainUI/UpperButtons/BookButton"}) {
