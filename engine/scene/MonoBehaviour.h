@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Collider2D;
+
 class MonoBehaviour : public Behaviour {
 public:
     // Runs the routine at once up to its first wait. On an inactive object nothing starts (a
@@ -34,6 +36,18 @@ public:
 
 protected:
     MonoBehaviour() = default;
+
+    // Trigger contacts of a collider on this object (or on a child of its rigidbody), sent at
+    // fixed steps, also to disabled behaviours, as the engine does.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // Particles of this object's particle system entered one of its trigger colliders.
+    virtual void OnParticleTrigger() {}
+
+private:
+    friend class Physics2D;
+    friend class ParticleSystem;
 };
 
 } // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// A sound: its name, its index in the game's sound table and its samples (shared with every
+// voice playing it). A clip may have no samples (headless runs that only need lengths).
+#include "engine/audio/SampleBuffer.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+public:
+    static std::shared_ptr<AudioClip> Create(std::string name, std::shared_ptr<const SampleBuffer> samples, int index = 0);
+    // No samples, only a length.
+    static std::shared_ptr<AudioClip> CreateSilent(std::string name, float lengthSeconds, int index = 0);
+
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    std::string name;
+    int index = 0;
+
+    float length() const { return length_; }
+    int frequency() const { return samples_ ? samples_->sampleRate : 44100; }
+    int channels() const { return samples_ ? samples_->channels : 1; }
+    int samples() const { return samples_ ? samples_->Frames() : 0; } // frames, as the engine counts
+    const std::shared_ptr<const SampleBuffer>& sampleBuffer() const { return samples_; }
+
+private:
+    AudioClip() = default;
+    std::shared_ptr<const SampleBuffer> samples_;
+    float length_ = 0.f;
+};
+
+} // namespace engine

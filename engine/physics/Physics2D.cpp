@@ -1,0 +1,279 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/Loop.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+struct Contact {
+    Collider2D* a;
+    Collider2D* b;
+    Handle<Collider2D> ha, hb;
+};
+
+struct PhysicsState {
+    std::vector<Collider2D*> colliders;
+    std::vector<Contact> contacts;
+};
+
+// Never destroyed: colliders unregister from it however late they go at exit.
+PhysicsState& S() {
+    static auto* s = new PhysicsState;
+    return *s;
+}
+
+// Colliders live in the world, which clears itself; only the contacts need forgetting.
+ProcessResetRegistration reset{"engine.Physics2D", [] {
+    S().contacts.clear();
+    Physics2D::queriesHitTriggers = true;
+}};
+
+const Subscription fixedStepHook = Loop::AddPostFixedStepHook([] { Physics2D::Simulate(); });
+
+bool InMask(const Collider2D* c, int mask) {
+    int layer = c->gameObject()->layer;
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
+}
+
+bool Queryable(const Collider2D* c, int mask) {
+    return c->participates() && InMask(c, mask) && (Physics2D::queriesHitTriggers || !c->isTrigger);
+}
+
+int SortingOrderOf(const Collider2D* c) {
+    auto* r = c->gameObject()->GetComponent<SpriteRenderer>();
+    return r ? r->sortingOrder : 0;
+}
+
+// Topmost first.
+bool Above(const Collider2D* a, const Collider2D* b) {
+    int oa = SortingOrderOf(a), ob = SortingOrderOf(b);
+    if (oa != ob) return oa > ob;
+    float za = a->transform()->position().z, zb = b->transform()->position().z;
+    if (za != zb) return za < zb;
+    return a->GetInstanceID() > b->GetInstanceID();
+}
+
+template <typename Pred>
+std::vector<Collider2D*> Collect(int mask, Pred&& hit) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : S().colliders)
+        if (Queryable(c, mask) && hit(c->worldShape())) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), Above);
+    return out;
+}
+
+std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
+    std::vector<Handle<MonoBehaviour>> out;
+    auto add = [&](GameObject* go) {
+        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
+        for (MonoBehaviour* m : go->GetComponents<MonoBehaviour>()) out.emplace_back(m);
+    };
+    add(c->gameObject());
+    Rigidbody2D* rb = c->attachedRigidbody();
+    if (rb && rb->gameObject() != c->gameObject()) add(rb->gameObject());
+    return out;
+}
+
+bool SameBody(Collider2D* a, Collider2D* b) {
+    Rigidbody2D* ra = a->attachedRigidbody();
+    return ra && ra == b->attachedRigidbody();
+}
+
+bool MayTouch(Collider2D* a, Collider2D* b) {
+    if (!a->isTrigger && !b->isTrigger) return false;
+    if (!a->attachedRigidbody() && !b->attachedRigidbody()) return false;
+    return !SameBody(a, b);
+}
+
+} // namespace
+
+void Physics2D::Register(Collider2D* c) { S().colliders.push_back(c); }
+
+void Physics2D::Unregister(Collider2D* c) {
+    auto& s = S();
+    std::erase(s.colliders, c);
+    std::erase_if(s.contacts, [c](const Contact& k) { return k.a == c || k.b == c; });
+}
+
+void Physics2D::ColliderDisabled(Collider2D* c) {
+    bool destroying = c->destroyRequested() || (c->gameObject() && c->gameObject()->destroyRequested());
+    if (!destroying) return; // the next fixed step sends the exits
+    auto& s = S();
+    std::vector<Contact> ended;
+    for (auto it = s.contacts.begin(); it != s.contacts.end();) {
+        if (it->a == c || it->b == c) {
+            ended.push_back(*it);
+            it = s.contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Outside a frame (a process reset tearing everything down) nothing is told.
+    if (!Loop::inFrame()) return;
+    for (auto& k : ended) {
+        Collider2D* other = k.a == c ? k.hb.Get() : k.ha.Get();
+        if (other && !other->destroyRequested()) SendTrigger(kExit, other, c);
+    }
+}
+
+const std::vector<Collider2D*>& Physics2D::colliders() { return S().colliders; }
+
+bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) {
+    for (auto& k : S().contacts)
+        if ((k.a == a && k.b == b) || (k.a == b && k.b == a)) return true;
+    return false;
+}
+
+void Physics2D::Simulate() {
+    Rigidbody2D::StepAll(Time::fixedDeltaTime());
+
+    auto& s = S();
+    struct Entry {
+        Collider2D* c;
+        Shape2D shape;
+        Bounds box;
+    };
+    std::vector<Entry> live;
+    for (Collider2D* c : s.colliders) {
+        if (!c->participates()) continue;
+        Shape2D shape = c->worldShape();
+        live.push_back({c, shape, shape.aabb()});
+    }
+    std::vector<Contact> current;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            Entry& a = live[i];
+            Entry& b = live[j];
+            if (!a.box.Intersects(b.box) || !MayTouch(a.c, b.c) || !a.shape.Overlaps(b.shape)) continue;
+            current.push_back({a.c, b.c, Handle<Collider2D>(a.c), Handle<Collider2D>(b.c)});
+        }
+    }
+
+    auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
+    std::vector<Contact> previous = std::move(s.contacts);
+    s.contacts = current;
+
+    for (auto& k : previous) {
+        if (std::any_of(current.begin(), current.end(), [&](const Contact& c) { return same(c, k); })) continue;
+        Collider2D* a = k.ha.Get();
+        Collider2D* b = k.hb.Get();
+        if (!a || !b) continue;
+        SendTrigger(kExit, a, b);
+        SendTrigger(kExit, b, a);
+    }
+    for (auto& k : current) {
+        bool old = std::any_of(previous.begin(), previous.end(), [&](const Contact& p) { return same(p, k); });
+        int kind = old ? kStay : kEnter;
+        if (k.ha && k.hb) SendTrigger(kind, k.a, k.b);
+        if (k.ha && k.hb) SendTrigger(kind, k.b, k.a);
+    }
+}
+
+void Physics2D::SendTrigger(int kind, Collider2D* self, Collider2D* other) {
+    for (auto& h : Receivers(self)) {
+        MonoBehaviour* m = h.Get();
+        if (!m) continue;
+        if (kind == kEnter) m->OnTriggerEnter2D(other);
+        else if (kind == kStay) m->OnTriggerStay2D(other);
+        else m->OnTriggerExit2D(other);
+    }
+}
+
+// Queries.
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    auto all = OverlapPointAll(point, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+    return Collect(layerMask, [&](const Shape2D& s) { return s.Contains(point); });
+}
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    auto all = OverlapCircleAll(point, radius, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
+    Shape2D probe = Shape2D::Circle(point, radius);
+    return Collect(layerMask, [&](const Shape2D& s) { return s.Overlaps(probe); });
+}
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
+    auto all = OverlapBoxAll(point, size, angle, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask) {
+    Shape2D probe = Shape2D::Box(point, size, angle);
+    return Collect(layerMask, [&](const Shape2D& s) { return s.Overlaps(probe); });
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    Vector2 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0.f || !(distance >= 0.f)) return hits;
+    for (Collider2D* c : S().colliders) {
+        if (!Queryable(c, layerMask)) continue;
+        float t;
+        Vector2 n;
+        if (!c->worldShape().Raycast(origin, dir, distance, t, n)) continue;
+        RaycastHit2D h;
+        h.collider = c;
+        h.distance = t;
+        h.point = origin + dir * t;
+        h.normal = n;
+        h.fraction = std::isfinite(distance) && distance > 0.f ? t / distance : 0.f;
+        hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return Above(a.collider, b.collider);
+    });
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    auto all = RaycastAll(origin, direction, distance, layerMask);
+    return all.empty() ? RaycastHit2D{} : all.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    if (std::fabs(ray.direction.z) < 1e-6f) return hits;
+    for (Collider2D* c : S().colliders) {
+        if (!Queryable(c, layerMask)) continue;
+        float t = (c->transform()->position().z - ray.origin.z) / ray.direction.z;
+        if (t < 0.f || t > distance) continue;
+        Vector3 p = ray.GetPoint(t);
+        if (!c->OverlapPoint({p.x, p.y})) continue;
+        RaycastHit2D h;
+        h.collider = c;
+        h.distance = t;
+        h.point = {p.x, p.y};
+        h.normal = {0.f, 0.f};
+        h.fraction = std::isfinite(distance) && distance > 0.f ? t / distance : 0.f;
+        hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return Above(a.collider, b.collider);
+    });
+    return hits;
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+    auto all = GetRayIntersectionAll(ray, distance, layerMask);
+    return all.empty() ? RaycastHit2D{} : all.front();
+}
+
+} // namespace engine
