@@ -3,6 +3,7 @@
 // once a frame, after LateUpdate; no component drains it. Work posted while draining runs in the
 // next frame's drain, so a task that re-posts itself cannot stall a frame.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -16,9 +17,9 @@ public:
     // Drops queued work (process reset).
     static void Clear();
     // Posts `task` to the main thread after `delay`, from a worker thread. Returns a token for
-    // CancelTimer; a cancelled timer never posts. Timers die with the process reset.
-    static int PostAfter(std::chrono::milliseconds delay, std::function<void()> task);
-    static void CancelTimer(int token);
+    // CancelTimer; a cancelled timer never posts. Timers run on the WorkerTimer thread and die with the process reset.
+    static std::uint64_t PostAfter(std::chrono::milliseconds delay, std::function<void()> task);
+    static void CancelTimer(std::uint64_t token);
 };
 
 } // namespace engine

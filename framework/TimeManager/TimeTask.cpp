@@ -4,7 +4,7 @@ namespace fw {
 
 TimeTask::TimeTask(std::int64_t milliseconds, std::function<void()> taskComplete) {
     running_ = true;
-    timer_ = TimerWorker::Start(std::chrono::milliseconds(milliseconds), [this, done = std::move(taskComplete)] {
+    timer_ = engine::WorkerTimer::Start(std::chrono::milliseconds(milliseconds), [this, done = std::move(taskComplete)] {
         running_ = false;
         if (done) done();
     });
@@ -14,7 +14,7 @@ TimeTask::~TimeTask() { Revoke(); }
 
 void TimeTask::Revoke() {
     if (timer_ == 0) return;
-    TimerWorker::Cancel(timer_);
+    engine::WorkerTimer::Cancel(timer_);
     timer_ = 0;
     running_ = false;
 }

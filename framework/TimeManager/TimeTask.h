@@ -1,7 +1,7 @@
 #pragma once
 // One timer of the clock: made with its length, it starts at once, fires once on the timer
 // worker thread (raising taskComplete there) and can be revoked before that.
-#include "framework/TimeManager/TimerWorker.h"
+#include "engine/core/WorkerTimer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,7 +22,7 @@ public:
     bool running() const { return running_; }
 
 private:
-    TimerWorker::Id timer_ = 0;
+    engine::WorkerTimer::Id timer_ = 0;
     std::atomic<bool> running_{false};
 };
 

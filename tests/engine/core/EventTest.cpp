@@ -89,7 +89,7 @@ TEST(MainThreadQueue, TimerPostsAfterItsDelayAndCancelledTimerNever) {
     using namespace std::chrono_literals;
     int fired = 0, cancelled = 0;
     engine::MainThreadQueue::PostAfter(5ms, [&] { ++fired; });
-    int token = engine::MainThreadQueue::PostAfter(5ms, [&] { ++cancelled; });
+    auto token = engine::MainThreadQueue::PostAfter(5ms, [&] { ++cancelled; });
     engine::MainThreadQueue::CancelTimer(token);
     for (int i = 0; i < 400 && fired == 0; ++i) {
         std::this_thread::sleep_for(5ms);

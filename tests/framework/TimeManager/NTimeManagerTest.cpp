@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/TimeManager/CastleTime.h"
 #include "framework/TimeManager/TimeTest.h"
-#include "framework/TimeManager/TimerWorker.h"
+#include "engine/core/WorkerTimer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         fakes = engine::platform::Platform::UseFakes();
         fakes.deviceClock->SetUtcOffset(TimeSpan(0, 0, 0));
         fakes.deviceClock->Set(DateTime(2024, 3, 10, 22, 30, 0, engine::DateTimeKind::Local));
-        fw::TimerWorker::UseManualClock(true);
+        engine::WorkerTimer::UseManualClock(true);
     }
     DateTime DeviceNow() { return fakes.deviceClock->Now(); }
     engine::platform::Platform::Fakes fakes;
@@ -97,7 +97,7 @@ protected:
     }
     // Lets the timer worker's time pass, then runs one frame so the main thread takes the work.
     void Pass(std::chrono::milliseconds ms) {
-        fw::TimerWorker::AdvanceManualClock(ms);
+        engine::WorkerTimer::AdvanceManualClock(ms);
         Step();
     }
     NTimeManager* clock = nullptr;
@@ -161,11 +161,11 @@ TEST_F(SchedulerTest, DestroyedClockRevokesItsTimers) {
     Step();
     Pass(10'000ms);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(fw::TimerWorker::PendingCount(), 0u);
+    EXPECT_EQ(engine::WorkerTimer::PendingCount(), 0u);
 }
 
 TEST_F(SchedulerTest, RealTimersFireOnTheWorkerToo) {
-    fw::TimerWorker::UseManualClock(false);
+    engine::WorkerTimer::UseManualClock(false);
     int runs = 0;
     clock->ScheduleNewTask([&] { ++runs; }, DeviceNow().AddSeconds(1));
     EXPECT_TRUE(StepUntil(

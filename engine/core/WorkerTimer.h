@@ -1,14 +1,14 @@
 #pragma once
-// The one worker thread on which the clock's timers expire. Each timer fires once, on that
-// thread. Cancel guarantees that, once it returns, the timer's function is not running and never
-// will. Tests switch to a manual clock that only AdvanceManualClock moves.
+// The one worker thread on which timers expire (the clock's tasks, debounced saves, delayed
+// posts to the main thread). Each timer fires once, on that thread. Cancel guarantees that, once
+// it returns, the timer's function is not running and never will. Tests switch to a manual clock that only AdvanceManualClock moves.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
-namespace fw {
+namespace engine {
 
-class TimerWorker {
+class WorkerTimer {
 public:
     using Id = std::uint64_t;
     static Id Start(std::chrono::milliseconds delay, std::function<void()> fn);
@@ -20,4 +20,4 @@ public:
     static void AdvanceManualClock(std::chrono::milliseconds by);
 };
 
-} // namespace fw
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "framework/TimeManager/TimerWorker.h"
+#include "engine/core/WorkerTimer.h"
 
 #include "engine/core/ProcessReset.h"
 
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace fw {
+namespace engine {
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -22,7 +22,7 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    TimerWorker::Id Start(std::chrono::milliseconds delay, std::function<void()> fn) {
+    WorkerTimer::Id Start(std::chrono::milliseconds delay, std::function<void()> fn) {
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         auto id = ++lastId_;
@@ -31,7 +31,7 @@ public:
         return id;
     }
 
-    void Cancel(TimerWorker::Id id) {
+    void Cancel(WorkerTimer::Id id) {
         std::unique_lock lock(mutex_);
         timers_.erase(id);
         // If it is firing right now, wait for it to end (unless we are that timer itself).
@@ -115,9 +115,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::thread thread_;
-    std::map<TimerWorker::Id, Timer> timers_;
-    TimerWorker::Id lastId_ = 0;
-    TimerWorker::Id firing_ = 0;
+    std::map<WorkerTimer::Id, Timer> timers_;
+    WorkerTimer::Id lastId_ = 0;
+    WorkerTimer::Id firing_ = 0;
     bool stopping_ = false;
     bool manual_ = false;
     Clock::duration manualNow_{};
@@ -130,15 +130,15 @@ Worker& TheWorker() {
     return worker;
 }
 
-engine::ProcessResetRegistration reset{"TimerWorker", [] { TheWorker().Reset(); }};
+ProcessResetRegistration reset{"WorkerTimer", [] { TheWorker().Reset(); }};
 } // namespace
 
-TimerWorker::Id TimerWorker::Start(std::chrono::milliseconds delay, std::function<void()> fn) {
+WorkerTimer::Id WorkerTimer::Start(std::chrono::milliseconds delay, std::function<void()> fn) {
     return TheWorker().Start(delay, std::move(fn));
 }
-void TimerWorker::Cancel(Id id) { TheWorker().Cancel(id); }
-std::size_t TimerWorker::PendingCount() { return TheWorker().Pending(); }
-void TimerWorker::UseManualClock(bool manual) { TheWorker().UseManual(manual); }
-void TimerWorker::AdvanceManualClock(std::chrono::milliseconds by) { TheWorker().Advance(by); }
+void WorkerTimer::Cancel(Id id) { TheWorker().Cancel(id); }
+std::size_t WorkerTimer::PendingCount() { return TheWorker().Pending(); }
+void WorkerTimer::UseManualClock(bool manual) { TheWorker().UseManual(manual); }
+void WorkerTimer::AdvanceManualClock(std::chrono::milliseconds by) { TheWorker().Advance(by); }
 
-} // namespace fw
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The pet's growth: experience thresholds, the evolve button and the ten-tap sequences. This
+// file holds what the pet model and the need timers read; the growth itself joins later.
+#include "engine/scene/MonoBehaviour.h"
+
+namespace game {
+
+class ExperienceBehaviour : public engine::MonoBehaviour {
+public:
+    // Set when the component starts.
+    static inline engine::Handle<ExperienceBehaviour> instance;
+    // Experience is accepted only while true.
+    static inline bool canAdd = false;
+
+    // An egg or an evolution sequence runs; the need timers skip their end look meanwhile.
+    bool isEvolving = false;
+
+    // Redraws the experience bar's portrait from the current type.
+    void UpdateCurrentSticker();
+
+protected:
+    void Start() override;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The pet's root object: wandering between waypoints and walks to a chosen point. This file
+// holds what the wallet and the timers reach; the movement joins later.
+#include "engine/scene/MonoBehaviour.h"
+
+namespace game {
+
+class PetBehaviour : public engine::MonoBehaviour {
+public:
+    // Set when the component starts.
+    static inline engine::Handle<PetBehaviour> instance;
+
+protected:
+    void Start() override;
+};
+
+} // namespace game
