@@ -23,6 +23,14 @@ public:
     static std::span<const Rule> Rules();
     static eBackAction ChooseAction(const BackKeyState& state);
 
+    // The screens as they stand now, read from the switchboard and the exit popup.
+    BackKeyState ReadState() const;
+    // Carries out one press; returns what it did.
+    eBackAction OnBackKey();
+    void ExitApp();
+
+protected:
+    void Update() override;
 };
 
 } // namespace game
