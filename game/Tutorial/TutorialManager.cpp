@@ -2,6 +2,13 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/Markets/EggsGroupDataManager.h"
+#include "game/Markets/FoodDataManager.h"
+#include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/AxolotlStats.h"
+#include "game/Pet/eAxolType.h"
+#include "game/Pet/eAxolotlAge.h"
+#include "game/UI/CanvasManager.h"
 
 namespace game {
 namespace {
@@ -39,6 +46,79 @@ void TutorialManager::WipeStoreForFirstRun() {
     PlayerPrefs::SetInt(shownNoticeKey, shown);
     if (hasGdprOut) PlayerPrefs::SetInt(gdprOutKey, gdprOut);
     if (hasCcpaOut) PlayerPrefs::SetInt(ccpaOutKey, ccpaOut);
+}
+
+void TutorialManager::PrepareFirstPet() {
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::ADULT));
+    AxolotlEvolution::SetExp(static_cast<float>(tutorialThresholds[static_cast<std::size_t>(eAxolotlAge::CHILD)]));
+    AxolotlEvolution::SetAxolotlIdentifier(static_cast<int>(eAxolType::Pink_Simple));
+    AxolotlStats::ResetAllStats();
+}
+
+void TutorialManager::Awake() {
+    instance = this;
+    if (IsFirstTutorialDone()) {
+        PlayerPrefs::SetInt(tutorialFinishedKey, 1);
+        return;
+    }
+    WipeStoreForFirstRun();
+    PrepareFirstPet();
+    SetActive(mainUI, false);
+    SetActive(loveBubble, false);
+    SetActive(feedBubble, false);
+    SetActive(showerBubble, false);
+    SetActive(pearltle, false);
+    if (auto* cm = CanvasManager::instance.Get()) {
+        cm->OpenBook(false);
+        cm->EnableActivitiesUI(false);
+    }
+}
+
+void TutorialManager::Start() {
+    if (!PlayerPrefs::HasKey(forceFoodKey)) {
+        FoodDataManager::SetSlotFood(0, 0);
+        PlayerPrefs::SetInt(forceFoodKey, 1);
+    }
+    CheckFristTutorial();
+}
+
+void TutorialManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void TutorialManager::CheckFristTutorial() {
+    if (IsFirstTutorialDone()) return;
+    SetUpAxolotl();
+    SetUpUI();
+}
+
+void TutorialManager::SetUpAxolotl() {
+    if (stopPet) stopPet();
+    if (refreshExperience) refreshExperience();
+}
+
+void TutorialManager::SetUpUI() {
+    if (auto* cm = CanvasManager::instance.Get()) cm->InteractableButtons(false);
+}
+
+void TutorialManager::EnableEggTutorial() {
+    auto* cm = CanvasManager::instance.Get();
+    if (EggsGroupDataManager::LockedGroupCount() <= 0) {
+        PlayerPrefs::SetString(eggTutorialKey, "DONE");
+        if (cm) {
+            cm->OpenBook(true);
+            cm->OpenAxolog();
+        }
+        return;
+    }
+    duringEggTutorial = true;
+    SetActive(eggTutorial, true);
+    if (playEggTutorialIntro && OnEggTutorial()) playEggTutorialIntro();
+    if (cm) {
+        cm->OpenBook(true);
+        cm->CloseAllBookPages();
+        SetActive(cm->eggMarket, true);
+    }
 }
 
 void TutorialManager::TurnOffFirstTutorial(bool status) { SetActive(firstTutorial, status); }

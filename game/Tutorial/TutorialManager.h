@@ -7,6 +7,7 @@
 #include "engine/scene/MonoBehaviour.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -47,6 +48,9 @@ public:
     // Deletes every key of the store but the kept ones; an absent age is stored as 999 and an
     // absent notice flag as 0, absent opt-outs stay absent.
     static void WipeStoreForFirstRun();
+    // The first pet: an adult pink simple axolotl at the child threshold of the tutorial row,
+    // with the love, hunger and clean timers emptied.
+    static void PrepareFirstPet();
 
     engine::Handle<engine::GameObject> firstTutorial;
     engine::Handle<engine::GameObject> chestTutorial;
@@ -59,9 +63,27 @@ public:
     engine::Handle<engine::GameObject> showerBubble;
     engine::Handle<engine::GameObject> pearltle;
 
+    // Wired by the scene with the features they reach: the pet stops walking, the experience
+    // bar and evolve button catch up with the stored experience, the egg-market tutorial's
+    // introduction step.
+    std::function<void()> stopPet;
+    std::function<void()> refreshExperience;
+    std::function<void()> playEggTutorialIntro;
+
     void TurnOffFirstTutorial(bool status);
+    // Opens the egg-market tutorial, or, with every egg group bought, marks it done and opens
+    // the catalogue instead.
+    void EnableEggTutorial();
     // While the chest tutorial is unfinished the chest slots and the travel bubble stay hidden.
     void CheckChestTutorial();
+    void CheckFristTutorial();
+    void SetUpAxolotl();
+    void SetUpUI();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 };
 
 } // namespace game
