@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Ads/QuenAds.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -114,6 +115,41 @@ TEST_F(Gashapon, RevealSoundShowsTheCounterAndMarksTheEggRevealed) {
     gacha->ShowMoreEggs();
     EXPECT_EQ(gacha->moreEggs->alpha, 0.f);
     EXPECT_FALSE(gacha->moreEggs->interactable);
+}
+
+TEST_F(Gashapon, OneVideoRedrawPerOpeningThenCoins) {
+    auto& fakesNow = fakes();
+    GameObject::Create("Ads")->AddComponent<QuenAds>(true);
+    Step();
+    fakesNow.ads->FireInitSuccess();
+    auto ad = fakesNow.ads->lastAd();
+    ad->ready = true;
+    gacha->adTXT = GameObject::Create("AdText", gacha->transform());
+    gacha->priceTXT = GameObject::Create("Price", gacha->transform());
+
+    gacha->gameObject()->SetActive(true);
+    ASSERT_TRUE(gacha->isAdBased);
+    EXPECT_TRUE(gacha->adTXT->activeSelf());
+    EXPECT_FALSE(gacha->priceTXT->activeSelf());
+
+    gacha->Retry();
+    ad->FireClosed(); // not watched to the end: nothing is drawn
+    EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(gacha->isAdBased);
+
+    ad->ready = true;
+    gacha->Retry();
+    ad->FireRewarded();
+    ad->FireClosed();
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(gacha->isAdBased);
+    EXPECT_FALSE(gacha->adTXT->activeSelf());
+    EXPECT_TRUE(gacha->priceTXT->activeSelf());
+
+    Inventory::AddCoins(gacha->retryCost);
+    gacha->Retry(); // the next one costs coins
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
 }
 
 } // namespace
