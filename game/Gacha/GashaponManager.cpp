@@ -81,7 +81,7 @@ void GashaponManager::TriggerGasha() {
     if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(eSoundClips::shuffleGasha);
     if (auto* pet = PetBehaviour::instance.Get()) pet->gameObject()->SetActive(true);
     const int type = AxolotlEvolution::GetAxolotlIdentifier();
-    if (egg && eggSpriteOf) egg->sprite = eggSpriteOf(type);
+    if (egg) egg->sprite = eggSpriteOf ? eggSpriteOf(type) : ColorDataController::GetEggSprite(type);
     if (newEgg) newEgg->alpha = ColorDataController::IsAdultColorUnlocked(type) ? 0.f : 1.f;
     if (TutorialManager::OnMainTutorial()) Run(hideTutorialHand);
     Show(button, false);

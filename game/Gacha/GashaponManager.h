@@ -50,8 +50,9 @@ public:
     bool isAdBased = false;
 
     // Wired by the scene with the appearance catalogue, the growth component, the camera and the
-    // first tutorial: the shuffle pictures, a type's egg sprite, the egg body and tap markers,
-    // the camera lock, the tutorial's gacha hand and its present-egg step.
+    // first tutorial: the shuffle pictures, a type's egg sprite (the colour catalogue's when
+    // unset), the egg body and tap markers, the camera lock, the tutorial's gacha hand and its
+    // present-egg step.
     std::vector<std::shared_ptr<engine::Sprite>> eggPictures;
     std::function<std::shared_ptr<engine::Sprite>(int type)> eggSpriteOf;
     std::function<void()> showEggBody;

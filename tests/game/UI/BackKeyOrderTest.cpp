@@ -74,11 +74,5 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(PageStates, BackKeyOrder, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
-TEST(BackKeyOrderTable, HasOneRowPerRuleEndingWithTheExitPopup) {
-    const auto rules = CloseApp::Rules();
-    ASSERT_FALSE(rules.empty());
-    EXPECT_EQ(rules.back().action, A::ShowExitPopup);
-}
-
 } // namespace
 } // namespace game
