@@ -4,6 +4,7 @@
 // every start of the main scene wipes the store (keeping the age and the privacy choices) and
 // prepares the first pet: an adult pink simple axolotl for the tutorial to lead through care,
 // evolution and release.
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 
 #include <array>

@@ -3,7 +3,9 @@
 // pages, the reveals and the minigame screens, and opens and closes them. The scene builder
 // sets the references; every page operation first closes all pages, so the book is either shut
 // or open on one page.
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Button.h"
 #include "game/Text/Game.h"
 
 #include <functional>
@@ -12,7 +14,6 @@
 namespace engine {
 class Animator;
 class AudioMixerSnapshot;
-class Button;
 class TextLabel;
 } // namespace engine
 
