@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace game {
@@ -15,6 +16,8 @@ struct Case {
     std::function<void(BackKeyState&)> show;
     A expected;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class BackKeyOrder : public ::testing::TestWithParam<Case> {};
 
