@@ -16,6 +16,7 @@
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/EggTypeDraw.h"
 #include "game/Pet/PetBehaviour.h"
+#include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
 
@@ -83,7 +84,11 @@ void GashaponManager::TriggerGasha() {
     const int type = AxolotlEvolution::GetAxolotlIdentifier();
     if (egg) egg->sprite = eggSpriteOf ? eggSpriteOf(type) : ColorDataController::GetEggSprite(type);
     if (newEgg) newEgg->alpha = ColorDataController::IsAdultColorUnlocked(type) ? 0.f : 1.f;
-    if (TutorialManager::OnMainTutorial()) Run(hideTutorialHand);
+    if (TutorialManager::OnMainTutorial()) {
+        if (auto* tutorial = FirstTutorial::instance.Get(); tutorial && tutorial->gachaHand) {
+            tutorial->gachaHand->SetActive(false);
+        }
+    }
     Show(button, false);
 }
 
@@ -133,7 +138,7 @@ void GashaponManager::Retry() {
 void GashaponManager::ExitGasha() {
     HideMainUI();
     if (gashaAnim) gashaAnim->SetTrigger("Exit");
-    if (TutorialManager::OnMainTutorial()) Run(presentEggStep);
+    if (TutorialManager::OnMainTutorial()) FirstTutorial::Play(eTutorialStep::PRESENT_EGG);
 }
 
 void GashaponManager::DeactivateGasha() {

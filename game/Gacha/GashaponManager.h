@@ -49,16 +49,13 @@ public:
     // The next re-draw is paid by a rewarded video.
     bool isAdBased = false;
 
-    // Wired by the scene with the appearance catalogue, the growth component, the camera and the
-    // first tutorial: the shuffle pictures, a type's egg sprite (the colour catalogue's when
-    // unset), the egg body and tap markers, the camera lock, the tutorial's gacha hand and its
-    // present-egg step.
+    // Wired by the scene with the appearance catalogue, the growth component and the camera: the
+    // shuffle pictures, a type's egg sprite (the colour catalogue's when unset), the egg body
+    // and tap markers, the camera lock.
     std::vector<std::shared_ptr<engine::Sprite>> eggPictures;
     std::function<std::shared_ptr<engine::Sprite>(int type)> eggSpriteOf;
     std::function<void()> showEggBody;
     std::function<void()> lockCamera;
-    std::function<void()> hideTutorialHand;
-    std::function<void()> presentEggStep;
     // A new egg with a fresh draw; the store side of it when nothing else is wired.
     std::function<void()> setBabyStage;
 

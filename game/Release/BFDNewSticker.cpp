@@ -1,6 +1,7 @@
 #include "game/Release/BFDNewSticker.h"
 
 #include "engine/ui/Image.h"
+#include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void BFDNewSticker::Trigger(int, int, std::shared_ptr<engine::Sprite> sprite) {
 }
 
 void BFDNewSticker::TutorialStep() {
-    if (TutorialManager::OnMainTutorial() && playFirstTutorialStep) playFirstTutorialStep();
+    if (TutorialManager::OnMainTutorial()) FirstTutorial::Play(eTutorialStep::SERPENT_REWARD_TUTORIAL);
 }
 
 void BFDNewSticker::ShareScreen() {

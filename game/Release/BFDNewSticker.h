@@ -17,9 +17,7 @@ class BFDNewSticker : public engine::MonoBehaviour {
 public:
     engine::Handle<engine::Image> itemDisplay;
     engine::Handle<engine::GameObject> shareBTN;
-    // The first tutorial's serpent-reward step and the full-screen share with the decoration
-    // text, wired by the scene with those features.
-    std::function<void()> playFirstTutorialStep;
+    // The full-screen share with the decoration text, wired by the scene with the share feature.
     std::function<void()> shareDecoration;
 
     // Shows the card with the sprite; the two numbers are not used.

@@ -16,6 +16,7 @@
 #include "game/Release/BFDNewSticker.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Text/LanguageWizard.h"
+#include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/UpdateText.h"
 
@@ -160,7 +161,7 @@ std::shared_ptr<engine::Material> SerpentPath::GetPathColor(int n) const {
 }
 
 void SerpentPath::CloseCodex() {
-    if (TutorialManager::OnMainTutorial() && playFirstTutorialStep) playFirstTutorialStep();
+    if (TutorialManager::OnMainTutorial()) FirstTutorial::Play(eTutorialStep::SERPENT_REWARD_TUTORIAL);
     if (!newAxolotl) return;
     if (auto* release = releaser.Get()) release->DeactivateRelease();
     if (NewPieceShine) NewPieceShine->SetActive(false);

@@ -74,8 +74,6 @@ public:
     DecorationSource* decorations = nullptr;
     // The adult colour of a released type and variant, from the appearance catalogue.
     std::function<std::shared_ptr<engine::Material>(int type, int variant)> adultMaterial;
-    // The first tutorial's step on closing the path (its serpent-reward step).
-    std::function<void()> playFirstTutorialStep;
 
     bool newAxolotl = false;
     bool canClose = false;
