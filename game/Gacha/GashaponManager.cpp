@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/Ads/QuenAds.h"
 #include "game/Audio/AudioManager.h"
+#include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -143,7 +144,7 @@ void GashaponManager::ExitGasha() {
 
 void GashaponManager::DeactivateGasha() {
     if (auto* cm = CanvasManager::instance.Get()) cm->EnableActivitiesUI(false);
-    Run(lockCamera);
+    CameraDrag::Locked = true;
     gameObject()->SetActive(false);
 }
 

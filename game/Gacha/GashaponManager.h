@@ -51,11 +51,10 @@ public:
 
     // Wired by the scene with the appearance catalogue, the growth component and the camera: the
     // shuffle pictures, a type's egg sprite (the colour catalogue's when unset), the egg body
-    // and tap markers, the camera lock.
+    // and tap markers.
     std::vector<std::shared_ptr<engine::Sprite>> eggPictures;
     std::function<std::shared_ptr<engine::Sprite>(int type)> eggSpriteOf;
     std::function<void()> showEggBody;
-    std::function<void()> lockCamera;
     // A new egg with a fresh draw; the store side of it when nothing else is wired.
     std::function<void()> setBabyStage;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/Audio/AudioManager.h"
+#include "game/Camera/CameraDrag.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Release/SerpentPath.h"
@@ -24,7 +25,7 @@ void ReleaseEvent::OnEnable() {
 }
 
 void ReleaseEvent::PositionEvent() {
-    if (centerPet) centerPet();
+    if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
     if (auto* cam = engine::Camera::main(); cam && bfdBackground) {
         const engine::Vector3 centre{engine::Screen::width() / 2.f, engine::Screen::height() / 2.f, cam->nearClipPlane};
         bfdBackground->SetPosition(cam->ScreenToWorldPoint(centre));
@@ -55,7 +56,8 @@ void ReleaseEvent::ChangeToHab() {
 }
 
 void ReleaseEvent::DeactivateRelease() {
-    if (releaseCamera) releaseCamera();
+    CameraDrag::Locked = false;
+    if (stopCameraFollow) stopCameraFollow();
     Show(eggGacha, true);
     gameObject()->SetActive(false);
 }

@@ -29,12 +29,10 @@ public:
     engine::Handle<engine::GameObject> releaseScene;
     engine::Handle<engine::GameObject> habitat;
 
-    // Wired by the scene with the features they reach: the pet's walk to the centre, switching
-    // off the evolve button and its particles, and handing the camera back (drag unlocked,
-    // follow off).
-    std::function<void()> centerPet;
+    // Wired by the scene with the features they reach: switching off the evolve button and its
+    // particles, and the camera's follow off when the release ends.
     std::function<void()> disableEvolveButton;
-    std::function<void()> releaseCamera;
+    std::function<void()> stopCameraFollow;
 
     void PositionEvent();
     void DeactivatePet();

@@ -6,6 +6,7 @@
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
+#include "game/Pet/PetBehaviour.h"
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/UI/CanvasManager.h"
@@ -93,7 +94,7 @@ void TutorialManager::CheckFristTutorial() {
 }
 
 void TutorialManager::SetUpAxolotl() {
-    if (stopPet) stopPet();
+    if (auto* pet = PetBehaviour::instance.Get()) pet->StopMoving();
     if (refreshExperience) refreshExperience();
 }
 

@@ -64,10 +64,8 @@ public:
     engine::Handle<engine::GameObject> showerBubble;
     engine::Handle<engine::GameObject> pearltle;
 
-    // Wired by the scene with the features they reach: the pet stops walking, the experience
-    // bar and evolve button catch up with the stored experience, the egg-market tutorial's
-    // introduction step.
-    std::function<void()> stopPet;
+    // Wired by the scene with the features they reach: the experience bar and evolve button
+    // catch up with the stored experience; the egg-market tutorial's introduction step.
     std::function<void()> refreshExperience;
     std::function<void()> playEggTutorialIntro;
 

@@ -95,7 +95,6 @@ public:
         std::function<void()> exitChestReveal;     // the chest reveal's ExitBFD
         std::function<bool()> evolutionExitButtonActive;
         std::function<void()> showEvolution;       // the evolution reveal's Show
-        std::function<void()> finishFeeding;       // the feeding's Finish
         std::function<void()> stopCameraFollow;    // the camera drag's follow off
     } hooks;
 

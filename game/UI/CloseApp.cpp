@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Release/SerpentPath.h"
 #include "game/UI/CanvasManager.h"
 
@@ -131,7 +132,9 @@ eBackAction CloseApp::OnBackKey() {
     case eBackAction::ExitBubbles: Press(cm->exitMinigameBubbles); break;
     case eBackAction::ExitDance: Press(cm->exitMinigameDance); break;
     case eBackAction::ExitBall: Press(cm->exitMinigameBall); break;
-    case eBackAction::FinishFeeding: Run(cm->hooks.finishFeeding); break;
+    case eBackAction::FinishFeeding:
+        if (auto* feeding = HungerBehaviour::instance.Get()) feeding->Finish();
+        break;
     case eBackAction::HideDailyReward: Hide(cm->dailyReward); break;
     case eBackAction::ShowEvolution: Run(cm->hooks.showEvolution); break;
     case eBackAction::CloseCodex:

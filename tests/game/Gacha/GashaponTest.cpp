@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "game/Ads/QuenAds.h"
+#include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -66,7 +67,9 @@ TEST_F(Gashapon, OpeningShufflesNineDistinctEggsAndHidesTheListedObjects) {
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_FALSE(cm->mainUI->activeSelf());
     EXPECT_FALSE(gacha->isAdBased); // no ad service in the scene
-    gacha->gameObject()->SetActive(false);
+    gacha->DeactivateGasha(); // the end of the exit animation
+    EXPECT_FALSE(gacha->gameObject()->activeSelf());
+    EXPECT_TRUE(CameraDrag::Locked);
     EXPECT_TRUE(hidden->activeSelf());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
@@ -92,8 +93,10 @@ TEST_F(SerpentPathScene, ExitWorksAfterHalfASecondAndTheBackKeyAfterTwo) {
 }
 
 TEST_F(SerpentPathScene, ClosingAfterAReleaseOpensTheGachaOnce) {
+    CameraDrag::Locked = true; // the release reveal locked it
     path->AddAxolotlToPath(19);
     path->CloseCodex();
+    EXPECT_FALSE(CameraDrag::Locked);
     EXPECT_TRUE(gachaGo->activeSelf());
     EXPECT_FALSE(release->gameObject()->activeSelf());
     EXPECT_FALSE(path->newAxolotl);

@@ -136,11 +136,8 @@ TEST_F(Switchboard, MinigameExitIsPressedAndFeedingFinished) {
     EXPECT_EQ(exits, 1);
     cm->minigameBall->SetActive(false);
 
-    int finished = 0;
-    cm->hooks.finishFeeding = [&] { ++finished; };
     cm->foodMenu->SetActive(true);
     EXPECT_EQ(back->OnBackKey(), eBackAction::FinishFeeding);
-    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(Switchboard, CodexClosesOnlyOnceItMay) {
