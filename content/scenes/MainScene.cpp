@@ -353,6 +353,11 @@ void BuildSwitchboard(MainParts& parts) {
     canvas->mainUI = parts.mainUI->gameObject();
     canvas->moneysUI = parts.moneysUI->gameObject();
     canvas->foodMenu = parts.foodMenu;
+    canvas->uppperButtons = parts.upperButtons->gameObject();
+    canvas->LowerButtons = parts.lowerButtons->gameObject();
+    canvas->bookButton = parts.bookButton->gameObject();
+    canvas->realBookButton = parts.bookButton;
+    canvas->evoButton = parts.evolveButton;
     canvas->loveButton = parts.loveButton;
     canvas->foodButton = parts.foodButton;
     // The tutorial's shower step lights this one.

@@ -16,12 +16,15 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
+#include "game/Pet/eAxolType.h"
+#include "game/Pet/eAxolotlAge.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/FirstTutorial.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "engine/ui/TextLabel.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
@@ -140,6 +143,12 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     // The splash's canvas faded out and passes taps through to the aquarium.
     EXPECT_EQ(GameObject::Find("SplashCanvas"), nullptr);
 
+    // A first run starts with the tutorial's pet: a pink adult at the child's threshold.
+    EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::ADULT));
+    EXPECT_EQ(game::AxolotlEvolution::GetAxolotlIdentifier(), static_cast<int>(game::eAxolType::Pink_Simple));
+    EXPECT_TRUE(Stored(game::AxolotlEvolution::dataName));
+    EXPECT_TRUE(Stored(game::AxolotlEvolution::expDataName));
+
     // The first tutorial opens with its welcome and leads to petting.
     using Row = game::Game::rowIds;
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_1); }, 120));
@@ -164,8 +173,10 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
 }
 
-TEST_F(PlayThroughTest, RestartOnTheSameFolderFindsTheSamePet) {
+TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
     ThroughTheSplash();
+    // What the first tutorial's end and the growth leave in the store.
+    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
     game::AxolotlEvolution::SetAxolotlIdentifier(7);
     game::AxolotlEvolution::SetExp(3.f);
     game::AxolotlStats::SetStat(game::eAxolotlStat::SLEEP, 64.f);
@@ -177,6 +188,18 @@ TEST_F(PlayThroughTest, RestartOnTheSameFolderFindsTheSamePet) {
     EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(), 3.f);
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), age);
     EXPECT_NEAR(game::AxolotlStats::GetStat(game::eAxolotlStat::SLEEP), 64.f, 1.f);
+    // No tutorial this time.
+    EXPECT_FALSE(GameObject::Find("TutorialCanvas/FirstTutorial"));
+}
+
+TEST_F(PlayThroughTest, RestartDuringTheFirstTutorialStartsItOverWithAFreshPet) {
+    ThroughTheSplash();
+    game::AxolotlEvolution::SetExp(3.f);
+
+    Restart();
+    ThroughTheSplash();
+    EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(), static_cast<float>(game::TutorialManager::tutorialThresholds[static_cast<std::size_t>(game::eAxolotlAge::CHILD)]));
+    ASSERT_TRUE(StepUntil([] { return Shows(game::Game::rowIds::tutorial_1); }, 120));
 }
 
 } // namespace
