@@ -5,6 +5,8 @@
 
 namespace game {
 
+class HungerBehaviour;
+
 class ExperienceBehaviour : public engine::MonoBehaviour {
 public:
     // Set when the component starts.
@@ -14,6 +16,9 @@ public:
 
     // An egg or an evolution sequence runs; the need timers skip their end look meanwhile.
     bool isEvolving = false;
+
+    // The feeding component, which the camera's background tap finishes.
+    engine::Handle<HungerBehaviour> hungerBehaviour;
 
     // Redraws the experience bar's portrait from the current type.
     void UpdateCurrentSticker();
