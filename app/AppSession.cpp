@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopTrustedClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UiOverlayPresenter.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <chrono>
@@ -39,6 +40,10 @@ AppSession::AppSession(const CommandLineOptions& options) {
         return;
     }
 
+    if (!options.headless) {
+        // In the window the phone's system screens are panels the player answers.
+        engine::platform::Platform::SetOverlays(std::make_shared<engine::platform::UiOverlayPresenter>());
+    }
     if (options.headless) {
         // A headless run is a fast simulation: the wall clock starts at the real time and then
         // follows the simulated frames, so an hour of play takes an hour of simulated time.

@@ -37,6 +37,11 @@ Event<>& PostFixedStepHooks() {
     return e;
 }
 
+Event<>& PreRenderHooks() {
+    static Event<> e;
+    return e;
+}
+
 ProcessResetRegistration reset{"engine.Loop", [] {
     auto& s = S();
     s.clock = std::make_unique<SimulatedFrameClock>();
@@ -77,6 +82,7 @@ void Loop::Step() {
 
     MainThreadQueue::Drain();
 
+    PreRenderHooks().Invoke();
     if (s.backend) s.backend->Render();
     RoutineScheduler::RunEndOfFrame();
 
@@ -115,6 +121,10 @@ Subscription Loop::AddPreUpdateHook(std::function<void()> hook) {
 }
 Subscription Loop::AddPostFixedStepHook(std::function<void()> hook) {
     return PostFixedStepHooks().Subscribe(std::move(hook));
+}
+
+Subscription Loop::AddPreRenderHook(std::function<void()> hook) {
+    return PreRenderHooks().Subscribe(std::move(hook));
 }
 
 bool Loop::inFrame() { return S().inFrame; }

@@ -8,7 +8,8 @@
 //  3. Start of components not yet started, Update, routines waiting frames, seconds or
 //     predicates, LateUpdate;
 //  4. MainThreadQueue::Drain();
-//  5. backend render, then routines waiting for the end of the frame;
+//  5. the pre-render hooks (interface layout), backend render, then routines waiting for the
+//     end of the frame;
 //  6. deferred destruction; then, if quit was requested, OnApplicationQuit to everyone.
 #include "engine/core/Event.h"
 #include "engine/core/FrameClock.h"
@@ -48,6 +49,7 @@ public:
     // once) and go away when the returned subscription dies.
     [[nodiscard]] static Subscription AddPreUpdateHook(std::function<void()> hook);
     [[nodiscard]] static Subscription AddPostFixedStepHook(std::function<void()> hook);
+    [[nodiscard]] static Subscription AddPreRenderHook(std::function<void()> hook);
 
     // Fires at the start of every frame, right after Time advanced.
     static Event<> frameStarted;

@@ -110,8 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                        div(worldScale.z, parentScale.z)};
         localRotationZ_ = worldRot - (parent ? parent->eulerAngles().z : 0.f);
-        localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
-        OnLocalTransformChanged();
+        SetLocalPosition(parent ? parent->InverseTransformPoint(worldPos) : worldPos);
     }
     OnTransformParentChanged(old);
     if (old) old->OnTransformChildrenChanged();
@@ -201,8 +200,7 @@ void Transform::SetLocalPosition(Vector3 p) {
 Vector3 Transform::position() const { return WorldOf(this).Apply(Vector3::zero()); }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    OnLocalTransformChanged();
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::localEulerAngles() const { return {0.f, 0.f, Normalize360(localRotationZ_)}; }
@@ -234,8 +232,8 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    Vector3 s = localScale();
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale());
     return s;
 }
 

@@ -32,8 +32,9 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p);
+    // Virtual so that a RectTransform can derive its local position from its anchors.
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p);
     Vector3 position() const;
     void SetPosition(Vector3 world);
     // Degrees; only z is used. Read back normalised to [0, 360).
@@ -42,7 +43,8 @@ public:
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
     void Rotate(Vector3 degrees);
-    Vector3 localScale() const { return localScale_; }
+    // Virtual so that a root canvas can report the scale its scaler drives.
+    virtual Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
     Vector3 lossyScale() const;
 

@@ -1,0 +1,67 @@
+// The interface's per-frame costs: the layout pass over a scrolled list of rows, and the raycast
+// of a tap over a screenful of graphics.
+#include "engine/core/Loop.h"
+#include "engine/core/ProcessReset.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+GameObject* BuildList(int rows) {
+    SceneManager::CreateScene("Bench");
+    GameObject* canvas = CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* list = CreateUIObject("List", canvas->transform());
+    list->AddComponent<VerticalLayoutGroup>()->spacing = 4.f;
+    list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < rows; ++i) {
+        GameObject* row = CreateUIObject("Row", list->transform());
+        row->AddComponent<Image>();
+        row->AddComponent<HorizontalLayoutGroup>()->spacing = 8.f;
+        row->AddComponent<LayoutElement>()->preferredHeight = 60.f;
+        GameObject* icon = CreateUIObject("Icon", row->transform());
+        icon->AddComponent<Image>();
+        icon->AddComponent<LayoutElement>()->preferredWidth = 60.f;
+        GameObject* label = CreateUIObject("Label", row->transform());
+        label->AddComponent<TextLabel>()->text = "Row <sprite=0> text";
+    }
+    return list;
+}
+
+void LayoutPassOverAList(benchmark::State& state) {
+    ResetProcess();
+    GameObject* list = BuildList(static_cast<int>(state.range(0)));
+    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(list->transform()));
+    ResetProcess();
+}
+BENCHMARK(LayoutPassOverAList)->Arg(50);
+
+void RaycastOverAList(benchmark::State& state) {
+    ResetProcess();
+    GameObject* list = BuildList(static_cast<int>(state.range(0)));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(list->transform()));
+    auto* es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    std::size_t hits = 0;
+    for (auto _ : state) hits += es->RaycastAll({270.f, 480.f}).size();
+    benchmark::DoNotOptimize(hits);
+    ResetProcess();
+}
+BENCHMARK(RaycastOverAList)->Arg(50);
+
+} // namespace

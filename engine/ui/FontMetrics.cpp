@@ -1,0 +1,22 @@
+#include "engine/ui/FontMetrics.h"
+
+#include "engine/core/ProcessReset.h"
+#include "engine/ui/FixedFontMetrics.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<FontMetrics>& Installed() {
+    static std::unique_ptr<FontMetrics> metrics = std::make_unique<FixedFontMetrics>();
+    return metrics;
+}
+ProcessResetRegistration reset{"engine.FontMetrics", [] { Installed() = std::make_unique<FixedFontMetrics>(); }};
+} // namespace
+
+const FontMetrics& FontMetrics::current() { return *Installed(); }
+
+void FontMetrics::Install(std::unique_ptr<FontMetrics> metrics) {
+    if (metrics) Installed() = std::move(metrics);
+}
+
+} // namespace engine

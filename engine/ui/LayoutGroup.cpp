@@ -1,0 +1,58 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void LayoutGroup::Awake() { LayoutRebuilder::EnsureFrameHook(); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        auto* rt = dynamic_cast<RectTransform*>(t->GetChild(i));
+        if (rt && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
+    }
+    return out;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    RectTransform* rt = rectTransform();
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0.f;
+    float surplus = available - required;
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale) {
+    child->anchorMin = {0.f, 1.f};
+    child->anchorMax = {0.f, 1.f};
+    if (axis == 0) {
+        child->sizeDelta.x = size;
+        child->anchoredPosition.x = pos + size * child->pivot.x * scale;
+    } else {
+        child->sizeDelta.y = size;
+        child->anchoredPosition.y = -pos - size * (1.f - child->pivot.y) * scale;
+    }
+}
+
+void LayoutGroup::SetChildPosition(RectTransform* child, int axis, float pos, float scale) {
+    float size = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+    child->anchorMin = {0.f, 1.f};
+    child->anchorMax = {0.f, 1.f};
+    if (axis == 0)
+        child->anchoredPosition.x = pos + size * child->pivot.x * scale;
+    else
+        child->anchoredPosition.y = -pos - size * (1.f - child->pivot.y) * scale;
+}
+
+} // namespace engine

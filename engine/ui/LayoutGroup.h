@@ -1,0 +1,42 @@
+#pragma once
+// The base of layout groups: places the active children of its rectangle (those not ignoring
+// layout), inside the padding, with the alignment given. Sizes are computed from the children
+// when asked; the layout pass (once a frame before drawing, or LayoutRebuilder) calls SetLayout
+// for the horizontal axis of every group in the tree, then for the vertical axis.
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutGroup : public MonoBehaviour {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // The group's own sizes along axis (0 horizontal, 1 vertical), as a parent reads them.
+    virtual float GetMin(int axis) const = 0;
+    virtual float GetPreferred(int axis) const = 0;
+    virtual float GetFlexible(int axis) const = 0;
+    // Sizes and places the children along axis.
+    virtual void SetLayout(int axis) = 0;
+
+    RectTransform* rectTransform() const;
+
+protected:
+    std::vector<RectTransform*> rectChildren() const;
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float GetAlignmentOnAxis(int axis) const;
+    // Anchors the child to the top left and places it pos from that corner along axis.
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale = 1.f);
+    // Places without sizing.
+    static void SetChildPosition(RectTransform* child, int axis, float pos, float scale = 1.f);
+
+    void Awake() override;
+};
+
+} // namespace engine
