@@ -4,7 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "game/Interactions/HungerBehaviour.h"
+#include "game/Feeding/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
@@ -77,7 +77,7 @@ void CameraDrag::PointerDown(engine::Vector3 position) {
         auto* menu = canvas ? canvas->foodMenu.Get() : nullptr;
         auto* exp = ExperienceBehaviour::instance.Get();
         if (menu && menu->activeInHierarchy() && exp) {
-            if (auto* feeding = exp->hungerBehaviour.Get()) feeding->Finish();
+            if (auto* feeding = exp->hungBehRef.Get()) feeding->Finish();
         }
     }
 }

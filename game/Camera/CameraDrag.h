@@ -36,6 +36,8 @@ public:
 
     void EnableFollow() { followTarget = true; }
     void DisableFollow() { followTarget = false; }
+    // The instance's followTarget; false without a camera drag.
+    static bool IsFollowing() { return instance && instance->followTarget; }
 
     // Pointer events on the drag surface, positions in screen pixels.
     void PointerDown(engine::Vector3 position);

@@ -1,7 +1,10 @@
 #pragma once
 // The pet's growth: experience thresholds, the evolve button and the ten-tap sequences. This
 // file holds what the pet model and the need timers read; the growth itself joins later.
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/scene/MonoBehaviour.h"
+
+#include <memory>
 
 namespace game {
 
@@ -18,7 +21,9 @@ public:
     bool isEvolving = false;
 
     // The feeding component, which the camera's background tap finishes.
-    engine::Handle<HungerBehaviour> hungerBehaviour;
+    engine::Handle<HungerBehaviour> hungBehRef;
+    // The mixer setting once the reveal is closed.
+    std::shared_ptr<engine::AudioMixerSnapshot> closedBookSnap;
 
     // Redraws the experience bar's portrait from the current type.
     void UpdateCurrentSticker();

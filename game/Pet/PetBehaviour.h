@@ -10,6 +10,9 @@ public:
     // Set when the component starts.
     static inline engine::Handle<PetBehaviour> instance;
 
+    // Wandering goes on after a sequence held the pet still.
+    void ResumeMoving() {}
+
 protected:
     void Start() override;
 };

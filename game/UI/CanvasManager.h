@@ -1,21 +1,23 @@
 #pragma once
-// The screen switchboard. This file holds what the camera and the reveal reach; the switchboard
-// itself joins later.
+// The main scene's switchboard of interface objects. This file holds the members the camera and
+// the reveal reach; the switchboard itself joins later.
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace game {
 
 class CanvasManager : public engine::MonoBehaviour {
 public:
+    // The first created.
     static inline engine::Handle<CanvasManager> instance;
 
-    // The food menu; open while active.
     engine::Handle<engine::GameObject> foodMenu;
-    // The daily reward's opener.
     engine::Handle<engine::GameObject> pearltle;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override {
+        if (!instance) instance = this;
+    }
 };
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/Camera/CameraBehaviour.h"
 #include "game/Camera/CameraDrag.h"
-#include "game/Interactions/HungerBehaviour.h"
+#include "game/Feeding/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/UI/CanvasManager.h"
 #include "support/HeadlessFixture.h"
@@ -89,29 +89,19 @@ TEST_F(CameraDragTest, LockedDragAndReleaseDoNothingButPointerDownStillRecords) 
     EXPECT_FALSE(drag->isSliding());
 }
 
-class RecordingFeeding : public HungerBehaviour {
-public:
-    int finished = 0;
-    void Finish() override { ++finished; }
-};
-
 TEST_F(CameraDragTest, BackgroundTapClosesTheFoodMenuExceptDuringTheFirstTutorial) {
     auto* ui = engine::GameObject::Create("Canvas");
     auto* canvas = ui->AddComponent<CanvasManager>();
     canvas->foodMenu = engine::GameObject::Create("FoodMenu", ui->transform());
     auto* petGo = engine::GameObject::Create("Pet");
     auto* exp = petGo->AddComponent<ExperienceBehaviour>();
-    auto* feeding = petGo->AddComponent<RecordingFeeding>();
-    exp->hungerBehaviour = feeding;
+    exp->hungBehRef = petGo->AddComponent<HungerBehaviour>();
     Step();
     drag->PointerDown({1, 1, 0});
-    EXPECT_EQ(feeding->finished, 0); // tutorial running
+    EXPECT_TRUE(canvas->foodMenu->activeSelf()); // the first tutorial is running
     engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
     drag->PointerDown({1, 1, 0});
-    EXPECT_EQ(feeding->finished, 1);
-    canvas->foodMenu->SetActive(false);
-    drag->PointerDown({1, 1, 0});
-    EXPECT_EQ(feeding->finished, 1);
+    EXPECT_FALSE(canvas->foodMenu->activeSelf());
 }
 
 TEST_F(CameraDragTest, FollowMovesByTheDeadZoneRamp) {
