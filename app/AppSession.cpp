@@ -1,5 +1,8 @@
 #include "app/AppSession.h"
 
+#include "content/fonts/RegisterFontAssets.h"
+#include "game/Ads/QuenAds.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -57,6 +60,9 @@ AppSession::AppSession(const CommandLineOptions& options) {
         engine::platform::Platform::SetTrustedClock(engine::platform::DesktopTrustedClock::FollowSimulatedTime(
             startUtc, [] { return engine::Time::realtimeSinceStartupAsDouble(); }));
     }
+    content::RegisterFontAssets();
+    // The engine's analytics stay off until the privacy state allows them.
+    game::QuenAds::DisableAnalyticsOnStartup();
     ok_ = true;
 }
 
