@@ -10,6 +10,7 @@
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/NeedCurve.h"
+#include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -24,10 +25,7 @@ engine::ProcessResetRegistration reset{"NotificationController", [] {
                                        }};
 
 // The text of a row in the current language.
-std::string RowText(Game::rowIds id) {
-    const GameRow* row = Game::Instance().GetRow(id);
-    return row ? row->_EN : std::string{};
-}
+std::string RowText(Game::rowIds id) { return LanguageWizard::GetGameText(id); }
 
 // The need's seconds left on the trusted clock, counting whole seconds elapsed.
 long long SecondsLeft(const std::string& timerName) {

@@ -1,8 +1,7 @@
 #include "game/Pet/PetSkinController.h"
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/Resources.h"
+#include "game/Markets/HatsDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/Skinner.h"
 
@@ -10,15 +9,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kTotalHats = 45;
-
-// The hat worn in a slot, -99 when none.
-int WornHat(int slot) { return engine::PlayerPrefs::GetInt("CurrentHat_" + std::to_string(slot), -99); }
-
-std::shared_ptr<engine::Sprite> HatSprite(int id) {
-    return engine::Resources::Load<engine::Sprite>("Hats/Hat_" + std::to_string(id));
-}
 
 void Show(const engine::Handle<engine::SpriteRenderer>& r, std::shared_ptr<engine::Sprite> sprite) {
     if (auto* renderer = r.Get()) renderer->sprite = std::move(sprite);
@@ -85,11 +75,11 @@ void PetSkinController::Dress() {
 
 void PetSkinController::DressHat() {
     Skinner* skinner = Skinner::instance();
-    const int worn = WornHat(wornHatSlot);
+    const int worn = HatsDataManager::GetCurrentHat(wornHatSlot);
     // Hat 0 is never drawn on the pet, only numbers from 1 up.
-    if (worn >= 1 && worn < kTotalHats) Show(hat, HatSprite(worn));
+    if (worn >= 1 && worn < HatsDataManager::TotalHats) Show(hat, HatsDataManager::GetSprite(worn));
     else {
-        if (worn >= kTotalHats) engine::Log::Warning("Worn hat " + std::to_string(worn) + " is out of range");
+        if (worn >= HatsDataManager::TotalHats) engine::Log::Warning("Worn hat " + std::to_string(worn) + " is out of range");
         Show(hat, skinner ? skinner->emptySprite : nullptr);
     }
 }

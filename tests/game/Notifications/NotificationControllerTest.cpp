@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/Notifications/NotificationController.h"
+#include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
 #include "support/HeadlessFixture.h"
 
@@ -79,6 +80,16 @@ TEST_F(NotificationTest, PauseWithEveryNeedAboveZeroSchedulesFive) {
         EXPECT_EQ((i == 0 ? attention : comeback).count(n.text), 1u) << n.text;
     }
     EXPECT_EQ(NotificationController::OTHER, 5);
+}
+
+TEST_F(NotificationTest, TextsFollowTheCurrentLanguage) {
+    FinishTutorial();
+    LanguageWizard::SetLanguage(engine::SystemLanguage::Spanish);
+    DateEvents::UpdateDatePair("HungerTimeStart", now.AddHours(-3));
+    Make();
+    Pause(true);
+    ASSERT_EQ(pending().size(), 6u);
+    EXPECT_EQ(pending()[0].text, Game::Instance().GetRow(Game::rowIds::Notification_Forgot)->_SP);
 }
 
 TEST_F(NotificationTest, NeedRunOutAddsTheReminderFirst) {
