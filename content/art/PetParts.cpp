@@ -171,15 +171,15 @@ engine::PixelBuffer PaintPetBody(int w, int h, const PetLook& c) {
 engine::PixelBuffer PaintPetTail(int w, int h, const PetLook& c) {
     engine::PixelBuffer buf(w, h);
     Painter p(buf);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    // Thick at the root (left), tapering to a rounded tip, with a pale fin along the top.
-    p.FillPolygon({At(fw, fh, 0.02f, 0.25f), At(fw, fh, 0.6f, 0.3f), At(fw, fh, 0.97f, 0.5f),
-                   At(fw, fh, 0.6f, 0.72f), At(fw, fh, 0.02f, 0.78f)},
-                  c.outline);
-    p.FillEllipseShaded(At(fw, fh, 0.42f, 0.52f), fw * 0.4f, fh * 0.22f, 0.f, c.body, kSoft);
-    p.FillEllipse(At(fw, fh, 0.5f, 0.3f), fw * 0.38f, fh * 0.1f, 0.f, c.belly.WithAlpha(0.7f));
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), s = std::min(fw, fh);
+    // A pale fin peeks out above a body that tapers from the root (left) to a round tip.
+    p.FillEllipse(At(fw, fh, 0.5f, 0.36f), fw * 0.4f, fh * 0.16f, 0.f, c.belly.WithAlpha(0.8f));
+    const Shape tail = Shape::Ellipse(At(fw, fh, 0.42f, 0.55f), fw * 0.4f, fh * 0.24f);
+    p.Fill(tail.Inflated(s * 0.02f), c.outline);
+    p.FillShaded(tail, c.body, kSoft);
+    p.FillCircle(At(fw, fh, 0.84f, 0.56f), fh * 0.12f, c.body.Darken(0.05f));
     if (c.marks == PetMarks::Spikes || c.marks == PetMarks::Fins || c.marks == PetMarks::Stripes)
-        Marks(p, c, At(fw, fh, 0.42f, 0.55f), fw * 0.3f, fh * 0.2f);
+        Marks(p, c, At(fw, fh, 0.42f, 0.58f), fw * 0.3f, fh * 0.18f);
     return buf;
 }
 
