@@ -27,6 +27,8 @@ public:
 
     // Redraws the experience bar's portrait from the current type.
     void UpdateCurrentSticker();
+    // The portrait's animation after a colour change.
+    void CallColorBreak() {}
 
 protected:
     void Start() override;

@@ -14,6 +14,9 @@ public:
     engine::Handle<engine::GameObject> foodMenu;
     engine::Handle<engine::GameObject> pearltle;
 
+    // Opens the shop.
+    void OpenShop() {}
+
 protected:
     void Awake() override {
         if (!instance) instance = this;
