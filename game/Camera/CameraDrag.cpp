@@ -4,7 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"

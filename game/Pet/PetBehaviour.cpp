@@ -9,4 +9,12 @@ engine::ProcessResetRegistration reset{"PetBehaviour", [] { PetBehaviour::instan
 
 void PetBehaviour::Start() { instance = this; }
 
+void PetBehaviour::CallCenterAxolotl(std::function<void()> onArrived) {
+    if (onArrived) onArrived();
+}
+
+void PetBehaviour::ResumeMoving() {}
+
+void PetBehaviour::StopMoving() {}
+
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/Camera/CameraBehaviour.h"
 #include "game/Camera/CameraDrag.h"
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/UI/CanvasManager.h"
 #include "support/HeadlessFixture.h"
