@@ -6,10 +6,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
 
 namespace game {
 
-class CameraDrag : public engine::MonoBehaviour {
+class CameraDrag : public engine::MonoBehaviour,
+                   public engine::IPointerDownHandler,
+                   public engine::IDragHandler,
+                   public engine::IPointerUpHandler {
 public:
     // The first one created wins.
     static inline engine::Handle<CameraDrag> instance;
@@ -43,6 +49,11 @@ public:
     void PointerDown(engine::Vector3 position);
     void Drag(engine::Vector3 position);
     void PointerUp();
+
+    // The drag surface's pointer events.
+    void OnPointerDown(engine::PointerEventData& e) override { PointerDown({e.position.x, e.position.y, 0.f}); }
+    void OnDrag(engine::PointerEventData& e) override { Drag({e.position.x, e.position.y, 0.f}); }
+    void OnPointerUp(engine::PointerEventData&) override { PointerUp(); }
 
     // World units per screen pixel.
     float PixelDistance() const;

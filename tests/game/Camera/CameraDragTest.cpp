@@ -1,10 +1,14 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/input/TouchPhase.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputModule.h"
 #include "game/Camera/CameraBehaviour.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/SpriteController.h"
 #include "game/UI/CanvasManager.h"
 #include "support/HeadlessFixture.h"
 
@@ -24,11 +28,12 @@ protected:
         HeadlessTest::SetUp();
         engine::Screen::SetResolution(1600, 900);
         auto* camGo = engine::GameObject::Create("Main Camera");
+        camGo->transform()->SetPosition({0, 0, -10});
         camGo->tag = "MainCamera";
         cam = camGo->AddComponent<engine::Camera>();
         cam->orthographicSize = 5.f;
         auto* dragGo = engine::GameObject::Create("Drag");
-        dragGo->AddComponent<engine::BoxCollider2D>();
+        dragGo->AddComponent<engine::BoxCollider2D>(engine::Vector2{40.f, 20.f});
         drag = dragGo->AddComponent<CameraDrag>();
         Step();
     }
@@ -124,6 +129,30 @@ TEST_F(CameraDragTest, FollowMovesByTheDeadZoneRamp) {
     cam->transform()->SetPosition({0, 0, -10});
     Step();
     EXPECT_FLOAT_EQ(camX(), 0.f);
+}
+
+TEST_F(CameraDragTest, TouchesOnTheBackgroundPanButATapOnThePetDoesNot) {
+    auto* es = engine::GameObject::Create("EventSystem");
+    es->AddComponent<engine::EventSystem>();
+    auto* module = es->AddComponent<engine::InputModule>();
+    auto* pet = engine::GameObject::Create("Pet");
+    pet->transform()->SetPosition({0, 0, -1});
+    pet->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+    pet->AddComponent<game::SpriteController>();
+    Step();
+    // On the pet: the camera does not move and the pet asks for a short follow.
+    module->ProcessPointer(0, {800, 450}, engine::TouchPhase::Began);
+    EXPECT_FALSE(drag->isDragging);
+    EXPECT_TRUE(drag->followTarget);
+    module->ProcessPointer(0, {800, 450}, engine::TouchPhase::Ended);
+    // On the background: a drag pans.
+    module->ProcessPointer(1, {200, 450}, engine::TouchPhase::Began);
+    EXPECT_TRUE(drag->isDragging);
+    module->ProcessPointer(1, {215, 450}, engine::TouchPhase::Moved);
+    module->ProcessPointer(1, {245, 450}, engine::TouchPhase::Moved);
+    EXPECT_LT(camX(), 0.f);
+    module->ProcessPointer(1, {245, 450}, engine::TouchPhase::Ended);
+    EXPECT_FALSE(drag->isDragging);
 }
 
 TEST_F(CameraDragTest, CameraBehaviourCentresOnItsTargetWhenItStarts) {
