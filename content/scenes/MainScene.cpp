@@ -6,7 +6,9 @@
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"
 #include "content/scenes/MainSceneLayout.h"
-#include "content/scenes/PetAnimatorController.h"
+#include "content/pet/PetLooks.h"
+#include "game/Pet/Skinner.h"
+#include "game/Pet/AxolotlEvolution.h"
 #include "content/scenes/SceneKit.h"
 #include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
@@ -34,7 +36,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
-#include "game/UI/NotificationController.h"
+#include "game/Notifications/NotificationController.h"
 #include "game/Currency/CurrencyArea.h"
 #include "game/Input/InputManager.h"
 #include "game/Pet/AxolotlStats.h"
@@ -103,12 +105,16 @@ void OnClick(const engine::Handle<engine::Button>& button, engine::Handle<T> tar
 
 void BuildCamera() {
     GameObject* go = GameObject::Create("Main Camera");
-    go->AddComponent<game::CameraDrag>();
     go->tag = "MainCamera";
     go->transform()->SetPosition(L::kCameraPosition);
     auto* camera = go->AddComponent<engine::Camera>();
     camera->orthographicSize = L::kCameraSize;
     camera->backgroundColor = L::kWaterColor;
+    // The tank is as wide as the view, so the drag has no room to pan; it still follows the pet.
+    auto* drag = go->AddComponent<game::CameraDrag>();
+    drag->mCamera = camera;
+    drag->limitMaxX = L::kBackdropWidth / kit::kPixelsPerUnit / 2.f;
+    drag->limitMaxY = L::kBackdropHeight / kit::kPixelsPerUnit / 2.f;
 }
 
 // Sound, time and the need timers start before anything that reads them.
@@ -154,24 +160,22 @@ void BuildTank() {
     for (const engine::Vector3& p : L::kBubbles) kit::AddSprite("Bubble " + std::to_string(++i), bubble, p, -5);
 }
 
-// The pet: its root moves and takes touches; its body carries the look and the motion.
+// The pet: the appearance catalogue first, then the pet whose bodies dress from it. Its root
+// moves and takes touches; the model below carries the look and the motion.
 void BuildPet(MainParts& parts) {
-    GameObject* root = GameObject::Create("Axolotl");
+    content::pet::PetLooks::FillSkinner(*GameObject::Create("Skinner")->AddComponent<game::Skinner>());
+    content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
+    GameObject* root = rig.root;
     root->tag = "Player";
     root->layer = L::kPetLayer;
-    parts.petRoot = root;
     root->transform()->SetPosition(L::kPetPosition);
-    root->AddComponent<engine::CircleCollider2D>(L::kPetTouchRadius);
     root->AddComponent<game::PetBehaviour>();
     root->AddComponent<game::ExperienceBehaviour>();
-    parts.petBody = kit::AddSprite("Body",
-                   kit::Painted("Axolotl", L::kPetSpriteSize, L::kPetSpriteSize,
-                                [] { return art::PaintAxolotlPreview(L::kPetSpriteSize); }),
-                   {0.f, 0.f, 0.f}, 1, root->transform());
-    auto* animator = root->AddComponent<engine::Animator>(MakePetAnimatorController());
-    auto* sprites = root->AddComponent<game::SpriteController>();
-    sprites->petAnim = animator;
-    parts.pet = sprites;
+    const int age = game::AxolotlEvolution::GetAge();
+    if (age >= 0 && age < game::eAxolotlAgeCount) rig.ages[static_cast<std::size_t>(age)]->SetActive(true);
+    parts.petRoot = root;
+    parts.petBody = root->transform()->Find("Model/Action")->gameObject();
+    parts.pet = rig.sprites;
 }
 
 void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::shared_ptr<engine::Sprite> icon) {

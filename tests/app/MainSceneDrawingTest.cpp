@@ -88,7 +88,7 @@ protected:
 
 TEST_F(MainSceneDrawingTest, ThePetIsDrawnWhereTheLayoutPutsIt) {
     const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(content::layout::kPetPosition);
-    ExpectDrawnAt("Axolotl/Body", {p.x, p.y}, {p.x, p.y + 330.f});
+    ExpectDrawnAt("Axolotl/Model", {p.x, p.y}, {p.x, p.y + 330.f});
 }
 
 TEST_F(MainSceneDrawingTest, CareButtonsAreDrawnInTheirRowAlongTheBottom) {
