@@ -36,6 +36,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
+#include "game/UI/UpdateButtonBar.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Currency/CurrencyArea.h"
 #include "game/Input/InputManager.h"
@@ -258,6 +259,9 @@ void BuildCareButtons(MainParts& parts) {
         fill->type = engine::Image::Type::Filled;
         fill->fillMethod = engine::FillMethod::Radial360;
         fill->fillAmount = game::AxolotlStats::GetStat(care.stat) / 100.f;
+        auto* bar = ringObject->AddComponent<game::UpdateButtonBar>();
+        bar->stat = care.stat;
+        bar->imageToFill = fill;
 
         auto paintIcon = care.icon;
         const Color face = care.color;
