@@ -1,6 +1,7 @@
 // Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "content/scenes/RegisterScenes.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/SceneManager.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         if (frames < 0) frames = 600;
     }
 
+    content::RegisterScenes();
     if (engine::SceneManager::IsRegistered(0))
         engine::SceneManager::LoadScene(0);
     else
