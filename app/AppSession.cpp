@@ -1,5 +1,8 @@
 #include "app/AppSession.h"
 
+#include "content/fonts/RegisterFontAssets.h"
+#include "game/Ads/QuenAds.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopTrustedClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UiOverlayPresenter.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <chrono>
@@ -39,6 +43,10 @@ AppSession::AppSession(const CommandLineOptions& options) {
         return;
     }
 
+    if (!options.headless) {
+        // In the window the phone's system screens are panels the player answers.
+        engine::platform::Platform::SetOverlays(std::make_shared<engine::platform::UiOverlayPresenter>());
+    }
     if (options.headless) {
         // A headless run is a fast simulation: the wall clock starts at the real time and then
         // follows the simulated frames, so an hour of play takes an hour of simulated time.
@@ -52,6 +60,9 @@ AppSession::AppSession(const CommandLineOptions& options) {
         engine::platform::Platform::SetTrustedClock(engine::platform::DesktopTrustedClock::FollowSimulatedTime(
             startUtc, [] { return engine::Time::realtimeSinceStartupAsDouble(); }));
     }
+    content::RegisterFontAssets();
+    // The engine's analytics stay off until the privacy state allows them.
+    game::QuenAds::DisableAnalyticsOnStartup();
     ok_ = true;
 }
 

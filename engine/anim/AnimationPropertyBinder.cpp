@@ -1,5 +1,10 @@
 #include "engine/anim/AnimationPropertyBinder.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
 #include "engine/anim/AnimationProperty.h"
 #include "engine/anim/AnimationWarnings.h"
 
@@ -28,6 +33,28 @@ void BindTransformAxis(std::map<Key, Binding, std::less<>>& map, const char* pro
         [read, axis](GameObject& go) -> std::optional<float> { return (go.transform()->*read)().*axis; }};
 }
 
+// "alpha" and "color.r/g/b/a" of any component with a public `Color color`.
+template <typename T>
+void BindColour(std::map<Key, Binding, std::less<>>& map, const char* type) {
+    auto channel = [&map, type](const char* property, float Color::*field) {
+        map[{type, property}] = Binding{
+            [field](GameObject& go, float v) {
+                T* c = go.GetComponent<T>();
+                if (c) c->color.*field = v;
+                return c != nullptr;
+            },
+            [field](GameObject& go) -> std::optional<float> {
+                if (T* c = go.GetComponent<T>()) return c->color.*field;
+                return std::nullopt;
+            }};
+    };
+    channel(AnimationProperty::Alpha, &Color::a);
+    channel(AnimationProperty::ColorR, &Color::r);
+    channel(AnimationProperty::ColorG, &Color::g);
+    channel(AnimationProperty::ColorB, &Color::b);
+    channel(AnimationProperty::ColorA, &Color::a);
+}
+
 std::map<Key, Binding, std::less<>>& Bindings() {
     static std::map<Key, Binding, std::less<>> map = [] {
         std::map<Key, Binding, std::less<>> m;
@@ -45,6 +72,19 @@ std::map<Key, Binding, std::less<>>& Bindings() {
                 return true;
             },
             [](GameObject& go) -> std::optional<float> { return go.activeSelf() ? 1.f : 0.f; }};
+        BindColour<SpriteRenderer>(m, AnimationProperty::SpriteRenderer);
+        BindColour<Graphic>(m, AnimationProperty::Graphic);
+        BindColour<Image>(m, AnimationProperty::Image);
+        m[{AnimationProperty::CanvasGroup, AnimationProperty::Alpha}] = Binding{
+            [](GameObject& go, float v) {
+                auto* g = go.GetComponent<CanvasGroup>();
+                if (g) g->alpha = v;
+                return g != nullptr;
+            },
+            [](GameObject& go) -> std::optional<float> {
+                if (auto* g = go.GetComponent<CanvasGroup>()) return g->alpha;
+                return std::nullopt;
+            }};
         return m;
     }();
     return map;

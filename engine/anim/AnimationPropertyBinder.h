@@ -1,10 +1,11 @@
 #pragma once
 // Resolves a (component type, property) pair to code that reads and writes one float of a
 // component on a given object, so tracks and fades can drive components the animation layer does
-// not know. Transform (local position, scale, rotation z) and GameObject ("active") are bound
-// here; graphics and canvas groups bind "alpha" and "color.r/g/b/a" from their own code, e.g.
-//   AnimationPropertyBinder::Bind<CanvasGroup>("CanvasGroup", "alpha",
-//       [](CanvasGroup& g, float a) { g.alpha = a; }, [](CanvasGroup& g) { return g.alpha; });
+// not know. Built in: Transform (local position, scale, rotation z), GameObject ("active"),
+// "alpha" and "color.r/g/b/a" of SpriteRenderer, Graphic and Image, and CanvasGroup "alpha".
+// Other components bind their own, e.g.
+//   AnimationPropertyBinder::Bind<Foo>("Foo", "alpha",
+//       [](Foo& f, float a) { f.alpha = a; }, [](Foo& f) { return f.alpha; });
 // Bindings are code, not state: they survive process resets.
 #include "engine/scene/GameObject.h"
 

@@ -3,7 +3,11 @@
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenRunner.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/Image.h"
 #include "support/HeadlessFixture.h"
 
 #include <algorithm>
@@ -151,6 +155,21 @@ TEST_F(TweenTest, FadeAndRotateAndValue) {
     ASSERT_FALSE(values.empty());
     EXPECT_FLOAT_EQ(values.back(), 4.f);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+}
+
+// Panels, sprites and groups fade through the built-in bindings.
+TEST_F(TweenTest, FadesReachTheBuiltInGraphicsAndGroups) {
+    auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    auto* panel = CreateUIObject("Panel");
+    auto* image = panel->AddComponent<Image>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Tween::Fade(sprite->gameObject(), "SpriteRenderer", 0.f, 0.5f, Ease::Linear);
+    Tween::Fade(panel, "Image", 0.25f, 0.5f, Ease::Linear);
+    Tween::Fade(panel, "CanvasGroup", 0.5f, 0.5f, Ease::Linear);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.25f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
 }
 
 TEST_F(TweenTest, ACompletionCallbackCanStartTheNextTween) {

@@ -1,0 +1,24 @@
+#include "game/UI/LanguageLocalize.h"
+
+#include "game/Text/LanguageWizard.h"
+#include "game/UI/UpdateText.h"
+
+namespace game {
+
+void LanguageLocalize::OnEnable() {
+    languageSub_ = LanguageWizard::LanguageChanged.Subscribe([this] { Redraw(); });
+    Redraw();
+}
+
+void LanguageLocalize::OnDisable() { languageSub_.Reset(); }
+
+void LanguageLocalize::Redraw() {
+    if (label) {
+        if (const auto font = LanguageWizard::CurrentFont()) label->font = font->fontSet;
+        if (const auto pack = LanguageWizard::MaterialPack()) label->fontMaterialIndex = pack->GetMaterial(MaterialId);
+        UpdateText(*label, LanguageWizard::GetGameText(id) + addAtTheEnd, 0);
+    }
+    TextChanged.Invoke(this);
+}
+
+} // namespace game
