@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Currency/Inventory.h"
+#include "game/Feeding/HungerBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
@@ -17,11 +18,15 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Time/DateEvents.h"
+#include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace game {
 namespace {
@@ -204,6 +209,50 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     // A hatched baby starts with every need at 10.
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::LOVE), 10.0f);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 10.0f);
+}
+
+TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
+    Boot();
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-3500));
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<FirstTutorial>();
+    StartScene();
+    Touch(foodButton);
+    // Feeding hides the foods while the tutorial's hand shows the way; the tutorial shows them.
+    for (auto& food : HungerBehaviour::instance->foods) EXPECT_FALSE(food->activeSelf());
+    HungerBehaviour::instance->foods[1]->SetActive(true);
+    const Vector2 freeFood{390.0f, 220.0f};
+    struct Feed {
+        std::optional<eTutorialStep> step;
+    };
+    const Feed feeds[] = {{eTutorialStep::FEED_WAIT_FILL}, {std::nullopt}, {eTutorialStep::BAR_TUTORIAL}};
+    float level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    for (const Feed& f : feeds) {
+        tutorial->lastStep.reset();
+        DragToPet(freeFood, 10);
+        EXPECT_EQ(tutorial->lastStep, f.step);
+        EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), std::min(100.0f, level + 34.0f), 0.01f);
+        level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    }
+    // A free food costs nothing.
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
+}
+
+TEST_F(CareRoadTest, AFoodDroppedOnAFullPetOnlyClosesFeeding) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_);
+    Inventory::AddCoins(content::CareScene::foodPrice);
+    StartScene();
+    Touch(foodButton);
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/FoodMenu"));
+    DragToPet(pricedFood, 10);
+    // The paid price is not refunded; no sticker pops out; the menu closes.
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
+    EXPECT_EQ(StickersOut(eSticker::Experience), 0);
+    EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 100.0f);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/FoodMenu"));
 }
 
 } // namespace
