@@ -1,11 +1,13 @@
 // Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "app/WindowMode.h"
 #include "content/scenes/RegisterScenes.h"
 #include "engine/core/Loop.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
@@ -17,10 +19,14 @@ int main(int argc, char** argv) {
     app::AppSession session(options);
     if (!session.ok()) return 1;
 
-    int frames = options.frames;
+    // Headless runs never touch SDL video; the window runs until it is closed.
+    std::unique_ptr<app::WindowMode> window;
     if (!options.headless) {
-        std::puts("Mirelot: the window is not available in this build; running headless.");
-        if (frames < 0) frames = 600;
+        window = app::WindowMode::Open();
+        if (!window) {
+            std::fputs("Mirelot: no window could be opened (try --headless).\n", stderr);
+            return 1;
+        }
     }
 
     content::RegisterScenes();
@@ -28,6 +34,6 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene(0);
     else
         engine::SceneManager::CreateScene("Empty");
-    engine::Loop::Run(frames);
+    engine::Loop::Run(options.frames);
     return 0;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// A hidden software-rendered window for the tests of the window backend, on SDL's dummy
+// drivers, and helpers to read and save its frames.
+#include "engine/backend/sdl/ScreenCapture.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/net/ImageCodec.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace engine::test {
+
+// SDL's dummy drivers, set before any test starts SDL. Both headless video drivers draw with
+// the software renderer here, but the offscreen one loads EGL, whose library leaks what the
+// sanitizer build reports.
+inline const bool kHeadlessSdlDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}();
+
+inline std::unique_ptr<SdlWindow> OpenTestWindow(int width = 540, int height = 960) {
+    SdlWindow::Options o;
+    o.width = width;
+    o.height = height;
+    o.hidden = true;
+    o.software = true;
+    o.vsync = false;
+    return SdlWindow::Open(o);
+}
+
+// Writes the frame to /tmp for a look by eye when MIRELOT_SAVE_FRAMES is set.
+inline void SaveFrame(const PixelBuffer& frame, const std::string& name) {
+    if (!std::getenv("MIRELOT_SAVE_FRAMES")) return;
+    const auto png = ImageCodec::EncodePng(frame);
+    std::ofstream("/tmp/mirelot-" + name + ".png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                           static_cast<std::streamsize>(png.size()));
+}
+
+} // namespace engine::test
