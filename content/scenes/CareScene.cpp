@@ -18,6 +18,7 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Feeding/DragFood.h"
+#include "game/Feeding/FoodStore.h"
 #include "game/Feeding/HungerBehaviour.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Particles/ParticleManager.h"
@@ -135,6 +136,8 @@ void CareScene::Build(engine::Scene&) {
     evolveParticles->SetActive(false);
 
     auto* menu = Stretch("FoodMenu", canvasGo->transform());
+    menu->gameObject()->SetActive(false);
+    auto* store = menu->gameObject()->AddComponent<game::FoodStore>();
     std::vector<Handle<engine::GameObject>> foods;
     for (int i = 0; i < 2; ++i) {
         const Vector2 at{150.0f + 240.0f * static_cast<float>(i), 220.0f};
@@ -149,8 +152,12 @@ void CareScene::Build(engine::Scene&) {
         auto* label = Rect("Price", foodRect, {50.0f, -20.0f}, {80.0f, 30.0f})->gameObject();
         food->priceText = label->AddComponent<engine::TextLabel>();
         foods.emplace_back(foodRect->gameObject());
+        store->dragFoods.emplace_back(food);
+        auto* empty = Rect("NoFood" + std::to_string(i), menu, at, {110.0f, 110.0f})->gameObject();
+        empty->AddComponent<engine::Button>();
+        store->noFoodButtons.emplace_back(empty);
+        store->freeFoodStuff.emplace_back(Rect("FreeFood" + std::to_string(i), menu, at, {60.0f, 60.0f})->gameObject());
     }
-    menu->gameObject()->SetActive(false);
 
     auto* markers = Stretch("Markers", canvasGo->transform());
     std::vector<Handle<GameObject>> lit;
@@ -183,6 +190,7 @@ void CareScene::Build(engine::Scene&) {
     auto* feeding = GameObject::Create("Feeding")->AddComponent<game::HungerBehaviour>();
     feeding->menu = menu->gameObject();
     feeding->foods = foods;
+    store->hungerRef = feeding;
     for (auto& f : foods) f->GetComponent<game::DragFood>()->hungBehavRef = feeding;
 
     auto* growth = pet->AddComponent<game::ExperienceBehaviour>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/Currency/Inventory.h"
 #include "game/Feeding/HungerBehaviour.h"
+#include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
@@ -49,6 +50,9 @@ protected:
         fakes_ = engine::platform::Platform::UseFakes();
         fakes_.trustedClock->Set(now_);
         fakes_.deviceClock->Set(now_);
+        // Both menu slots hold food 0, as the first-run set-up places it.
+        FoodDataManager::SetSlotFood(0, 0);
+        FoodDataManager::SetSlotFood(1, 0);
     }
     void StartScene() {
         content::CareScene::Build(scene());
@@ -218,9 +222,6 @@ TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<FirstTutorial>();
     StartScene();
     Touch(foodButton);
-    // Feeding hides the foods while the tutorial's hand shows the way; the tutorial shows them.
-    for (auto& food : HungerBehaviour::instance->foods) EXPECT_FALSE(food->activeSelf());
-    HungerBehaviour::instance->foods[1]->SetActive(true);
     const Vector2 freeFood{390.0f, 220.0f};
     struct Feed {
         std::optional<eTutorialStep> step;
