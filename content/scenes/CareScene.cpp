@@ -185,7 +185,9 @@ void CareScene::Build(engine::Scene&) {
     pet->AddComponent<game::LoveTimer>();
     pet->AddComponent<game::CleanTimer>();
     pet->AddComponent<game::SleepTimer>();
-    auto* bodies = GameObject::Create("Bodies", pet->transform());
+    // The growth holds the bodies; switching it off and on (a new adult) leaves the timers be.
+    auto* growthGo = GameObject::Create("Growth", pet->transform());
+    auto* bodies = GameObject::Create("Bodies", growthGo->transform());
 
     auto* feeding = GameObject::Create("Feeding")->AddComponent<game::HungerBehaviour>();
     feeding->menu = menu->gameObject();
@@ -193,7 +195,7 @@ void CareScene::Build(engine::Scene&) {
     store->hungerRef = feeding;
     for (auto& f : foods) f->GetComponent<game::DragFood>()->hungBehavRef = feeding;
 
-    auto* growth = pet->AddComponent<game::ExperienceBehaviour>();
+    auto* growth = growthGo->AddComponent<game::ExperienceBehaviour>();
     const char* bodyNames[] = {"Egg", "Baby", "Child", "Adult"};
     for (const char* name : bodyNames) {
         auto* body = GameObject::Create(name, bodies->transform());

@@ -49,6 +49,7 @@ bool DragFood::CanPurchaseRetry() {
 }
 
 void DragFood::OnBeginDrag(engine::PointerEventData&) {
+    ended_ = false;
     if (isFree || CanPurchaseRetry()) {
         canDrag = true;
     } else {
@@ -58,9 +59,10 @@ void DragFood::OnBeginDrag(engine::PointerEventData&) {
 }
 
 void DragFood::OnDrag(engine::PointerEventData& eventData) {
+    if (ended_) return;
     auto* events = engine::EventSystem::current();
     if (engine::Input::touchCount() > 1 && events && events->IsPointerOverGameObject()) {
-        OnEndDrag(eventData);
+        EndDrag();
         return;
     }
     if (!canDrag) {
@@ -74,6 +76,12 @@ void DragFood::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void DragFood::OnEndDrag(engine::PointerEventData&) {
+    if (ended_) return;
+    EndDrag();
+}
+
+void DragFood::EndDrag() {
+    ended_ = true;
     const engine::Vector3 at = transform()->position();
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint({at.x, at.y}, mask);
     ReturnToSlot();

@@ -53,7 +53,11 @@ protected:
 
 private:
     void ReturnToSlot();
+    void EndDrag();
     void Feed();
+
+    // A drag ended early (two fingers, one over the interface) ignores the rest of its events.
+    bool ended_ = false;
 };
 
 } // namespace game

@@ -191,6 +191,43 @@ TEST_F(CareRoadTest, AFoodTheWalletCannotPayStaysInItsSlot) {
     EXPECT_TRUE(logs.Contains("DONT HAVE MONEY YOU POOR SOUL"));
 }
 
+TEST_F(CareRoadTest, ASecondFingerOnTheInterfaceEndsTheDragInTheSlot) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
+    Inventory::AddCoins(content::CareScene::foodPrice);
+    StartScene();
+    const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    Touch(foodButton);
+    auto* food = engine::GameObject::Find("Canvas/FoodMenu/Food0");
+    const engine::Vector3 slot = engine::GameObject::Find("Canvas/FoodMenu/Slot0")->transform()->position();
+    Input::InjectPointerDown(0, pricedFood);
+    Step(1);
+    Input::InjectPointerMove(0, PetOnScreen());
+    Step(1);
+    EXPECT_NE(food->transform()->position(), slot);
+    // A second finger lands on the food button; the next move ends the drag where the food was,
+    // over the pet: one meal.
+    Input::InjectPointerDown(1, foodButton);
+    Step(1);
+    Input::InjectPointerMove(0, PetOnScreen() + Vector2{5.0f, 0.0f});
+    Step(1);
+    EXPECT_EQ(food->transform()->position(), slot);
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry + 18.0f, 0.01f);
+    // The rest of that drag is ignored: no second meal, however often it moves or ends over the pet.
+    for (int i = 0; i < 5; ++i) {
+        Input::InjectPointerMove(0, PetOnScreen() + Vector2{static_cast<float>(i), 0.0f});
+        Step(1);
+    }
+    Input::InjectPointerUp(0, PetOnScreen());
+    Input::InjectPointerUp(1, foodButton);
+    Step(2);
+    EXPECT_EQ(food->transform()->position(), slot);
+    EXPECT_EQ(StickersOut(eSticker::Experience), 1);
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry + 18.0f, 0.01f);
+}
+
 TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     Boot();
     PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
@@ -200,7 +237,7 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     PlayerPrefs::SetInt(ExperienceBehaviour::newEggKey, 1);
     StartScene();
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 0.0f);
-    EXPECT_TRUE(engine::GameObject::Find("Pet/Bodies/Egg"));
+    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Egg"));
     for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) Touch(PetOnScreen());
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 5.0f);
     // An eleventh tap before the reveal is ignored.
@@ -209,7 +246,7 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     StepSeconds(2.6);
     EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::BABY));
     EXPECT_EQ(PlayerPrefs::GetInt(ExperienceBehaviour::newEggKey, -1), 0);
-    EXPECT_TRUE(engine::GameObject::Find("Pet/Bodies/Baby"));
+    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Baby"));
     // A hatched baby starts with every need at 10.
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::LOVE), 10.0f);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 10.0f);
