@@ -19,7 +19,7 @@
 #include "game/Camera/CameraDrag.h"
 #include "game/Feeding/DragFood.h"
 #include "game/Feeding/FoodStore.h"
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Particles/ScaleTweener.h"

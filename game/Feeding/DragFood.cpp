@@ -8,7 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
@@ -25,9 +25,7 @@ void Animate(const char* flag, bool value) {
     if (auto* sprites = SpriteController::instance.Get()) sprites->ChangeAnimationTo(flag, value);
 }
 
-void PlayStep(eTutorialStep step) {
-    if (auto* tutorial = FirstTutorial::instance.Get()) tutorial->PlayStep(step);
-}
+void PlayStep(eTutorialStep step) { FirstTutorial::Play(step); }
 } // namespace
 
 void DragFood::OnEnable() {
@@ -95,8 +93,7 @@ void DragFood::Feed() {
     if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(eSoundClips::munch);
     if (HungerBehaviour::hungerValue() < 100.0f) {
         expQuantity = 1.0f;
-        if (auto* particles = ParticleManager::instance.Get()) particles->SpawnExperience(1.0f);
-        else AxolotlEvolution::AddExp(1.0f); // no sticker to pop: the experience lands at once
+        ParticleManager::SpawnExperienceOrCredit(1.0f);
         if (TutorialManager::IsFirstTutorialDone()) {
             HungerTimer::AddValueOf(feedPoints);
         } else {

@@ -169,6 +169,11 @@ void ParticleManager::SpawnExperience(float amount) {
     for (int i = 0; i < coins; ++i) Inventory::SpawnCoinSticker();
 }
 
+void ParticleManager::SpawnExperienceOrCredit(float amount) {
+    if (auto* manager = instance.Get()) manager->SpawnExperience(amount);
+    else AxolotlEvolution::AddExp(amount);
+}
+
 void ParticleManager::SpawnExperiencePartyMode(float amount) {
     PopExperienceSticker(amount);
     const int coins = engine::Random::Range(1, 4);

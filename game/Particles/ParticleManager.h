@@ -63,7 +63,7 @@ public:
     // `spawn` runs after each start.
     engine::Coroutine SpawnBunch(int count, engine::Vector3 origin, std::shared_ptr<engine::Sprite> sprite,
                                  eParticleTarget target, engine::Color colour, float delay, Callback end,
-                                 Callback interval, Callback spawn);
+                                 Callback interval, Callback spawn = nullptr);
     // Pays coins or gems with flights to the counter: 12 or less at once, more as 13 flights
     // crediting 1 on each of the first 12 arrivals and the rest on the 13th.
     void PayWithFlights(std::int32_t amount, eCurrencyType currency, engine::Vector3 origin);
@@ -72,6 +72,8 @@ public:
     void SpawnExperience(float amount);
     // The same sticker, always followed by one to three coin stickers.
     void SpawnExperiencePartyMode(float amount);
+    // SpawnExperience on the scene's manager; without one the experience is added at once.
+    static void SpawnExperienceOrCredit(float amount);
 
     engine::Transform* TargetOf(eParticleTarget target) const;
     std::shared_ptr<engine::Sprite> SpriteAt(int index) const;

@@ -8,11 +8,15 @@
 #include "engine/render/Camera.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
-#include "game/Feeding/HungerBehaviour.h"
-#include "game/Minigames/MiniGameMenu.h"
+#include "game/Interactions/CleanBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
+#include "game/Interactions/LoveBehaviour.h"
+#include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
+#include "game/Pet/CleanTimer.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/PetBehaviour.h"
@@ -61,9 +65,7 @@ void Trigger(const char* name) {
 
 CanvasManager* Canvas() { return CanvasManager::instance.Get(); }
 
-void PlayStep(eTutorialStep step) {
-    if (auto* tutorial = FirstTutorial::instance.Get()) tutorial->PlayStep(step);
-}
+void PlayStep(eTutorialStep step) { FirstTutorial::Play(step); }
 
 void Transition(const std::shared_ptr<engine::AudioMixerSnapshot>& snap) {
     if (snap) snap->TransitionTo(0.5f);
@@ -203,7 +205,7 @@ void ExperienceBehaviour::SubscribeEggTap() {
 void ExperienceBehaviour::OnEggTap(engine::PointerEventData& eventData) {
     if (ableToAnimEvo) return;
     PlayTapSound();
-    MiniGameMenu::Close();
+    MiniGameMenu::canOpen = false;
     SetButtonLit(false);
     EmitTap(eventData, 5.0f);
     Trigger("Egg Tap");
@@ -223,7 +225,7 @@ void ExperienceBehaviour::SetEvolutionState() {
     isEvolving = true;
     CancelActivities();
     CameraDrag::Locked = true;
-    MiniGameMenu::Close();
+    MiniGameMenu::canOpen = false;
     auto* canvas = Canvas();
     if (canvas) Show(canvas->pearltle, false);
     SetButtonLit(false);
@@ -248,7 +250,7 @@ void ExperienceBehaviour::SetEvolutionState() {
 
 void ExperienceBehaviour::TapEvolve(engine::PointerEventData& eventData) {
     PlayTapSound();
-    MiniGameMenu::Close();
+    MiniGameMenu::canOpen = false;
     ++timesTapped;
     EmitTap(eventData, 4.6f);
     if (static_cast<int>(evolutionSteps.size()) >= timesTapped) LightMarker(timesTapped - 1);
@@ -437,8 +439,10 @@ void ExperienceBehaviour::ShowBody(eAxolotlAge age) {
 }
 
 void ExperienceBehaviour::CancelActivities() {
+    if (auto* petting = LoveBehaviour::instance.Get()) petting->FinishEvents();
     if (auto* feeding = hungBehRef.Get()) feeding->Finish();
     else if (auto* any = HungerBehaviour::instance.Get()) any->Finish();
+    if (auto* shower = CleanBehaviour::instance.Get()) shower->FinishEvents();
 }
 
 void ExperienceBehaviour::CancelOtherAnimations() {
@@ -446,6 +450,9 @@ void ExperienceBehaviour::CancelOtherAnimations() {
     Animate("Hungry", false);
     const int age = currentAge();
     if (auto* timer = HungerTimer::instance.Get()) timer->EnableHungerParticles(age, false);
+    if (auto* clean = CleanTimer::instance.Get()) {
+        if (auto* showerhead = clean->showerhead.Get()) showerhead->TurnOnDirt(age, false);
+    }
     CancelActivities();
 }
 

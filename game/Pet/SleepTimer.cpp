@@ -32,6 +32,11 @@ void SleepTimer::RestartTimer() {
     if (gameObject()->activeInHierarchy()) loop_ = StartCoroutine(SleepLoop());
 }
 
+void SleepTimer::StopSleepLoop() {
+    StopCoroutine(loop_);
+    loop_ = {};
+}
+
 void SleepTimer::AddTime() {
     AxolotlStats::SetStat(eAxolotlStat::SLEEP, AxolotlStats::GetStat(eAxolotlStat::SLEEP) + 5.0f);
 }

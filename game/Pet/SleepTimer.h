@@ -13,6 +13,8 @@ public:
     static constexpr float drainSeconds = 0.1f;
 
     void StartSleepLoop() { RestartTimer(); }
+    // Stops the drain (while the pet sleeps); StartSleepLoop starts it again.
+    void StopSleepLoop();
     void CheckStatus() { RestartTimer(); }
     void RestartTimer();
     // SLEEP + 5.

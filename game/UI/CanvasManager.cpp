@@ -57,6 +57,12 @@ void CanvasManager::OpenRateMe(int attempt) {
     EnableActivitiesUI(false);
 }
 
+void CanvasManager::FeedButton() {
+    Show(foodMenu, false);
+    Interact(loveButton, true);
+    Interact(sleepButton, true);
+}
+
 void CanvasManager::OpenBook(bool open) {
     Show(mainUI, !open);
     Show(foodMenu, false);

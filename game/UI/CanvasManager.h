@@ -15,6 +15,7 @@ public:
     static inline engine::Handle<CanvasManager> instance;
 
     engine::Handle<engine::GameObject> mainUI;
+    engine::Handle<engine::GameObject> moneysUI;
     engine::Handle<engine::GameObject> uppperButtons;
     engine::Handle<engine::GameObject> foodMenu;
     engine::Handle<engine::GameObject> pearltle;
@@ -36,6 +37,9 @@ public:
     void OpenRateMe(int attempt);
     // Book shown or not: the heads-up display the other way; the food menu closes.
     void OpenBook(bool open);
+    void CloseAllBookPages() {}
+    // Food menu off; love and sleep buttons interactable.
+    void FeedButton();
     // The catalogue page of the book.
     void OpenAxolog() {}
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 class FreshProcess : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { engine::ResetProcess(); }
@@ -11,6 +13,9 @@ class FreshProcess : public ::testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Tests that open a window draw with SDL's dummy drivers: no display, no sound device.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcess);
     return RUN_ALL_TESTS();

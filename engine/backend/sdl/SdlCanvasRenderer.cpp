@@ -52,8 +52,6 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
         const Vector3 w = rt->TransformPoint(Vector3(p.x, p.y, 0));
         return Vector2{w.x, h - w.y};
     };
-    Canvas* canvas = g.canvas();
-    const float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
 
     if (auto* image = dynamic_cast<Image*>(&g)) {
         const Rect r = image->drawRect();
@@ -99,7 +97,7 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
         }
         return;
     }
-    if (drawOther) drawOther(g, map, scale);
+    if (drawOther) drawOther(g, map);
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ public:
     void Draw(int width, int height);
 
     // Draws the graphics this class does not know (text); returns true when it drew g.
-    std::function<bool(Graphic& g, const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit)> drawOther;
+    std::function<bool(Graphic& g, const SdlSpriteDrawing::Mapping& map)> drawOther;
 
 private:
     void DrawGraphic(Graphic& g, int height);

@@ -17,9 +17,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer)
       labels_(text_, sprites_),
       world_(renderer, sprites_),
       canvases_(renderer, sprites_, textures_) {
-    canvases_.drawOther = [this](Graphic& g, const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit) {
-        return labels_.Draw(g, map, pixelsPerUnit);
-    };
+    canvases_.drawOther = [this](Graphic& g, const SdlSpriteDrawing::Mapping& map) { return labels_.Draw(g, map); };
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;

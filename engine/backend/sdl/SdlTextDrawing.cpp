@@ -23,11 +23,11 @@ Color Times(const Color& a, const Color& b) { return Color{a.r * b.r, a.g * b.g,
 
 } // namespace
 
-bool SdlTextDrawing::Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit) {
+bool SdlTextDrawing::Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map) {
     if (auto* label = dynamic_cast<TextLabel*>(&g)) {
         const int a = static_cast<int>(label->alignment);
         DrawLines(label->glyphs(), label->Layout(), label->font, a % 3, a / 3, label->visibleCharacterCount(),
-                  label->fontMaterialIndex, label->spriteAsset, g, map, pixelsPerUnit);
+                  label->fontMaterialIndex, label->spriteAsset, g, map);
         return true;
     }
     if (auto* text = dynamic_cast<Text*>(&g)) {
@@ -38,7 +38,7 @@ bool SdlTextDrawing::Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map, floa
         style.color = text->color;
         const auto glyphs = RichText::Parse(text->text, style, text->supportRichText);
         const int a = static_cast<int>(text->alignment);
-        DrawLines(glyphs, layout, text->font, a % 3, a / 3, static_cast<int>(glyphs.size()), 0, {}, g, map, pixelsPerUnit);
+        DrawLines(glyphs, layout, text->font, a % 3, a / 3, static_cast<int>(glyphs.size()), 0, {}, g, map);
         return true;
     }
     return false;
@@ -46,9 +46,16 @@ bool SdlTextDrawing::Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map, floa
 
 void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout, const std::string& fontSet,
                                int hAlign, int vAlign, int visible, int material, const std::string& asset, const Graphic& g,
-                               const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit) {
+                               const SdlSpriteDrawing::Mapping& map) {
     RectTransform* rt = g.rectTransform();
     if (!rt || glyphs.empty()) return;
+    // Pixels per local unit and the turn on screen, from the mapping: scaled or rotated labels
+    // (popups growing in) draw their text accordingly.
+    const Vector2 origin = map({0, 0}), along = map({1, 0});
+    const Vector2 axis{along.x - origin.x, along.y - origin.y};
+    const float scale = std::hypot(axis.x, axis.y);
+    if (!(scale > 1e-4f)) return;
+    const float turn = static_cast<float>(std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846);
     const Rect r = rt->rect();
     // Glyphs carry the label's colour (or a tag's); transitions and canvas groups come on top.
     const Color t = g.tintColor();
@@ -59,12 +66,13 @@ void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextL
 
     SdlTextRenderer::Style style;
     if (material == kOutlineMaterial || material == kOutlineAndShadowMaterial) {
-        style.outline = std::max(1, static_cast<int>(std::lround(2.0f * pixelsPerUnit)));
+        style.outline = std::max(1, static_cast<int>(std::lround(2.0f * scale)));
     }
     if (material == kShadowMaterial || material == kOutlineAndShadowMaterial) {
         style.shadow = true;
-        style.shadowOffset = Vector2{2.0f * pixelsPerUnit, 2.0f * pixelsPerUnit};
+        style.shadowOffset = Vector2{2.0f * scale, 2.0f * scale};
     }
+    style.angle = std::abs(turn) < 0.01f ? 0.f : turn;
     style.outlineColor.a = tint.a;
     style.shadowColor.a = 0.5f * tint.a;
 
@@ -100,9 +108,9 @@ void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextL
             }
             if (j == i) ++j; // never stall
             if (!run.empty()) {
-                const int px = std::clamp(static_cast<int>(std::lround(first.size * pixelsPerUnit)), 1, 1000);
+                const int px = std::clamp(static_cast<int>(std::lround(first.size * scale)), 1, 1000);
                 // The line's top, pushed down so this run's ascent meets the line's baseline.
-                const float runAscent = text_.Ascent(fontSet, px) / pixelsPerUnit;
+                const float runAscent = text_.Ascent(fontSet, px) / scale;
                 const Vector2 at = map({x, top - line.ascent + runAscent});
                 style.color = Times(first.color, tint);
                 text_.DrawLine(fontSet, run, px, at.x, at.y, style);

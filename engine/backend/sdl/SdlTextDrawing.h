@@ -1,10 +1,9 @@
 #pragma once
 // Draws the interface's labels (rich text labels and classic texts) with the window's fonts:
 // the lines the label lays out, placed by its alignment in its rectangle, each stretch of one
-// colour and size drawn at the canvas's pixel size, inline icons as sprites, only the visible
-// characters. Font material 1 is the outlined variant, 2 the drop-shadowed one, 3 both. Text is
-// drawn upright (a label's rotation is not applied) and the faces' own weight stands for bold
-// and italic.
+// colour and size drawn at its size on the screen, inline icons as sprites, only the visible
+// characters, turned and scaled with the label's transform. Font material 1 is the outlined
+// variant, 2 the drop-shadowed one, 3 both. The faces' own weight stands for bold and italic.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/ui/TextLayout.h"
@@ -26,8 +25,8 @@ public:
 
     SdlTextDrawing(SdlTextRenderer& text, SdlSpriteDrawing& sprites) : text_(text), sprites_(sprites) {}
 
-    // Draws g when it is a label; false otherwise. pixelsPerUnit: the canvas's scale factor.
-    bool Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit);
+    // Draws g when it is a label; false otherwise.
+    bool Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map);
 
     // Inline icon N of a label's sprite asset. By default the sprite registered with Resources
     // under "<asset>/<N>" (or "<N>" when the label names no asset).
@@ -37,7 +36,7 @@ private:
     // Horizontal: 0 left, 1 centre, 2 right; vertical: 0 top, 1 middle, 2 bottom.
     void DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout, const std::string& fontSet, int hAlign,
                    int vAlign, int visible, int material, const std::string& asset, const Graphic& g,
-                   const SdlSpriteDrawing::Mapping& map, float pixelsPerUnit);
+                   const SdlSpriteDrawing::Mapping& map);
 
     SdlTextRenderer& text_;
     SdlSpriteDrawing& sprites_;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -42,11 +45,19 @@ const SdlTextRenderer::Entry* SdlTextRenderer::Texture(TTF_Font* font, const std
     return &cache_.emplace(std::move(key), e).first->second;
 }
 
-void SdlTextRenderer::Blit(const Entry& e, float x, float y, const Color& c) {
+void SdlTextRenderer::Blit(const Entry& e, float x, float y, float dx, float dy, float angle, const Color& c) {
     SDL_SetTextureColorMod(e.texture, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(e.texture, Byte(c.a));
-    const SDL_FRect dst{x, y, static_cast<float>(e.width), static_cast<float>(e.height)};
-    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    if (angle == 0) {
+        const SDL_FRect dst{x + dx, y + dy, static_cast<float>(e.width), static_cast<float>(e.height)};
+        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+        return;
+    }
+    const double a = angle * 3.14159265358979323846 / 180.0;
+    const float c0 = static_cast<float>(std::cos(a)), s0 = static_cast<float>(std::sin(a));
+    const SDL_FRect dst{x + dx * c0 - dy * s0, y + dx * s0 + dy * c0, static_cast<float>(e.width), static_cast<float>(e.height)};
+    const SDL_FPoint pivot{0, 0};
+    SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
 }
 
 float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view text, int pixelSize, float x, float y,
@@ -59,23 +70,25 @@ float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view 
     // The outlined faces cover the same glyphs, so their runs line up with the plain ones.
     const auto outlinedRuns = style.outline > 0 ? fonts_.Split(fontSet, text, pixelSize, style.outline)
                                                 : std::vector<SdlFontLibrary::Run>{};
-    float pen = x;
+    float pen = 0;
+    const float turn = style.angle;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const auto& r = runs[i];
         const Entry* e = Texture(r.font, r.text);
         if (!e) continue;
-        const float top = y + static_cast<float>(ascent - TTF_FontAscent(r.font));
-        if (style.shadow) Blit(*e, pen + style.shadowOffset.x, top + style.shadowOffset.y, style.shadowColor);
+        const float top = static_cast<float>(ascent - TTF_FontAscent(r.font));
+        if (style.shadow) Blit(*e, x, y, pen + style.shadowOffset.x, top + style.shadowOffset.y, turn, style.shadowColor);
         if (i < outlinedRuns.size() && outlinedRuns[i].text == r.text) {
             // The outlined face grows by the outline on every side.
             if (const Entry* o = Texture(outlinedRuns[i].font, r.text)) {
-                Blit(*o, pen - static_cast<float>(style.outline), top - static_cast<float>(style.outline), style.outlineColor);
+                Blit(*o, x, y, pen - static_cast<float>(style.outline), top - static_cast<float>(style.outline), turn,
+                     style.outlineColor);
             }
         }
-        Blit(*e, pen, top, style.color);
+        Blit(*e, x, y, pen, top, turn, style.color);
         pen += static_cast<float>(e->width);
     }
-    return pen - x;
+    return pen;
 }
 
 float SdlTextRenderer::Ascent(const std::string& fontSet, int pixelSize) {

@@ -24,6 +24,7 @@ public:
         bool shadow = false;
         Vector2 shadowOffset{2, 2}; // pixels, right and down
         Color shadowColor{0, 0, 0, 0.5f};
+        float angle = 0; // degrees, clockwise on the screen, about the line's top-left corner
     };
 
     SdlTextRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts);
@@ -53,7 +54,8 @@ private:
         long lastUsed = 0;
     };
     const Entry* Texture(TTF_Font* font, const std::u32string& text);
-    void Blit(const Entry& e, float x, float y, const Color& c);
+    // Draws e with its top-left at (dx, dy) in the line's own frame, turned with it.
+    void Blit(const Entry& e, float x, float y, float dx, float dy, float angle, const Color& c);
 
     SDL_Renderer* renderer_;
     SdlFontLibrary& fonts_;

@@ -204,5 +204,35 @@ TEST_F(SdlCanvasDrawingTest, OutlinedMaterialDrawsADarkRimAroundLightText) {
     EXPECT_GT(Ink(Frame("outlined"), 0, 0, 200, 200, dark), 50);
 }
 
+TEST_F(SdlCanvasDrawingTest, LabelsTurnAndGrowWithTheirTransform) {
+    RectTransform* canvas = MakeCanvas();
+    auto* label = MakeGraphic<TextLabel>("label", canvas, {180, 40});
+    label->fontSize = 24;
+    label->alignment = TextAlignmentOptions::Center;
+    label->text = "IIIIIIII";
+    const auto bright = [](Rgba8 c) { return c.r > 128; };
+    // Upright: a wide, flat run of ink.
+    PixelBuffer f = Frame("label-upright");
+    EXPECT_EQ(Ink(f, 90, 0, 110, 80, bright), 0);
+    EXPECT_GT(Ink(f, 20, 85, 180, 115, bright), 100);
+    // A quarter turn stands it up.
+    label->transform()->SetLocalEulerAngles({0, 0, 90});
+    f = Frame("label-turned");
+    EXPECT_GT(Ink(f, 85, 20, 115, 180, bright), 100);
+    EXPECT_EQ(Ink(f, 0, 90, 60, 110, bright) + Ink(f, 140, 90, 200, 110, bright), 0);
+    // Twice the scale: twice the ink's height.
+    label->transform()->SetLocalEulerAngles({0, 0, 0});
+    label->transform()->SetLocalScale({2, 2, 1});
+    f = Frame("label-grown");
+    int top = -1, bottom = -1;
+    for (int y = 0; y < f.height; ++y) {
+        if (Ink(f, 0, y, f.width, y + 1, bright) > 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    EXPECT_GT(bottom - top, 28) << "glyphs about 34 pixels tall at size 48";
+}
+
 } // namespace
 } // namespace engine

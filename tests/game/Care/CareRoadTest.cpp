@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Currency/Inventory.h"
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace game {
 namespace {
@@ -257,18 +256,27 @@ TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-3500));
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<FirstTutorial>();
+    auto* dialog = engine::GameObject::Create("Dialog");
+    auto* arrow = engine::GameObject::Create("Arrow");
+    tutorial->dialog = dialog;
+    tutorial->signalArrow = arrow;
     StartScene();
     Touch(foodButton);
     const Vector2 freeFood{390.0f, 220.0f};
+    // The first feed moves to the wait for the bar (the dialog closes), the second to no step,
+    // the third to the bar (the arrow shows).
     struct Feed {
-        std::optional<eTutorialStep> step;
+        bool dialogAfter;
+        bool arrowAfter;
     };
-    const Feed feeds[] = {{eTutorialStep::FEED_WAIT_FILL}, {std::nullopt}, {eTutorialStep::BAR_TUTORIAL}};
+    const Feed feeds[] = {{false, false}, {true, false}, {true, true}};
     float level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
     for (const Feed& f : feeds) {
-        tutorial->lastStep.reset();
+        dialog->SetActive(true);
+        arrow->SetActive(false);
         DragToPet(freeFood, 10);
-        EXPECT_EQ(tutorial->lastStep, f.step);
+        EXPECT_EQ(dialog->activeSelf(), f.dialogAfter);
+        EXPECT_EQ(arrow->activeSelf(), f.arrowAfter);
         EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), std::min(100.0f, level + 34.0f), 0.01f);
         level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
     }

@@ -1,9 +1,12 @@
-#include "game/Feeding/HungerBehaviour.h"
+#include "game/Interactions/HungerBehaviour.h"
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/Audio/AudioManager.h"
-#include "game/Minigames/MiniGameMenu.h"
+#include "game/Interactions/CleanBehaviour.h"
+#include "game/Interactions/LoveBehaviour.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
@@ -29,11 +32,15 @@ void HungerBehaviour::Start() {
 }
 
 void HungerBehaviour::Trigger() {
-    MiniGameMenu::Close();
+    MiniGameMenu::canOpen = false;
+    if (TutorialManager::IsFirstTutorialDone()) {
+        if (auto* petting = LoveBehaviour::instance.Get()) petting->Finish();
+        if (auto* shower = CleanBehaviour::instance.Get()) shower->Finish();
+    }
     onTriggerHungerEvent.Invoke();
     if (!TutorialManager::IsFirstTutorialDone()) {
         if (auto* tutorial = FirstTutorial::instance.Get()) {
-            if (auto* hand = tutorial->tappyHand.Get()) hand->SetActive(false);
+            if (auto* hand = tutorial->tutorialHand.Get()) hand->SetActive(false);
             if (auto* hand = tutorial->foodHand.Get()) hand->SetActive(true);
         }
         ShowAll(foods, false);
@@ -56,7 +63,8 @@ void HungerBehaviour::EnableUI(engine::GameObject* foodMenu) {
 void HungerBehaviour::Finish() {
     auto* canvas = CanvasManager::instance.Get();
     if (canvas) canvas->EnableActivitiesUI(true);
-    MiniGameMenu::Reopen();
+    MiniGameMenu::lastTick = engine::Time::time() + 1.0f;
+    MiniGameMenu::canOpen = true;
     if (TutorialManager::IsFirstTutorialDone()) {
         onFinishHungerEvent.Invoke();
         if (canvas) {
