@@ -172,8 +172,11 @@ void ExperienceBehaviour::UpdateEvoBar() {
     }
 }
 
-// The portrait's pictures come with the appearance catalogue; until then there is nothing to draw.
-void ExperienceBehaviour::UpdateCurrentSticker() {}
+// The back picture and the body colour come with the appearance catalogue; the emoji is here.
+void ExperienceBehaviour::UpdateCurrentSticker() {
+    if (auto* portrait = evoStrongestImage.Get())
+        portrait->sprite = ColorDataController::GetSprite(AxolotlEvolution::GetAxolotlIdentifier());
+}
 
 void ExperienceBehaviour::PlayTapSound() const {
     const int clip = static_cast<int>(eSoundClips::evoStepTap1) + timesTapped;
@@ -429,7 +432,9 @@ void ExperienceBehaviour::ShowBody(eAxolotlAge age) {
     }
     if (age == eAxolotlAge::EGG) {
         TurnOnDarkEvolveSteps();
-        engine::Log::Info(EnumName(static_cast<eAxolType>(AxolotlEvolution::GetAxolotlIdentifier())));
+        const int type = AxolotlEvolution::GetAxolotlIdentifier();
+        engine::Log::Info(EnumName(static_cast<eAxolType>(type)));
+        if (auto* egg = EggRenderer.Get()) egg->sprite = ColorDataController::GetEggSprite(type);
     }
     if (auto* centre = bfdCenterTransform.Get()) {
         const engine::Vector3 at = centre->position();

@@ -79,6 +79,8 @@ public:
     engine::Handle<engine::SpriteRenderer> EggRenderer;
     engine::Handle<engine::Image> evoBarFill;
     engine::Handle<engine::Slider> evoBarSlider;
+    engine::Handle<engine::Image> evoStrongestImage;
+    engine::Handle<engine::Image> evoStrongestBackImage;
     engine::Handle<engine::Animator> evoStrongestAnimator;
     engine::Handle<engine::Button> evolutionButton;
     engine::Handle<engine::GameObject> evolutionButtonParticles;
