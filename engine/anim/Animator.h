@@ -79,6 +79,17 @@ public:
         return nullptr;
     }
 
+    // Every state behaviour of type T among this animator's instances.
+    template <typename T>
+    std::vector<T*> GetBehaviours() {
+        std::vector<T*> out;
+        Bind();
+        for (auto& [key, list] : behaviours_)
+            for (auto& b : list)
+                if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        return out;
+    }
+
 protected:
     void Awake() override;
     void OnEnable() override;

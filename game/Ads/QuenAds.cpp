@@ -1,5 +1,7 @@
 #include "game/Ads/QuenAds.h"
 
+#include "framework/Basic/SingularManager.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -136,18 +138,7 @@ void QuenAds::LoadNextAd() {
 }
 
 void QuenAds::OnImpression(const engine::platform::ImpressionData& data) {
-    engine::platform::AttributionAdRevenue revenue;
-    revenue.adPlatform = "IronSource";
-    revenue.currency = "USD";
-    revenue.revenue = static_cast<double>(static_cast<float>(data.revenue.value_or(0.0)));
-    revenue.adUnitId = data.instanceId;
-    revenue.adUnitName = data.instanceName;
-    revenue.impressionId = data.auctionId;
-    revenue.networkName = data.adNetwork;
-    revenue.placementName = data.placement;
-    revenue.adType = data.adFormat;
-    engine::Log::Info("Singular. IronSourceAdRevenue: " + std::to_string(revenue.revenue));
-    Platform::attribution()->AdRevenue(revenue);
+    fw::SingularManager::IronSourceAdRevenue(data);
 }
 
 } // namespace game

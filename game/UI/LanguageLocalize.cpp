@@ -1,16 +1,8 @@
 #include "game/UI/LanguageLocalize.h"
 
-#include "game/Text/LanguageWizard.h"
 #include "game/UI/UpdateText.h"
 
 namespace game {
-
-void LanguageLocalize::OnEnable() {
-    languageSub_ = LanguageWizard::LanguageChanged.Subscribe([this] { Redraw(); });
-    Redraw();
-}
-
-void LanguageLocalize::OnDisable() { languageSub_.Reset(); }
 
 void LanguageLocalize::Redraw() {
     if (label) {

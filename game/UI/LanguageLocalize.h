@@ -1,33 +1,13 @@
 #pragma once
 // Shows one row of the interface table on a label, in the current language's font and the
 // label's material variant, and redraws it whenever the language changes.
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/MonoBehaviour.h"
-#include "engine/ui/TextLabel.h"
-
-#include <string>
+#include "game/UI/LocalizedLabel.h"
 
 namespace game {
 
-class LanguageLocalize : public engine::MonoBehaviour {
+class LanguageLocalize : public LocalizedLabel<LanguageLocalize> {
 public:
-    using LanguageLocalizer = engine::Event<LanguageLocalize*>;
-
-    engine::Handle<engine::TextLabel> label;
-    std::string id; // a row key of the interface table
-    std::string addAtTheEnd;
-    int MaterialId = 0;
-    LanguageLocalizer TextChanged;
-
-    void Redraw();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Subscription languageSub_;
+    void Redraw() override;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlFontLibrary.h"
 
+#include "engine/ui/Utf8.h"
+
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
@@ -121,7 +123,7 @@ SdlFontLibrary::Metrics SdlFontLibrary::Measure(const std::string& fontSet, std:
     }
     for (const Run& run : Split(fontSet, text, pixelSize)) {
         int w = 0;
-        const std::string utf8 = EncodeUtf8(run.text);
+        const std::string utf8 = Utf8::Encode(run.text);
         if (TTF_SizeUTF8(run.font, utf8.c_str(), &w, nullptr) == 0) m.width += static_cast<float>(w);
         m.lineHeight = std::max(m.lineHeight, static_cast<float>(TTF_FontLineSkip(run.font)));
         m.ascent = std::max(m.ascent, static_cast<float>(TTF_FontAscent(run.font)));
@@ -129,58 +131,5 @@ SdlFontLibrary::Metrics SdlFontLibrary::Measure(const std::string& fontSet, std:
     return m;
 }
 
-std::u32string SdlFontLibrary::DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? b : b & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += len;
-    }
-    return out;
-}
-
-std::string SdlFontLibrary::EncodeUtf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 } // namespace engine

@@ -58,9 +58,6 @@ public:
 
     Metrics Measure(const std::string& fontSet, std::u32string_view text, int pixelSize);
 
-    static std::u32string DecodeUtf8(std::string_view utf8);
-    static std::string EncodeUtf8(std::u32string_view text);
-
     // Goes up whenever faces change (fonts opened before may be gone).
     unsigned version() const { return version_; }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Utf8.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 
 #include <SDL.h>
@@ -31,7 +32,7 @@ const SdlTextRenderer::Entry* SdlTextRenderer::Texture(TTF_Font* font, const std
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    const std::string utf8 = SdlFontLibrary::EncodeUtf8(text);
+    const std::string utf8 = engine::Utf8::Encode(text);
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     Entry e;

@@ -1,5 +1,6 @@
 #include "support/SdlTestWindow.h"
 
+#include "engine/ui/Utf8.h"
 #include "engine/backend/sdl/SdlFontLibrary.h"
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
@@ -40,7 +41,7 @@ TEST_F(SdlTextTest, EveryFontSetInksItsOwnScriptInsideItsMeasuredBox) {
     };
     const int size = 28;
     for (const auto& c : cases) {
-        const auto u = SdlFontLibrary::DecodeUtf8(c.text);
+        const auto u = engine::Utf8::Decode(c.text);
         const auto m = fonts.Measure(c.fontSet, u, size);
         ASSERT_GT(m.width, size) << c.fontSet;
         SDL_SetRenderTarget(w->renderer(), w->frameTexture());
@@ -72,12 +73,12 @@ TEST_F(SdlTextTest, ThaiTextFallsBackToTheMainFontForDigits) {
     auto w = test::OpenTestWindow(64, 64);
     ASSERT_TRUE(w);
     SdlFontLibrary fonts;
-    const auto runs = fonts.Split("Thai", SdlFontLibrary::DecodeUtf8("ไทย 42"), 20);
+    const auto runs = fonts.Split("Thai", engine::Utf8::Decode("ไทย 42"), 20);
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().font, fonts.Get("Thai", 20));
     std::u32string all;
     for (const auto& r : runs) all += r.text;
-    EXPECT_EQ(all, SdlFontLibrary::DecodeUtf8("ไทย 42"));
+    EXPECT_EQ(all, engine::Utf8::Decode("ไทย 42"));
 }
 
 TEST_F(SdlTextTest, ACombiningMarkAloneTakesNoRoomOfItsOwn) {
@@ -102,9 +103,9 @@ TEST_F(SdlTextTest, AMissingFontIsReportedOnceAndTheMainFontStandsIn) {
 }
 
 TEST(SdlUtf8, RoundTripsAndReplacesBrokenBytes) {
-    EXPECT_EQ(SdlFontLibrary::EncodeUtf8(SdlFontLibrary::DecodeUtf8("aЖไ美😀")), "aЖไ美😀");
-    EXPECT_EQ(SdlFontLibrary::DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
-    EXPECT_EQ(SdlFontLibrary::DecodeUtf8("\xe4\xb8"), U"\uFFFD\uFFFD");
+    EXPECT_EQ(engine::Utf8::Encode(engine::Utf8::Decode("aЖไ美😀")), "aЖไ美😀");
+    EXPECT_EQ(engine::Utf8::Decode("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(engine::Utf8::Decode("\xe4\xb8"), U"\uFFFD\uFFFD");
 }
 
 } // namespace
