@@ -23,6 +23,7 @@
 #include "game/Pet/PetInput.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Stickers/StickerController.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -45,7 +46,7 @@ const char* AgeName(int age) {
     return age >= 0 && age < eAxolotlAgeCount ? names[age] : "FREE";
 }
 
-int ReleasedCount() { return PlayerPrefs::GetInt(ExperienceBehaviour::serpentCountKey, 0); }
+int ReleasedCount() { return SerpentPath::GetTotalPath(); }
 
 void Show(const engine::Handle<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);

@@ -36,7 +36,6 @@ public:
     static inline const std::string newEggKey = "GetNewEgg";
     static inline const std::string xpAdKey = "CanShowXPAD";
     static inline const std::string jellyAdKey = "CanShowMEDUSAD";
-    static inline const std::string serpentCountKey = "SERPENTPATH_COUNT";
     static constexpr int tapsToEvolve = 10;
     static constexpr float eggTapExperience = 0.5f;
 

@@ -1,71 +1,214 @@
 #include "game/UI/CanvasManager.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/Audio/AudioManager.h"
 #include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/eAxolotlAge.h"
+#include "game/Release/SerpentPath.h"
+#include "game/Text/LanguageWizard.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/UpdateText.h"
 
 namespace game {
 namespace {
+
 engine::ProcessResetRegistration reset{"CanvasManager", [] { CanvasManager::instance = nullptr; }};
 
-void Show(const engine::Handle<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
+constexpr float kMixSeconds = 0.01f;
+
+void Show(const CanvasManager::Object& go, bool value) {
+    if (go) go->SetActive(value);
 }
-void ShowButton(const engine::Handle<engine::Button>& b, bool on) {
-    if (auto* g = b.Get()) g->gameObject()->SetActive(on);
+
+template <typename T>
+void ShowObjectOf(const engine::Handle<T>& component, bool value) {
+    if (component) component->gameObject()->SetActive(value);
 }
-void Interact(const engine::Handle<engine::Button>& b, bool on) {
-    if (auto* g = b.Get()) g->SetInteractable(on);
+
+void SetInteractable(const engine::Handle<engine::Button>& button, bool value) {
+    if (button) button->SetInteractable(value);
 }
+
+void PlaySound(eSoundClips clip) {
+    if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(clip);
+}
+
+void Transition(engine::AudioMixerSnapshot* snapshot) {
+    if (snapshot) snapshot->TransitionTo(kMixSeconds);
+}
+
 } // namespace
 
-void CanvasManager::EnableActivitiesUI(bool status) {
-    const int n = engine::PlayerPrefs::GetInt(serpentCountKey, 0);
-    const bool baby = AxolotlEvolution::GetAge() == static_cast<int>(eAxolotlAge::BABY);
-    Show(partyButton, status && (n >= 2 || (n == 1 && !baby)));
-    Show(treasureHuntButton, status && (n > 2 || (n == 2 && !baby)));
+void CanvasManager::Awake() {
+    if (!instance) instance = this;
 }
 
-void CanvasManager::SetActiveButtons(bool status) {
-    ShowButton(loveButton, status);
-    ShowButton(foodButton, status);
-    ShowButton(sleepButton, status);
+void CanvasManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
 }
 
-void CanvasManager::InteractableButtons(bool status) {
-    Interact(loveButton, status);
-    Interact(foodButton, status);
-    Interact(sleepButton, status);
-}
-
-void CanvasManager::HideMenuEvo(bool status) {
-    SetActiveButtons(status);
-    Show(uppperButtons, status);
-    EnableActivitiesUI(status);
-}
-
-void CanvasManager::OpenRateMe(int attempt) {
-    engine::Log::Info("--- OpenRateMe ---");
-    engine::Log::Info("attemp: " + std::to_string(attempt % 3) + "== 2");
-    if (attempt % 3 != 2) return;
-    const int later = engine::PlayerPrefs::GetInt("RateUsLater", 1);
-    engine::Log::Info("RateUsLater: " + std::to_string(later) + " == 1");
-    if (later != 1) return;
-    Show(rateUs, true);
-    Show(mainUI, false);
-    EnableActivitiesUI(false);
-}
-
-void CanvasManager::FeedButton() {
-    Show(foodMenu, false);
-    Interact(loveButton, true);
-    Interact(sleepButton, true);
+void CanvasManager::Update() {
+    // Testers' shortcut to the rate prompt.
+    if (engine::Application::debugKeys() && engine::Input::GetKeyUp(engine::KeyCode::Space)) {
+        OpenRateMe(cont);
+        ++cont;
+    }
 }
 
 void CanvasManager::OpenBook(bool open) {
-    Show(mainUI, !open);
+    CloseAllBookPages();
+    Show(bookMenu, open);
+    if (open) {
+        Show(index, true);
+        Show(moneysUI, false);
+        Show(mainUI, false);
+        ChangeHeadetText(Game::rowIds::Index_8);
+    } else {
+        Show(index, false);
+        Show(moneysUI, true);
+        Show(mainUI, true);
+    }
+    const auto* growth = ExperienceBehaviour::instance.Get();
+    const bool evolving = growth && growth->isEvolving;
+    if (!TutorialManager::OnMainTutorial() && !evolving) Transition(openBook);
     Show(foodMenu, false);
+}
+
+void CanvasManager::CloseBook(bool status) {
+    Show(bookMenu, status);
+    Show(mainUI, !status);
+    Show(moneysUI, !status);
+    Transition(closeBook);
+}
+
+void CanvasManager::OpenShop() {
+    CloseAllBookPages();
+    ChangeHeadetText(Game::rowIds::Index_3);
+    Show(bookMenu, true);
+    Show(Shop, true);
+    Show(mainUI, false);
+    PlaySound(eSoundClips::bellStore);
+}
+
+void CanvasManager::OpenAxolog() {
+    CloseAllBookPages();
+    Show(axolog, true);
+    ChangeHeadetText(Game::rowIds::Index_0);
+    Show(axologIndex, true);
+    Show(axologPage, false);
+}
+
+void CanvasManager::OpenMarket(const Object& page, Game::rowIds row) {
+    OpenBook(true);
+    CloseAllBookPages();
+    Show(page, true);
+    ChangeHeadetText(row);
+    PlaySound(eSoundClips::tapburbuja);
+}
+
+void CanvasManager::OpenFoodMarket() { OpenMarket(foodMarket, Game::rowIds::Market_1); }
+void CanvasManager::OpenEggMarket() { OpenMarket(eggMarket, Game::rowIds::Market_2); }
+void CanvasManager::OpenBoutique() { OpenMarket(hatMarket, Game::rowIds::Market_3); }
+
+void CanvasManager::CloseAllBookPages() {
+    Show(index, false);
+    Show(hats, false);
+    Show(shop, false);
+    Show(foodMarket, false);
+    Show(eggMarket, false);
+    Show(hatMarket, false);
+    Show(axolog, false);
+    Show(settings, false);
+    ShowObjectOf(snakePath, false);
+    Show(itemsLog, false);
+}
+
+void CanvasManager::ChangeHeadetText(Game::rowIds row) {
+    if (header) UpdateText(*header, LanguageWizard::GetGameText(row), 0);
+}
+
+void CanvasManager::OpenRateMe(int attempt) {
+    const int remainder = attempt % 3; // keeps the sign of the attempt, so -1 never shows
+    engine::Log::Info("--- OpenRateMe ---");
+    engine::Log::Info("attemp: " + std::to_string(remainder) + "== 2");
+    if (remainder != 2) return;
+    const int later = engine::PlayerPrefs::GetInt(rateUsLaterKey, 1);
+    engine::Log::Info("RateUsLater: " + std::to_string(later) + " == 1");
+    if (later == 1) ShowGenericRatePopUp();
+}
+
+void CanvasManager::ShowGenericRatePopUp() {
+    CloseAllBookPages();
+    Show(rateUs, true);
+    Show(mainUI, false);
+    Show(partyButton, false);
+    Show(treasureHuntButton, false);
+    PlaySound(eSoundClips::bellStore);
+}
+
+std::pair<bool, bool> CanvasManager::ActivityButtonsFor(bool status, int released, bool baby) {
+    if (!status) return {false, false};
+    const bool party = released >= 2 || (released == 1 && !baby);
+    const bool hunt = released > 2 || (released == 2 && !baby);
+    return {party, hunt};
+}
+
+void CanvasManager::EnableActivitiesUI(bool status) {
+    const bool baby = AxolotlEvolution::GetAge() == static_cast<int>(eAxolotlAge::BABY);
+    const auto [party, hunt] = ActivityButtonsFor(status, SerpentPath::GetTotalPath(), baby);
+    Show(partyButton, party);
+    Show(treasureHuntButton, hunt);
+}
+
+void CanvasManager::EnableExtraActivities() {
+    Show(partyButton, true);
+    Show(treasureHuntButton, true);
+}
+
+void CanvasManager::InteractableButtons(bool value) {
+    SetInteractable(loveButton, value);
+    SetInteractable(foodButton, value);
+    SetInteractable(sleepButton, value);
+}
+
+void CanvasManager::SetActiveButtons(bool value) {
+    ShowObjectOf(loveButton, value);
+    ShowObjectOf(foodButton, value);
+    ShowObjectOf(sleepButton, value);
+}
+
+void CanvasManager::HideMenuEvo(bool value) {
+    SetActiveButtons(value);
+    Show(uppperButtons, value);
+    EnableActivitiesUI(value);
+}
+
+void CanvasManager::HideAllMenu(bool value) { Show(mainUI, value); }
+
+void CanvasManager::FeedButton() {
+    Show(foodMenu, false);
+    SetInteractable(loveButton, true);
+    SetInteractable(sleepButton, true);
+    if (hooks.stopCameraFollow) hooks.stopCameraFollow();
+}
+
+void CanvasManager::MinigameUI(bool status) {
+    Show(LowerButtons, status);
+    Show(bookButton, status);
+    Show(minigameCanvas, !status);
+}
+
+void CanvasManager::DissapearAdPopup(engine::Vector3 scale) {
+    if (adPopUp) adPopUp->transform()->SetLocalScale(scale);
 }
 
 } // namespace game

@@ -1,52 +1,140 @@
 #pragma once
-// The main scene's switchboard of interface objects. This file holds the members the care
-// actions and the evolution call; the book, the markets and the rest join later.
+// The main screen's switchboard: holds the references to the heads-up display, the book and its
+// pages, the reveals and the minigame screens, and opens and closes them. The scene builder
+// sets the references; every page operation first closes all pages, so the book is either shut
+// or open on one page.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Button.h"
+#include "game/Text/Game.h"
+
+#include <functional>
+#include <utility>
+
+namespace engine {
+class Animator;
+class AudioMixerSnapshot;
+class TextLabel;
+} // namespace engine
 
 namespace game {
 
+class SerpentPath;
+
 class CanvasManager : public engine::MonoBehaviour {
 public:
-    static inline const std::string serpentCountKey = "SERPENTPATH_COUNT";
+    template <typename T>
+    using Ref = engine::Handle<T>;
+    using Object = Ref<engine::GameObject>;
 
-    // The first created.
-    static inline engine::Handle<CanvasManager> instance;
+    // The first switchboard created; weak, so a destroyed scene leaves it empty.
+    static inline Ref<CanvasManager> instance;
 
-    engine::Handle<engine::GameObject> mainUI;
-    engine::Handle<engine::GameObject> moneysUI;
-    engine::Handle<engine::GameObject> uppperButtons;
-    engine::Handle<engine::GameObject> foodMenu;
-    engine::Handle<engine::GameObject> pearltle;
-    engine::Handle<engine::GameObject> partyButton;
-    engine::Handle<engine::GameObject> treasureHuntButton;
-    engine::Handle<engine::GameObject> rateUs;
-    engine::Handle<engine::Button> loveButton;
-    engine::Handle<engine::Button> foodButton;
-    engine::Handle<engine::Button> sleepButton;
+    Object mainUI;
+    Object moneysUI;
+    Object uppperButtons;
+    Object LowerButtons;
+    Object bookButton;
+    Ref<engine::Button> realBookButton;
+    Ref<engine::Button> loveButton;
+    Ref<engine::Button> foodButton;
+    Ref<engine::Button> sleepButton;
+    Ref<engine::Button> playButton;
+    Ref<engine::Button> evoButton;
+    Object partyButton;
+    Object treasureHuntButton;
+    Object foodMenu;
+    Object funMenu;
+    Object bookMenu;
+    Ref<engine::Animator> bookAnimator;
+    Ref<engine::TextLabel> header;
+    Object index;
+    Object hats;
+    Object shop;
+    Object Shop;
+    Object foodMarket;
+    Object eggMarket;
+    Object hatMarket;
+    Object axolog;
+    Object settings;
+    Object itemsLog;
+    Object axologIndex;
+    Object axologPage;
+    Ref<SerpentPath> snakePath;
+    Ref<SerpentPath> bonusItem;
+    Object rateUs;
+    Object BfdNewItem;
+    Object BfdChest;
+    Object mirelotEvolution;
+    Object treasureCove;
+    Ref<engine::Button> treasureUICloseButton;
+    Object itemDescription;
+    Object chestArea;
+    Object dailyReward;
+    Object dailyRewardGO;
+    Object pearltle;
+    Object newEgg;
+    Object mainGame;
+    Object minigameButton;
+    Object minigameCanvas;
+    Object minigameBubbles;
+    Object minigameDance;
+    Object minigameBall;
+    Ref<engine::Button> exitMinigameBubbles;
+    Ref<engine::Button> exitMinigameDance;
+    Ref<engine::Button> exitMinigameBall;
+    Object adPopUp;
+    // Mixer snapshots belong to their mixer, which outlives the scene.
+    engine::AudioMixerSnapshot* openBook = nullptr;
+    engine::AudioMixerSnapshot* closeBook = nullptr;
 
-    // Activity buttons by the number of axolotls released.
-    void EnableActivitiesUI(bool status);
-    // Love, food and sleep buttons shown or hidden.
-    void SetActiveButtons(bool status);
-    void InteractableButtons(bool status);
-    // The care buttons, the upper row and the activity buttons.
-    void HideMenuEvo(bool status);
-    // The rate prompt on every third attempt (2, 5, 8, ...) while "RateUsLater" is 1.
-    void OpenRateMe(int attempt);
-    // Book shown or not: the heads-up display the other way; the food menu closes.
+    // What the back key and the feed button need from screens whose components live with their
+    // own features; the scene builder wires them when it builds those screens.
+    struct Hooks {
+        std::function<bool()> chestRevealFinished; // the chest reveal's animFinished
+        std::function<void()> exitChestReveal;     // the chest reveal's ExitBFD
+        std::function<bool()> evolutionExitButtonActive;
+        std::function<void()> showEvolution;       // the evolution reveal's Show
+        std::function<void()> stopCameraFollow;    // the camera drag's follow off
+    } hooks;
+
+    // The rate-prompt shortcut's counter.
+    int cont = -1;
+
+    static inline const std::string rateUsLaterKey = "RateUsLater";
+
     void OpenBook(bool open);
-    void CloseAllBookPages() {}
-    // Food menu off; love and sleep buttons interactable.
+    void CloseBook(bool status);
+    void OpenShop();
+    void OpenAxolog();
+    void OpenFoodMarket();
+    void OpenEggMarket();
+    void OpenBoutique();
+    void CloseAllBookPages();
+    void ChangeHeadetText(Game::rowIds row);
+    void OpenRateMe(int attempt);
+    void ShowGenericRatePopUp();
+    void EnableActivitiesUI(bool status);
+    void EnableExtraActivities();
+    void InteractableButtons(bool value);
+    void SetActiveButtons(bool value);
+    void HideMenuEvo(bool value);
+    void HideAllMenu(bool value);
     void FeedButton();
-    // The catalogue page of the book.
-    void OpenAxolog() {}
+    void MinigameUI(bool status);
+    void DissapearAdPopup(engine::Vector3 scale);
+
+    // Which activity buttons show (party, treasure hunt) for a status, the number of released
+    // axolotls and whether the pet is a baby.
+    static std::pair<bool, bool> ActivityButtonsFor(bool status, int released, bool baby);
 
 protected:
-    void Awake() override {
-        if (!instance) instance = this;
-    }
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OpenMarket(const Object& page, Game::rowIds row);
 };
 
 } // namespace game

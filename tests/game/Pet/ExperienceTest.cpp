@@ -7,6 +7,7 @@
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/PetInput.h"
 #include "game/Release/ReleaseEvent.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "support/HeadlessFixture.h"
 
@@ -60,7 +61,7 @@ TEST_F(ExperienceTest, ThresholdRowByTutorialAndReleases) {
         SCOPED_TRACE(c.released);
         PlayerPrefs::DeleteAll();
         if (c.tutorialDone) PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
-        PlayerPrefs::SetInt(ExperienceBehaviour::serpentCountKey, c.released);
+        PlayerPrefs::SetInt(SerpentPath::TotalPathKey, c.released);
         EXPECT_FLOAT_EQ(ExperienceBehaviour::ThresholdOf(static_cast<int>(eAxolotlAge::EGG)), 5.0f);
         EXPECT_FLOAT_EQ(ExperienceBehaviour::ThresholdOf(static_cast<int>(eAxolotlAge::BABY)), c.baby);
         EXPECT_FLOAT_EQ(ExperienceBehaviour::ThresholdOf(static_cast<int>(eAxolotlAge::CHILD)), c.child);
@@ -69,7 +70,7 @@ TEST_F(ExperienceTest, ThresholdRowByTutorialAndReleases) {
 
 TEST_F(ExperienceTest, AStickerPastTheThresholdFillsTheBarAndLightsTheButton) {
     PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
-    PlayerPrefs::SetInt(ExperienceBehaviour::serpentCountKey, 1);
+    PlayerPrefs::SetInt(SerpentPath::TotalPathKey, 1);
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     AxolotlEvolution::SetExp(19.5f);
     auto* growth = MakeGrowth();
@@ -107,7 +108,7 @@ TEST_F(ExperienceTest, BecomingAnAdultAllowsTheJellyfishOfferFromTheSecondAxolot
         TearDown();
         SetUp();
         PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
-        PlayerPrefs::SetInt(ExperienceBehaviour::serpentCountKey, released);
+        PlayerPrefs::SetInt(SerpentPath::TotalPathKey, released);
         AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::CHILD));
         AxolotlEvolution::SetExp(60.0f);
         auto* growth = MakeGrowth();

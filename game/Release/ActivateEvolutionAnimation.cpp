@@ -1,0 +1,13 @@
+#include "game/Release/ActivateEvolutionAnimation.h"
+
+namespace game {
+
+void ActivateEvolutionAnimation::ActivateAnimation() {
+    Invoke(
+        [this] {
+            if (waitForBFD) StartCoroutine(waitForBFD());
+        },
+        0.1f);
+}
+
+} // namespace game
