@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Currency/Inventory.h"
-#include "game/Interactions/HungerBehaviour.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
