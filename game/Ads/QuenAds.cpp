@@ -21,8 +21,10 @@ const std::vector<std::string>& QuenAds::ChildDirectedKeysBeforePangle() {
     return keys;
 }
 
+// The third key is the child-directed flag of the engine maker's own ad network; our engine's
+// ad service reads it under this name.
 const std::vector<std::string>& QuenAds::ChildDirectedKeysAfterPangle() {
-    static const std::vector<std::string> keys{"tapjoy_coppa", "Tapjoy_optOutAdvertisingID", "UnityAds_coppa",
+    static const std::vector<std::string> keys{"tapjoy_coppa", "Tapjoy_optOutAdvertisingID", "EngineAds_coppa",
                                                "Vungle_coppa"};
     return keys;
 }

@@ -16,7 +16,7 @@
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
-#include "game/UI/NotificationController.h"
+#include "game/Notifications/NotificationController.h"
 
 namespace game {
 namespace {

@@ -51,7 +51,7 @@ std::vector<std::string> Expected(bool minor) {
                             "Mintegral_COPPA"})
         calls.push_back(std::string("meta:") + key + "=" + v);
     calls.push_back(std::string("meta:Pangle_COPPA=") + (minor ? "1" : "0"));
-    for (const char* key : {"tapjoy_coppa", "Tapjoy_optOutAdvertisingID", "UnityAds_coppa", "Vungle_coppa"})
+    for (const char* key : {"tapjoy_coppa", "Tapjoy_optOutAdvertisingID", "EngineAds_coppa", "Vungle_coppa"})
         calls.push_back(std::string("meta:") + key + "=" + v);
     calls.push_back("pauseGame:true");
     calls.push_back("init");

@@ -20,7 +20,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
-#include "game/UI/NotificationController.h"
+#include "game/Notifications/NotificationController.h"
 #include "support/CareScene.h"
 
 #include <algorithm>
