@@ -17,7 +17,7 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/PetInput.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Stickers/ParticleManager.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -60,7 +60,7 @@ void LoveBehaviour::Trigger() {
     }
     CameraDrag::Locked = true;
     HandDelay = engine::Time::time() + 0.5f;
-    lift_ = PetInput::PointerUpInput().Subscribe([this] { StartCoroutine(FinishAfterLift()); });
+    lift_ = PetInput::PointerUpInput().Subscribe([this](engine::PointerEventData&) { StartCoroutine(FinishAfterLift()); });
     if (auto* hand = pettingHand.Get()) {
         engine::Vector3 at = hand->transform()->position();
         if (auto* pet = PetBehaviour::instance.Get()) at = pet->transform()->position();
@@ -118,7 +118,7 @@ void LoveBehaviour::GiveLove() {
     if (now > lastLoveTriggeredTime) {
         lastLoveTriggeredTime = now + 1.0f;
         expQuantity = 1.0f;
-        ParticleManager::SpawnExperience(1.0f);
+        ParticleManager::SpawnExperienceOrCredit(1.0f);
     }
 }
 

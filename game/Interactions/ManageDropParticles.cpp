@@ -8,7 +8,7 @@
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Stickers/ParticleManager.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -84,7 +84,7 @@ void ManageDropParticles::OnParticleTrigger() {
             const float gain = clean ? clean->cleanGain : 10.0f;
             if (CleanBehaviour::cleanValue() + gain < 100.0f) {
                 AddClean(tutorial ? CleanBehaviour::tutorialCleanPoints : CleanBehaviour::cleanPoints);
-                ParticleManager::SpawnExperience(1.0f);
+                ParticleManager::SpawnExperienceOrCredit(1.0f);
             } else {
                 AddClean(100);
                 FirstTutorial::Play(eTutorialStep::TURN_OFF_SHOWER);

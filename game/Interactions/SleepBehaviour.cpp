@@ -6,7 +6,7 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Stickers/ParticleManager.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace game {

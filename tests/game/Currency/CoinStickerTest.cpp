@@ -22,6 +22,9 @@ TEST_F(CoinStickerTest, CoinIsNeverLostWhateverTheSceneHolds) {
     ASSERT_TRUE(PetBehaviour::instance);
     ASSERT_TRUE(StickerController::instance);
     Inventory::SpawnCoinSticker();
+    // The sticker settles, waits, blinks and collects itself; without flights it pays on collection.
+    EXPECT_EQ(Inventory::GetCoinCount(), 1);
+    StepSeconds(0.5 + 5.0 + 1.72 + 0.1);
     EXPECT_EQ(Inventory::GetCoinCount(), 2);
 }
 

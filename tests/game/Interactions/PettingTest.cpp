@@ -116,7 +116,8 @@ TEST_F(PettingTest, TriggerTwiceDoesNothingMore) {
 TEST_F(PettingTest, LiftingOverThePetEndsPettingHalfASecondLater) {
     love_->Trigger();
     Step(1);
-    PetInput::PointerUpInput().Invoke();
+    engine::PointerEventData lift;
+    PetInput::PointerUpInput().Invoke(lift);
     StepSeconds(0.4);
     EXPECT_TRUE(love_->isGivingLove);
     ASSERT_TRUE(StepUntil([&] { return !love_->isGivingLove; }, 12));

@@ -4,7 +4,7 @@
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SleepTimer.h"
-#include "game/Stickers/ParticleManager.h"
+#include "game/Particles/ParticleManager.h"
 #include "support/CareScene.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST_F(SleepTest, GainsOneEvery36SecondsAndPaysABunchEvery72WithTheDrainAtRest) 
 
     StepSeconds(36.0);
     EXPECT_NEAR(Sleep(), start + 3.0f, 1e-3f);
-    // Four particles; all but the last carry 0.2 experience.
+    // Four particles, 0.1 s apart; all but the last carry 0.2 experience.
+    StepSeconds(0.5);
     EXPECT_NEAR(AxolotlEvolution::GetExp(), 0.6f, 1e-4f);
 }
 

@@ -1,0 +1,11 @@
+#include "game/Stickers/StickerBarUpdater.h"
+
+#include "game/Pet/ExperienceBehaviour.h"
+
+namespace game {
+
+void StickerBarUpdater::UpdateBar() {
+    if (auto* growth = ExperienceBehaviour::instance.Get()) growth->UpdateCurrentSticker();
+}
+
+} // namespace game

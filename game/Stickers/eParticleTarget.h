@@ -1,8 +1,0 @@
-#pragma once
-// Where a reward flight lands.
-
-namespace game {
-
-enum class eParticleTarget : int { coins = 0, gems = 1, expBar = 2 };
-
-} // namespace game

@@ -1,0 +1,304 @@
+// The care road end to end in the headless care scene, driven only by injected touches: feed,
+// collect the sticker, evolve with ten taps, and a restart that continues where it stopped.
+#include "content/scenes/CareScene.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/Currency/Inventory.h"
+#include "game/Markets/FoodDataManager.h"
+#include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/AxolotlStats.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/HungerTimer.h"
+#include "game/Pet/PetBehaviour.h"
+#include "game/Stickers/StickerParticle.h"
+#include "game/Time/DateEvents.h"
+#include "game/Tutorial/FirstTutorial.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "support/HeadlessFixture.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using engine::DateTime;
+using engine::Input;
+using engine::PlayerPrefs;
+using engine::TimeSpan;
+using engine::Vector2;
+
+constexpr Vector2 foodButton{80.0f, 80.0f};
+constexpr Vector2 evolveButton{460.0f, 80.0f};
+constexpr Vector2 pricedFood{150.0f, 220.0f};
+
+class CareRoadTest : public engine::test::HeadlessTest {
+protected:
+    // A process start on the data folder: the store file stays, everything else starts over.
+    void Boot() {
+        ASSERT_TRUE(PlayerPrefs::OpenSqlite(dir_ / "prefs.sqlite3"));
+        fakes_ = engine::platform::Platform::UseFakes();
+        fakes_.trustedClock->Set(now_);
+        fakes_.deviceClock->Set(now_);
+        // Both menu slots hold food 0, as the first-run set-up places it.
+        FoodDataManager::SetSlotFood(0, 0);
+        FoodDataManager::SetSlotFood(1, 0);
+    }
+    void StartScene() {
+        content::CareScene::Build(scene());
+        Step(2);
+        ASSERT_TRUE(PetBehaviour::instance);
+        ASSERT_TRUE(ExperienceBehaviour::instance);
+    }
+    void Restart() {
+        TearDown();
+        SetUp();
+        Boot();
+        StartScene();
+    }
+
+    void Touch(Vector2 at) {
+        Input::InjectPointerDown(0, at);
+        Step(1);
+        Input::InjectPointerUp(0, at);
+        Step(1);
+    }
+    Vector2 PetOnScreen() const {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(PetBehaviour::instance->transform()->position());
+        return {p.x, p.y};
+    }
+    // Drags from `from`, holds over the pet until its walk is over, and lets go there.
+    void DragToPet(Vector2 from, int holdFrames = 90) {
+        Input::InjectPointerDown(0, from);
+        Step(1);
+        Input::InjectPointerMove(0, {from.x, from.y + 30.0f});
+        Step(1);
+        afterDragStart_ = Inventory::GetCoinCount();
+        for (int i = 0; i < holdFrames; ++i) {
+            Input::InjectPointerMove(0, PetOnScreen());
+            Step(1);
+        }
+        Input::InjectPointerUp(0, PetOnScreen());
+        Step(1);
+    }
+    int StickersOut(eSticker kind) const {
+        int n = 0;
+        for (auto* s : engine::FindObjectsOfType<StickerParticle>())
+            if (s->type == kind) ++n;
+        return n;
+    }
+    bool ButtonLit() const {
+        return engine::GameObject::Find("Canvas/HUD/EvolveButton")->GetComponent<engine::Button>()->interactable();
+    }
+
+    engine::test::ScratchDir dir_;
+    DateTime now_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
+    engine::platform::Platform::Fakes fakes_;
+    int afterDragStart_ = -1;
+};
+
+TEST_F(CareRoadTest, FeedCollectEvolveAndContinueAfterARestart) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    AxolotlEvolution::SetExp(19.0f);
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
+    Inventory::AddCoins(10);
+    StartScene();
+    const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    ASSERT_NEAR(hungry, 100.0f - 1700.0f / 33.0f, 0.01f);
+    EXPECT_FALSE(ButtonLit());
+
+    // The food button opens the menu.
+    Touch(foodButton);
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/FoodMenu"));
+
+    // The price goes at the drag's start; the pet eats when the food is let go over it.
+    DragToPet(pricedFood);
+    EXPECT_EQ(afterDragStart_, 10 - content::CareScene::foodPrice);
+    EXPECT_EQ(Inventory::GetCoinCount(), 10 - content::CareScene::foodPrice);
+    const float fed = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    EXPECT_NEAR(fed, hungry + 18.0f, 0.01f);
+    EXPECT_EQ(DateEvents::GetDate(HungerTimer::timerString), now_.AddSeconds(-2000 + 18 * 33));
+    EXPECT_EQ(StickersOut(eSticker::Experience), 1);
+    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 19.0f);
+
+    // The sticker collects itself and its flight adds the point, which is saved.
+    ASSERT_TRUE(StepUntil([] { return AxolotlEvolution::GetExp() >= 20.0f; }, 60 * 9));
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(AxolotlEvolution::expDataName, 0.0f), 20.0f);
+    EXPECT_TRUE(ButtonLit());
+    EXPECT_TRUE(ExperienceBehaviour::isExperienceComplete);
+    EXPECT_FALSE(ExperienceBehaviour::canAdd);
+    const int balance = Inventory::GetCoinCount();
+
+    // Restart with the button lit: the evolution is still to be done.
+    Restart();
+    EXPECT_TRUE(ButtonLit());
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), fed, 0.01f);
+    EXPECT_EQ(Inventory::GetCoinCount(), balance);
+
+    Touch(evolveButton);
+    ASSERT_TRUE(ExperienceBehaviour::instance->isEvolving);
+    StepSeconds(1.0); // the walk to the centre
+    for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) {
+        EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::BABY));
+        Touch(PetOnScreen());
+        EXPECT_EQ(ExperienceBehaviour::instance->timesTapped, i + 1);
+    }
+    // The reveal: 0.1 s, 1 s and 1.3 s, then the age goes up and is saved.
+    StepSeconds(2.6);
+    EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::CHILD));
+    EXPECT_EQ(PlayerPrefs::GetInt(AxolotlEvolution::dataName, -1), static_cast<int>(eAxolotlAge::CHILD));
+    EXPECT_FALSE(ButtonLit());
+    EXPECT_TRUE(ExperienceBehaviour::canAdd);
+    EXPECT_EQ(PlayerPrefs::GetInt(ExperienceBehaviour::xpAdKey, 0), 1);
+
+    // A new process on the same data continues with the same needs, balance, age and experience.
+    const float foodNow = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    const int coinsNow = Inventory::GetCoinCount();
+    Restart();
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), foodNow, 0.01f);
+    EXPECT_EQ(Inventory::GetCoinCount(), coinsNow);
+    EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::CHILD));
+    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 20.0f);
+    EXPECT_FALSE(ButtonLit());
+    EXPECT_TRUE(ExperienceBehaviour::canAdd);
+}
+
+TEST_F(CareRoadTest, AFoodTheWalletCannotPayStaysInItsSlot) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
+    Inventory::AddCoins(content::CareScene::foodPrice - 1);
+    StartScene();
+    const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    Touch(foodButton);
+    engine::LogCapture logs;
+    DragToPet(pricedFood, 10);
+    EXPECT_EQ(Inventory::GetCoinCount(), content::CareScene::foodPrice - 1);
+    EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry);
+    EXPECT_TRUE(logs.Contains("DONT HAVE MONEY YOU POOR SOUL"));
+}
+
+TEST_F(CareRoadTest, ASecondFingerOnTheInterfaceEndsTheDragInTheSlot) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
+    Inventory::AddCoins(content::CareScene::foodPrice);
+    StartScene();
+    const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    Touch(foodButton);
+    auto* food = engine::GameObject::Find("Canvas/FoodMenu/Food0");
+    const engine::Vector3 slot = engine::GameObject::Find("Canvas/FoodMenu/Slot0")->transform()->position();
+    Input::InjectPointerDown(0, pricedFood);
+    Step(1);
+    Input::InjectPointerMove(0, PetOnScreen());
+    Step(1);
+    EXPECT_NE(food->transform()->position(), slot);
+    // A second finger lands on the food button; the next move ends the drag where the food was,
+    // over the pet: one meal.
+    Input::InjectPointerDown(1, foodButton);
+    Step(1);
+    Input::InjectPointerMove(0, PetOnScreen() + Vector2{5.0f, 0.0f});
+    Step(1);
+    EXPECT_EQ(food->transform()->position(), slot);
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry + 18.0f, 0.01f);
+    // The rest of that drag is ignored: no second meal, however often it moves or ends over the pet.
+    for (int i = 0; i < 5; ++i) {
+        Input::InjectPointerMove(0, PetOnScreen() + Vector2{static_cast<float>(i), 0.0f});
+        Step(1);
+    }
+    Input::InjectPointerUp(0, PetOnScreen());
+    Input::InjectPointerUp(1, foodButton);
+    Step(2);
+    EXPECT_EQ(food->transform()->position(), slot);
+    EXPECT_EQ(StickersOut(eSticker::Experience), 1);
+    EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry + 18.0f, 0.01f);
+}
+
+TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::EGG));
+    // A hatch cut short starts over.
+    AxolotlEvolution::SetExp(3.0f);
+    PlayerPrefs::SetInt(ExperienceBehaviour::newEggKey, 1);
+    StartScene();
+    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 0.0f);
+    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Egg"));
+    for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) Touch(PetOnScreen());
+    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 5.0f);
+    // An eleventh tap before the reveal is ignored.
+    Touch(PetOnScreen());
+    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 5.0f);
+    StepSeconds(2.6);
+    EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::BABY));
+    EXPECT_EQ(PlayerPrefs::GetInt(ExperienceBehaviour::newEggKey, -1), 0);
+    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Baby"));
+    // A hatched baby starts with every need at 10.
+    EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::LOVE), 10.0f);
+    EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 10.0f);
+}
+
+TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
+    Boot();
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-3500));
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<FirstTutorial>();
+    auto* dialog = engine::GameObject::Create("Dialog");
+    auto* arrow = engine::GameObject::Create("Arrow");
+    tutorial->dialog = dialog;
+    tutorial->signalArrow = arrow;
+    StartScene();
+    Touch(foodButton);
+    const Vector2 freeFood{390.0f, 220.0f};
+    // The first feed moves to the wait for the bar (the dialog closes), the second to no step,
+    // the third to the bar (the arrow shows).
+    struct Feed {
+        bool dialogAfter;
+        bool arrowAfter;
+    };
+    const Feed feeds[] = {{false, false}, {true, false}, {true, true}};
+    float level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    for (const Feed& f : feeds) {
+        dialog->SetActive(true);
+        arrow->SetActive(false);
+        DragToPet(freeFood, 10);
+        EXPECT_EQ(dialog->activeSelf(), f.dialogAfter);
+        EXPECT_EQ(arrow->activeSelf(), f.arrowAfter);
+        EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), std::min(100.0f, level + 34.0f), 0.01f);
+        level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
+    }
+    // A free food costs nothing.
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
+}
+
+TEST_F(CareRoadTest, AFoodDroppedOnAFullPetOnlyClosesFeeding) {
+    Boot();
+    PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
+    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
+    DateEvents::UpdateDatePair(HungerTimer::timerString, now_);
+    Inventory::AddCoins(content::CareScene::foodPrice);
+    StartScene();
+    Touch(foodButton);
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/FoodMenu"));
+    DragToPet(pricedFood, 10);
+    // The paid price is not refunded; no sticker pops out; the menu closes.
+    EXPECT_EQ(Inventory::GetCoinCount(), 0);
+    EXPECT_EQ(StickersOut(eSticker::Experience), 0);
+    EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 100.0f);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/FoodMenu"));
+}
+
+} // namespace
+} // namespace game
