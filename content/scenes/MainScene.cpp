@@ -8,6 +8,7 @@
 #include "content/scenes/MainSceneLayout.h"
 #include "content/pet/PetLooks.h"
 #include "game/Pet/Skinner.h"
+#include "game/Pet/PetSkinController.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "content/scenes/SceneKit.h"
 #include "content/sound/ClipLibrary.h"
@@ -31,7 +32,15 @@
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Interactions/SleepBehaviour.h"
-#include "game/Stickers/ParticleManager.h"
+#include "game/Feeding/DragFood.h"
+#include "game/Feeding/FoodStore.h"
+#include "game/Particles/ParticleEmitterController.h"
+#include "game/Particles/ParticleManager.h"
+#include "game/Particles/ScaleTweener.h"
+#include "game/Pet/PetInput.h"
+#include "game/Stickers/StickerController.h"
+#include "game/Trips/TravelBehaviour.h"
+#include "engine/ui/InputModule.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -95,6 +104,13 @@ struct MainParts {
     engine::Handle<game::ShowerheadBehaviour> showerhead;
     engine::Handle<GameObject> activities;
     engine::Handle<GameObject> foodMenu;
+    engine::Handle<game::HungerBehaviour> feeding;
+    engine::Handle<game::ExperienceBehaviour> growth;
+    std::vector<engine::Handle<engine::Transform>> waypoints;
+    engine::Handle<engine::Transform> tankCentre;
+    engine::Handle<engine::Transform> expBarTarget;
+    engine::Handle<engine::Transform> coinsTarget;
+    engine::Handle<engine::Transform> exploreTarget;
 };
 
 template <typename T>
@@ -132,7 +148,8 @@ void BuildManagers(MainParts& parts) {
 
     GameObject::Create("SongOfTime")->AddComponent<game::SongOfTime>();
     GameObject::Create("Notifications")->AddComponent<game::NotificationController>();
-    GameObject::Create("ParticleManager")->AddComponent<game::ParticleManager>();
+    GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
+    GameObject::Create("Travel")->AddComponent<game::TravelBehaviour>();
     GameObject::Create("InputManager")->AddComponent<game::InputManager>();
 
     GameObject* timers = GameObject::Create("Timers");
@@ -161,6 +178,35 @@ void BuildTank() {
     for (const engine::Vector3& p : L::kBubbles) kit::AddSprite("Bubble " + std::to_string(++i), bubble, p, -5);
 }
 
+// Where the pet swims: waypoints around the tank and its centre.
+void BuildWaypoints(MainParts& parts) {
+    GameObject* waypoints = GameObject::Create("Waypoints");
+    int i = 0;
+    for (const engine::Vector3& p : L::kWaypoints) {
+        GameObject* node = GameObject::Create("Node" + std::to_string(i++), waypoints->transform());
+        node->transform()->SetPosition(p);
+        parts.waypoints.emplace_back(node->transform());
+    }
+    GameObject* centre = GameObject::Create("Center");
+    centre->transform()->SetPosition(L::kPetPosition);
+    parts.tankCentre = centre->transform();
+}
+
+// World points under the heads-up display where flights and stickers land.
+void BuildFlightTargets(MainParts& parts) {
+    GameObject* targets = GameObject::Create("HudTargets");
+    auto target = [&](const char* name, engine::Vector3 at) {
+        GameObject* go = GameObject::Create(name, targets->transform());
+        go->transform()->SetPosition(at);
+        return go;
+    };
+    GameObject* bar = target("ExpBar", L::kExpBarTarget);
+    bar->AddComponent<game::ScaleTweener>();
+    parts.expBarTarget = bar->transform();
+    parts.coinsTarget = target("Coins", L::kCoinsTarget)->transform();
+    parts.exploreTarget = target("Explore", L::kExploreTarget)->transform();
+}
+
 // The pet: the appearance catalogue first, then the pet whose bodies dress from it. Its root
 // moves and takes touches; the model below carries the look and the motion.
 void BuildPet(MainParts& parts) {
@@ -170,10 +216,16 @@ void BuildPet(MainParts& parts) {
     root->tag = "Player";
     root->layer = L::kPetLayer;
     root->transform()->SetPosition(L::kPetPosition);
-    root->AddComponent<game::PetBehaviour>();
-    root->AddComponent<game::ExperienceBehaviour>();
-    const int age = game::AxolotlEvolution::GetAge();
-    if (age >= 0 && age < game::eAxolotlAgeCount) rig.ages[static_cast<std::size_t>(age)]->SetActive(true);
+    root->AddComponent<game::PetInput>();
+    auto* movement = root->AddComponent<game::PetBehaviour>();
+    movement->positionNodes = parts.waypoints;
+    movement->CenterPosition = parts.tankCentre;
+    // The growth shows the age's body; switching it off and on (a new adult) leaves the timers be.
+    GameObject* growthObject = GameObject::Create("Growth", root->transform());
+    auto* growth = growthObject->AddComponent<game::ExperienceBehaviour>();
+    for (int a = 0; a <= static_cast<int>(game::eAxolotlAge::ADULT); ++a) growth->bodies.emplace_back(rig.ages[static_cast<std::size_t>(a)]);
+    if (auto* skin = rig.ages[0]->GetComponent<game::PetSkinController>()) growth->EggRenderer = skin->egg;
+    parts.growth = growth;
     parts.petRoot = root;
     parts.petBody = root->transform()->Find("Model/Action")->gameObject();
     parts.pet = rig.sprites;
@@ -219,7 +271,7 @@ void BuildHud(MainParts& parts) {
                                   }, 28));
     kit::AddLocalizedLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
                            game::Game::rowIds::Evolve, L::kEvolveTextSize);
-    evolve->gameObject()->SetActive(false); // lit when experience reaches the age's threshold
+    evolve->SetInteractable(false); // lit when experience reaches the age's threshold
     parts.evolveButton = evolve;
 
     parts.bookButton = kit::AddButton(
@@ -289,7 +341,7 @@ void BuildCare(MainParts& parts) {
     love->mascara = 1 << L::kPetLayer;
     OnClick(parts.loveButton, engine::Handle<game::LoveBehaviour>(love), &game::LoveBehaviour::Trigger);
 
-    GameObject::Create("Feeding", care->transform())->AddComponent<game::HungerBehaviour>();
+    parts.feeding = GameObject::Create("Feeding", care->transform())->AddComponent<game::HungerBehaviour>();
 
     // The shower: a head that follows the finger, a stream of drops that wash the gunk away.
     GameObject* head = kit::AddSprite("Showerhead",
@@ -353,6 +405,105 @@ void BuildCare(MainParts& parts) {
     sleep->target = floor->transform();
     sleep->pet = parts.petRoot;
     OnClick(parts.sleepButton, engine::Handle<game::SleepBehaviour>(sleep), &game::SleepBehaviour::Trigger);
+}
+
+// The growth's interface: the bar and the evolve button, the ten tap markers over the pet.
+void BuildGrowth(MainParts& parts) {
+    auto* growth = parts.growth.Get();
+    growth->evoBarFill = parts.experienceFill;
+    growth->evolutionButton = parts.evolveButton;
+    GameObject* sparkle = kit::Panel("EvolveParticles", parts.evolveButton->transform(),
+                                     {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size * 1.4f});
+    kit::AddImage(sparkle, kit::Painted("Sparkle", 96, 96, [] { return art::PaintStar(96); }));
+    sparkle->SetActive(false);
+    growth->evolutionButtonParticles = sparkle;
+    GameObject* arrow = kit::Panel("EvolveArrow", parts.upperButtons, L::kEvolveArrow);
+    kit::AddImage(arrow, kit::Painted("EvolveArrowSprite", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); }));
+    arrow->SetActive(false);
+    growth->evolveArrow = arrow;
+    GameObject* markers = kit::Panel("EvolutionSteps", parts.hud, L::kEvolutionSteps);
+    auto lit = kit::Painted("StepLit", 64, 64, [] { return art::PaintStar(64); });
+    auto dark = kit::Painted("StepDark", 64, 64, [] { return art::PaintBubble(64); });
+    const int n = game::ExperienceBehaviour::tapsToEvolve;
+    for (int i = 0; i < n; ++i) {
+        const Box box{{0.5f, 0.5f}, {(static_cast<float>(i) - (n - 1) / 2.f) * L::kEvolutionStepSpacing, 0.f},
+                      {L::kEvolutionStepSize, L::kEvolutionStepSize}};
+        GameObject* on = kit::Panel("Step" + std::to_string(i), markers->transform(), box);
+        kit::AddImage(on, lit);
+        on->SetActive(false);
+        GameObject* off = kit::Panel("StepDark" + std::to_string(i), markers->transform(), box);
+        kit::AddImage(off, dark);
+        off->SetActive(false);
+        growth->evolutionSteps.emplace_back(on);
+        growth->evolutionStepsDark.emplace_back(off);
+    }
+    growth->hungBehRef = parts.feeding;
+    OnClick(parts.evolveButton, parts.growth, &game::ExperienceBehaviour::SetEvolutionState);
+}
+
+// The food menu over the care buttons: each slot holds a food the player drags to the pet.
+void BuildFoodMenu(MainParts& parts) {
+    GameObject* menu = parts.foodMenu.Get();
+    auto* store = menu->AddComponent<game::FoodStore>();
+    auto* feeding = parts.feeding.Get();
+    feeding->menu = menu;
+    store->hungerRef = feeding;
+    auto slotFace = kit::Painted("FoodSlot", 128, 128, [] { return art::PaintRoundButton(128, art::Palette::Aquarium().cream); });
+    auto food = kit::Painted("Food", 128, 128, [] { return art::PaintFoodIcon(128); });
+    for (int i = 0; i < L::kFoodSlots; ++i) {
+        const Box box{{0.5f, 0.f}, {L::FoodSlotX(i), L::kFoodSlotBottom}, {L::kFoodSlotSize, L::kFoodSlotSize}};
+        GameObject* slot = kit::Panel("Slot" + std::to_string(i), menu->transform(), box);
+        kit::AddImage(slot, slotFace);
+        GameObject* foodObject = kit::Panel("Food" + std::to_string(i), menu->transform(), box);
+        auto* image = kit::AddImage(foodObject, food, Color::white(), true);
+        auto* drag = foodObject->AddComponent<game::DragFood>();
+        drag->isFree = i == L::kFreeFoodSlot;
+        drag->price = drag->isFree ? 0 : L::kFoodPrice;
+        drag->startTrans = slot->transform();
+        drag->FoodRenderer = image;
+        drag->hungBehavRef = feeding;
+        drag->priceText = kit::AddLabel("Price", foodObject->transform(), L::kFoodPriceLabel,
+                                        drag->isFree ? "" : std::to_string(L::kFoodPrice), L::kFoodPriceSize);
+        feeding->foods.emplace_back(foodObject);
+        store->dragFoods.emplace_back(drag);
+        GameObject* empty = kit::Panel("NoFood" + std::to_string(i), menu->transform(), box);
+        empty->AddComponent<engine::Button>();
+        empty->SetActive(false);
+        store->noFoodButtons.emplace_back(empty);
+        GameObject* free = kit::Panel("FreeFood" + std::to_string(i), menu->transform(),
+                                      {{0.5f, 0.f}, box.position + Vector2{L::kFoodSlotSize * 0.35f, L::kFoodSlotSize * 0.7f},
+                                       {40.f, 40.f}});
+        kit::AddImage(free, kit::Painted("FreeStar", 64, 64, [] { return art::PaintStar(64); }));
+        free->SetActive(false);
+        store->freeFoodStuff.emplace_back(free);
+    }
+    engine::Handle<game::HungerBehaviour> feedingRef(feeding);
+    engine::Handle<GameObject> menuRef(menu);
+    parts.foodButton->onClick.AddListener([feedingRef, menuRef] {
+        if (!feedingRef) return;
+        feedingRef->Trigger();
+        feedingRef->EnableUI(menuRef.Get());
+    });
+}
+
+// Reward flights and the experience stickers, landing on the heads-up display.
+void BuildRewards(MainParts& parts) {
+    auto* particles = GameObject::Create("Particles")->AddComponent<game::ParticleManager>();
+    particles->ParticleTargets = {parts.expBarTarget, parts.expBarTarget, parts.expBarTarget, parts.coinsTarget,
+                                  parts.exploreTarget};
+    particles->particleColors = {Color::white(), L::kLoveColor, L::kFoodColor, L::kSleepColor, L::kCleanColor};
+    particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
+                                  kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
+                                  kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
+                                  kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
+                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); }),
+                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); })};
+    auto* stickers = GameObject::Create("Stickers")->AddComponent<game::StickerController>();
+    stickers->stickerTarget = parts.expBarTarget;
+    stickers->barTween = parts.expBarTarget->GetComponent<game::ScaleTweener>();
+    stickers->coinSprite = kit::Painted("StickerCoin", 96, 96, [] { return art::PaintCoin(96); });
+    stickers->sprites = {kit::Painted("StickerStar", 96, 96, [] { return art::PaintStar(96); }), stickers->coinSprite,
+                         kit::Painted("StickerGem", 96, 96, [] { return art::PaintGem(96); })};
 }
 
 // The switchboard over the interface; it registers itself before the tutorial manager starts.
@@ -473,11 +624,17 @@ void MainScene::Build(engine::Scene&) {
     BuildCamera();
     BuildManagers(parts);
     BuildTank();
+    BuildWaypoints(parts);
+    BuildFlightTargets(parts);
     BuildPet(parts);
     kit::EventSystemObject();
+    engine::InputModule::EnsureFrameHook();
     BuildHud(parts);
     BuildCareButtons(parts);
     BuildCare(parts);
+    BuildGrowth(parts);
+    BuildFoodMenu(parts);
+    BuildRewards(parts);
     BuildSwitchboard(parts);
     BuildTutorial(parts);
 }

@@ -18,16 +18,26 @@ inline constexpr float kPetTouchRadius = 1.2f;
 inline constexpr int kBubbleSize = 40;
 inline constexpr engine::Vector3 kBubbles[] = {{-2.1f, -2.8f, 0.f}, {-1.7f, 0.4f, 0.f}, {2.0f, -1.9f, 0.f}, {1.6f, 1.6f, 0.f}};
 
+// Where the pet swims, and where flights land (just inside the top and bottom of the view).
+inline constexpr engine::Vector3 kWaypoints[] = {{-1.5f, 0.2f, 0.f}, {1.4f, -1.2f, 0.f}, {0.2f, 0.8f, 0.f}, {-1.1f, -1.6f, 0.f}};
+inline constexpr engine::Vector3 kExpBarTarget{-0.3f, 3.8f, 0.f};
+inline constexpr engine::Vector3 kCoinsTarget{-2.2f, 4.3f, 0.f};
+inline constexpr engine::Vector3 kExploreTarget{1.8f, -4.3f, 0.f};
+
 // Heads-up display along the top.
 inline constexpr kit::Box kCoins{{0.f, 1.f}, {20.f, -20.f}, {150.f, 56.f}};
 inline constexpr kit::Box kGems{{0.f, 1.f}, {185.f, -20.f}, {150.f, 56.f}};
 inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
 inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
 inline constexpr float kCounterTextSize = 34.f;
-inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-30.f, -100.f}, {360.f, 36.f}};
+inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-50.f, -100.f}, {320.f, 36.f}};
 inline constexpr engine::Color kExperienceColor{0.55f, 0.85f, 0.45f, 1.f};
-inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {200.f, -88.f}, {120.f, 60.f}};
+inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {195.f, -112.f}, {120.f, 52.f}};
 inline constexpr float kEvolveTextSize = 28.f;
+inline constexpr kit::Box kEvolveArrow{{0.5f, 1.f}, {195.f, -168.f}, {48.f, 48.f}};
+inline constexpr kit::Box kEvolutionSteps{{0.5f, 0.5f}, {0.f, 190.f}, {480.f, 44.f}};
+inline constexpr float kEvolutionStepSize = 40.f;
+inline constexpr float kEvolutionStepSpacing = 46.f;
 inline constexpr kit::Box kBookButton{{1.f, 1.f}, {-20.f, -20.f}, {88.f, 88.f}};
 
 // Care buttons in a row along the bottom, each with its need ring around it.
@@ -40,6 +50,17 @@ inline constexpr engine::Color kFoodColor{1.f, 0.68f, 0.36f, 1.f};
 inline constexpr engine::Color kCleanColor{0.38f, 0.78f, 0.92f, 1.f};
 inline constexpr engine::Color kSleepColor{0.52f, 0.54f, 0.9f, 1.f};
 
+// The food menu: slots in a row above the care buttons; one food costs coins, one is free.
+inline constexpr int kFoodSlots = 2;
+inline constexpr int kFreeFoodSlot = 1;
+inline constexpr int kFoodPrice = 5;
+inline constexpr float kFoodSlotSize = 110.f;
+inline constexpr float kFoodSlotSpacing = 240.f;
+inline constexpr float kFoodSlotBottom = 190.f;
+inline constexpr kit::Box kFoodPriceLabel{{0.5f, 0.f}, {0.f, -26.f}, {90.f, 32.f}};
+inline constexpr float kFoodPriceSize = 26.f;
+constexpr float FoodSlotX(int i) { return (static_cast<float>(i) - (kFoodSlots - 1) / 2.f) * kFoodSlotSpacing; }
+
 // Care in the tank: the pet's layer (the petting hand looks for it), the hand and the shower.
 inline constexpr int kPetLayer = 8;
 inline constexpr int kPettingHandSize = 160;
@@ -51,7 +72,7 @@ inline constexpr engine::Vector3 kSleepFloor{0.f, -2.6f, 0.f};
 inline constexpr engine::Color kNightLight{0.04f, 0.06f, 0.2f, 0.55f};
 
 // The first tutorial's text box along the top, its hints and bubbles.
-inline constexpr kit::Box kTutorialDialog{{0.5f, 1.f}, {0.f, -150.f}, {500.f, 210.f}};
+inline constexpr kit::Box kTutorialDialog{{0.5f, 1.f}, {0.f, -176.f}, {500.f, 200.f}};
 inline constexpr kit::Box kTutorialText{{0.5f, 0.5f}, {0.f, 12.f}, {450.f, 150.f}};
 inline constexpr float kTutorialTextSize = 30.f;
 inline constexpr kit::Box kTutorialArrow{{1.f, 0.f}, {-22.f, 14.f}, {40.f, 40.f}};
