@@ -52,7 +52,7 @@ inline constexpr engine::Color kSleepColor{0.52f, 0.54f, 0.9f, 1.f};
 
 // The food menu: slots in a row above the care buttons; one food costs coins, one is free.
 inline constexpr int kFoodSlots = 2;
-inline constexpr int kFreeFoodSlot = 1;
+inline constexpr int kFreeFoodSlot = 0; // the first-run tutorial puts its food here, before any coins
 inline constexpr int kFoodPrice = 5;
 inline constexpr float kFoodSlotSize = 110.f;
 inline constexpr float kFoodSlotSpacing = 240.f;

@@ -115,6 +115,20 @@ protected:
         return pet ? ScreenPointOfWorld(pet->transform()->position()) : Vector2{};
     }
 
+    // Drags from `from` to the pet, holds there while it comes, and lets go over it.
+    void DragToPet(Vector2 from, int holdFrames = 60) {
+        engine::Input::InjectPointerDown(0, from);
+        Step();
+        engine::Input::InjectPointerMove(0, {from.x, from.y + 30.f});
+        Step();
+        for (int i = 0; i < holdFrames; ++i) {
+            engine::Input::InjectPointerMove(0, PetOnScreen());
+            Step();
+        }
+        engine::Input::InjectPointerUp(0, PetOnScreen());
+        Step();
+    }
+
     static bool Stored(const std::string& key) {
         const auto keys = engine::PlayerPrefs::Keys();
         return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -173,6 +187,24 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_TRUE(Stored("LoveTimerStart"));
     EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
+
+    // Feeding: the food button opens the menu; foods dragged onto the pet fill hunger.
+    TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/FoodButton"));
+    Step(5);
+    ASSERT_NE(GameObject::Find("HUD/MainUI/FoodMenu"), nullptr);
+    const Vector2 food = ScreenPointOf("HUD/MainUI/FoodMenu/Food0");
+    for (int i = 0; i < 3 && !Shows(Row::tutorial_5); ++i) {
+        DragToPet(food);
+        StepSeconds(1.5);
+    }
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_5); }, 60 * 5));
+    EXPECT_GT(game::AxolotlStats::GetStat(game::eAxolotlStat::FOOD), 0.f);
+    EXPECT_TRUE(Stored("HungerTimeStart"));
+    TapToContinue();
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_6); }, 60));
+    TapToContinue();
+    // The gunk arrives, then the shower's turn.
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_7); }, 60 * 6));
 }
 
 TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
