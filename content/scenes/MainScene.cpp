@@ -13,6 +13,7 @@
 #include "content/scenes/SceneKit.h"
 #include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -384,8 +385,12 @@ void BuildCare(MainParts& parts) {
     clean->cleanTimer = parts.cleanTimer;
     clean->dropManager = drops;
     engine::Handle<GameObject> streamHandle(stream);
+    // The stream comes on after the frame of the button's click, so the lift that ended the click
+    // is not taken for the lift that ends the shower.
     clean->onTriggerCleanEvent.AddListener([streamHandle] {
-        if (auto* s = streamHandle.Get()) s->SetActive(true);
+        engine::MainThreadQueue::Post([streamHandle] {
+            if (auto* s = streamHandle.Get()) s->SetActive(true);
+        });
     });
     clean->onFinishCleanEvent.AddListener([streamHandle] {
         if (auto* s = streamHandle.Get()) s->SetActive(false);

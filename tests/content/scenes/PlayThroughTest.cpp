@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Core/Quen.h"
 #include "game/Audio/AudioManager.h"
@@ -205,6 +207,18 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     TapToContinue();
     // The gunk arrives, then the shower's turn.
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_7); }, 60 * 6));
+
+    // The shower: its button, then a finger held over the pet while the drops wash the gunk off.
+    TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/ShowerButton"));
+    StepSeconds(1);
+    const Vector2 over = PetOnScreen();
+    Press(over);
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlStats::GetStat(game::eAxolotlStat::CLEAN) >= 100.f; }, 60 * 12));
+    Lift(over);
+    StepSeconds(4);
+    EXPECT_TRUE(Stored("CleanTimerStart"));
+    std::printf("EXP %f evolve %d\n", game::AxolotlEvolution::GetExp(),
+                GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")->GetComponent<engine::Button>()->interactable());
 }
 
 TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
