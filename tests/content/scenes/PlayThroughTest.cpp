@@ -217,8 +217,16 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     Lift(over);
     StepSeconds(4);
     EXPECT_TRUE(Stored("CleanTimerStart"));
-    std::printf("EXP %f evolve %d\n", game::AxolotlEvolution::GetExp(),
-                GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")->GetComponent<engine::Button>()->interactable());
+
+    // The stickers the care gave collect themselves into experience until the evolve button lights.
+    auto* evolve = GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")->GetComponent<engine::Button>();
+    ASSERT_TRUE(StepUntil([&] { return evolve->interactable(); }, 60 * 20)) << game::AxolotlEvolution::GetExp();
+    EXPECT_GE(game::AxolotlEvolution::GetExp(), 40.f);
+    EXPECT_TRUE(Stored(game::AxolotlEvolution::expDataName));
+
+    // The evolve button asks for the taps on the pet.
+    TapAt(ScreenPointOf("HUD/MainUI/UpperButtons/EvolveButton"));
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_8); }, 60 * 3));
 }
 
 TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
