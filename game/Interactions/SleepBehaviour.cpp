@@ -69,6 +69,9 @@ engine::Routine SleepBehaviour::ExperiencePayout() {
                                   [self] {
                                       if (auto* sleep = self.Get()) sleep->AddSleep();
                                   });
+        } else {
+            // No flights to show: pay what the bunch's flights would have paid, so nothing is lost.
+            for (int i = 0; i + 1 < payoutParticles; ++i) AddSleep();
         }
         if (!TutorialManager::IsFirstTutorialDone()) ++subTutorialStep;
     }

@@ -57,6 +57,14 @@ TEST_F(SleepTest, GainsOneEvery36SecondsAndPaysABunchEvery72WithTheDrainAtRest) 
     EXPECT_NEAR(AxolotlEvolution::GetExp(), 0.6f, 1e-4f);
 }
 
+TEST_F(SleepTest, WithoutFlightsThePayoutIsCreditedAtOnce) {
+    engine::Destroy(ParticleManager::instance.Get()->gameObject());
+    Step(1);
+    sleep_->Trigger();
+    StepSeconds(72.1);
+    EXPECT_NEAR(AxolotlEvolution::GetExp(), 0.6f, 1e-4f);
+}
+
 TEST_F(SleepTest, NearlyFullStoresOneHundred) {
     AxolotlStats::SetStat(eAxolotlStat::SLEEP, 99.5f);
     sleep_->Trigger();
