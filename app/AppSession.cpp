@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/SimulatedFrameClock.h"
 #include "engine/core/Time.h"
@@ -66,6 +67,11 @@ AppSession::AppSession(const CommandLineOptions& options) {
     ok_ = true;
 }
 
-AppSession::~AppSession() { engine::PlayerPrefs::Save(); }
+AppSession::~AppSession() {
+    engine::PlayerPrefs::Save();
+    // Ends every object and routine still waiting (a splash held for its tap, say), so the run
+    // leaves nothing behind.
+    engine::ResetProcess();
+}
 
 } // namespace app

@@ -8,7 +8,7 @@ namespace app {
 class AppSession {
 public:
     explicit AppSession(const CommandLineOptions& options);
-    ~AppSession(); // flushes the preference store
+    ~AppSession(); // flushes the preference store and ends every object
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
