@@ -101,4 +101,20 @@ TEST_F(MainSceneDrawingTest, CareButtonsAreDrawnInTheirRowAlongTheBottom) {
     }
 }
 
+TEST_F(MainSceneDrawingTest, TheTutorialTextBoxAndTheFoodMenuShowWhereTheLayoutPutsThem) {
+    namespace L = content::layout;
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog") != nullptr; }, 60));
+    // Anchored to the top middle, hanging down from its anchor.
+    const Vector2 box{270.f + L::kTutorialDialog.position.x,
+                      960.f + L::kTutorialDialog.position.y - L::kTutorialDialog.size.y / 2.f};
+    ExpectDrawnAt("TutorialCanvas/FirstTutorial/PopUp/Dialog", {box.x - 150.f, box.y}, {box.x - 150.f, box.y - 300.f});
+
+    GameObject* menu = GameObject::Find("HUD/MainUI")->transform()->Find("FoodMenu")->gameObject();
+    menu->SetActive(true);
+    for (int i = 0; i < L::kFoodSlots; ++i) {
+        const Vector2 slot{270.f + L::FoodSlotX(i), L::kFoodSlotBottom + L::kFoodSlotSize / 2.f};
+        ExpectDrawnAt("HUD/MainUI/FoodMenu", slot, {slot.x, slot.y + 300.f});
+    }
+}
+
 } // namespace
