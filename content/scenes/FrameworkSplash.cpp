@@ -10,7 +10,6 @@
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -55,14 +54,6 @@ engine::RectTransform* AddCanvas(const std::string& name, engine::Transform* par
     return AsRect(go);
 }
 
-void BuildCamera() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition({0.f, 0.f, -10.f});
-    auto* cam = go->AddComponent<engine::Camera>();
-    cam->backgroundColor = ToColor(art::Palette::Aquarium().waterDeep.Darken(0.5f));
-}
-
 // The framework's root object: it outlives the splash and holds the clock and the popup stack
 // (over everything else, on its own canvas).
 void BuildRoot() {
@@ -100,7 +91,8 @@ GameObject* BuildStudioLogo(engine::Transform* parent, Vector2 position, float s
                        {-size * 0.8f, 0.f}, {size, size});
     popups::AddPicture(go->transform(), "Bubble", Sprite::Create("StudioBubble", 64, 64, [] { return art::PaintBubble(64); }),
                        {-size * 0.8f, size * 0.08f}, {size * 0.5f, size * 0.5f});
-    auto* name = popups::AddTextLabel(go->transform(), "Name", "Quenlox", size * 0.42f, {size * 0.45f, 0.f}, {size * 1.7f, size});
+    auto* name = popups::AddTextLabel(go->transform(), "Name", "Quenlox", size * 0.42f, {size * 0.55f, 0.f}, {size * 2.2f, size});
+    name->enableWordWrapping = false;
     name->color = ToColor(p.cream);
     return go;
 }
@@ -114,7 +106,7 @@ void BuildProgressBar(engine::Transform* parent, fw::SplashScreenController* spl
     AsRect(fill)->SetOffsetMin({6.f, 6.f});
     AsRect(fill)->SetOffsetMax({-6.f, -6.f});
     auto* bar = fill->AddComponent<engine::Image>();
-    bar->sprite = Sprite::Create("ProgressFill", 8, 8, [c = p.accent] { return art::PaintRoundedPanel(8, 8, 2.f, c, c); });
+    bar->sprite = Sprite::Create("ProgressFill", 48, 16, [c = p.accent] { return art::PaintRoundedPanel(48, 16, 7.f, c, c.Lighten(0.2f)); });
     bar->type = engine::Image::Type::Filled;
     bar->fillMethod = engine::Image::FillMethod::Horizontal;
     bar->fillOrigin = engine::Image::OriginHorizontal::Left;
@@ -146,7 +138,7 @@ void BuildAnimation(fw::SplashScreenController* splash) {
 } // namespace
 
 void BuildFrameworkSplash(engine::Scene&) {
-    BuildCamera();
+    // No camera of its own: the splash is merged into the main scene, which brings one.
     BuildRoot();
 
     // The controller sits on the splash canvas: the start-up screens it shows are made under it,
