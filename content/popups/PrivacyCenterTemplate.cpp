@@ -6,6 +6,8 @@
 #include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/SplashScreen/OptOutPopup.h"
@@ -24,19 +26,34 @@ struct Layout {
     const char* name;
     Vector2 card;
     Vector2 title;
-    Vector2 badges;                // the centre between the two rating badges
-    Vector2 doNotSell, options, policy, terms, close;
+    Vector2 badges; // the centre between the two rating badges
+    Vector2 links;  // the centre of the block of link buttons
+    Vector2 close;
     Vector2 buttonSize;
+    int columns;
 };
 
 const Layout kPortrait{"PrivacyCenterStandAlonePortrait Variant",
-                       {kCardWidth, 780.f}, {0.f, 330.f}, {0.f, 235.f},
-                       {0.f, 130.f}, {0.f, 40.f}, {0.f, -50.f}, {0.f, -140.f}, {0.f, -300.f},
-                       {380.f, 76.f}};
+                       {kCardWidth, 780.f}, {0.f, 330.f}, {0.f, 235.f}, {0.f, -5.f}, {0.f, -300.f}, {380.f, 76.f}, 1};
 const Layout kLandscape{"PrivacyCenterStandAloneLandscape Variant",
-                        {kWideCardWidth, 520.f}, {0.f, 205.f}, {0.f, 120.f},
-                        {-200.f, 20.f}, {-200.f, -70.f}, {200.f, 20.f}, {200.f, -70.f}, {0.f, -185.f},
-                        {340.f, 76.f}};
+                        {kWideCardWidth, 520.f}, {0.f, 205.f}, {0.f, 120.f}, {0.f, -25.f}, {0.f, -185.f}, {340.f, 76.f}, 2};
+constexpr Vector2 kLinkSpacing{24.f, 14.f};
+
+// The link buttons sit in a grid that closes up around the ones hidden for this player.
+engine::Transform* AddLinkGrid(engine::Transform* card, const Layout& l) {
+    engine::GameObject* go = engine::CreateUIObject("Links", card);
+    auto* rt = AsRect(go);
+    rt->anchoredPosition = l.links;
+    const int rows = 4 / l.columns;
+    rt->sizeDelta = {l.columns * l.buttonSize.x + (l.columns - 1) * kLinkSpacing.x, rows * l.buttonSize.y + (rows - 1) * kLinkSpacing.y};
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = l.buttonSize;
+    grid->spacing = kLinkSpacing;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = l.columns;
+    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    return go->transform();
+}
 
 engine::Image* AddBadge(engine::Transform* parent, const char* name, const char* text, Vector2 position) {
     const auto& p = art::Palette::Aquarium();
@@ -64,12 +81,13 @@ engine::GameObject* BuildCentre(engine::Transform* parent, const Layout& l) {
     centre->_title = AddText(card, "Title", LanguageWizard::GetGameText(Game::rowIds::privacy_center), 36, l.title, {l.card.x - 60.f, 60.f});
     centre->esrbIconGlobal = AddBadge(card, "RatingEveryone", "E", l.badges + Vector2{-55.f, 0.f});
     centre->esrbIconKids = AddBadge(card, "RatingKids", "KIDS", l.badges + Vector2{55.f, 0.f});
-    centre->doNotSellBtn = AddButton(card, "DoNotSellButton", "Do Not Sell My Data", l.doNotSell, l.buttonSize, ButtonStyle::Secondary);
-    centre->privacyOptionsBtn = AddButton(card, "PrivacyOptionsButton", LanguageWizard::GetGameText(Game::rowIds::PrivacyOptions),
-                                          l.options, l.buttonSize, ButtonStyle::Secondary);
-    centre->privacyPolicyBtn = AddButton(card, "PrivacyPolicyButton", LanguageWizard::GetGameText(Game::rowIds::privacy_policy),
-                                         l.policy, l.buttonSize, ButtonStyle::Secondary);
-    centre->termsOfServiceBtn = AddButton(card, "TermsButton", "Terms of Service", l.terms, l.buttonSize, ButtonStyle::Secondary);
+    engine::Transform* links = AddLinkGrid(card, l);
+    centre->doNotSellBtn = AddButton(links, "DoNotSellButton", "Do Not Sell My Data", {}, l.buttonSize, ButtonStyle::Secondary);
+    centre->privacyOptionsBtn = AddButton(links, "PrivacyOptionsButton", LanguageWizard::GetGameText(Game::rowIds::PrivacyOptions), {},
+                                          l.buttonSize, ButtonStyle::Secondary);
+    centre->privacyPolicyBtn = AddButton(links, "PrivacyPolicyButton", LanguageWizard::GetGameText(Game::rowIds::privacy_policy), {},
+                                         l.buttonSize, ButtonStyle::Secondary);
+    centre->termsOfServiceBtn = AddButton(links, "TermsButton", "Terms of Service", {}, l.buttonSize, ButtonStyle::Secondary);
     engine::Text* closeLabel = nullptr;
     centre->closeBtn = AddButton(card, "CloseButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), l.close, {240.f, 80.f},
                                  ButtonStyle::Primary, &closeLabel);

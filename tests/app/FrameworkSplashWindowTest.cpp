@@ -10,6 +10,14 @@
 #include "framework/SplashScreen/SplashScreenController.h"
 #include "engine/ui/Image.h"
 
+#include "content/popups/RegisterPopupTemplates.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/PopupManager/ConfirmationPopup.h"
+#include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/SplashScreen/PrivacyCenterController.h"
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
@@ -17,6 +25,8 @@
 #include <set>
 
 namespace {
+
+using engine::PlayerPrefs;
 
 class FrameworkSplashWindowTest : public engine::test::HeadlessTest {};
 
@@ -71,6 +81,37 @@ TEST_F(FrameworkSplashWindowTest, DrawsTheAnimationTheNoticeAndTheAgeGate) {
     const auto image = engine::ScreenCapture(*window).Capture();
     engine::test::SaveFrame(image, "splash-image");
     EXPECT_GT(DistinctColours(image), 10);
+    engine::Loop::SetBackend(nullptr);
+}
+
+TEST_F(FrameworkSplashWindowTest, DrawsThePrivacyCentreAndTheExitQuestion) {
+    auto window = engine::test::OpenTestWindow();
+    ASSERT_TRUE(window);
+    engine::Loop::SetBackend(window.get());
+    content::RegisterPopupTemplates();
+    engine::GameObject* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* popups = engine::CreateUIObject("Popups", canvas->transform())->AddComponent<fw::PopupNavigationController>();
+    static_cast<engine::RectTransform*>(popups->transform())->Stretch();
+    Step();
+
+    auto* exit = popups->GetPopup<fw::ConfirmationPopup>("AppExitPopup");
+    ASSERT_NE(exit, nullptr);
+    popups->PushNavigationItem(exit);
+    Step(2);
+    const auto question = engine::ScreenCapture(*window).Capture();
+    engine::test::SaveFrame(question, "popup-exit");
+    EXPECT_GT(DistinctColours(question), 3);
+    popups->CloseAll();
+
+    PlayerPrefs::SetInt("PlayerAge", 30);
+    auto* centre = canvas->AddComponent<fw::PrivacyCenterController>();
+    centre->popupParent = popups->transform();
+    centre->OpenPrivacyCenter();
+    Step(2);
+    const auto privacy = engine::ScreenCapture(*window).Capture();
+    engine::test::SaveFrame(privacy, "popup-privacy");
+    EXPECT_GT(DistinctColours(privacy), 3);
     engine::Loop::SetBackend(nullptr);
 }
 
