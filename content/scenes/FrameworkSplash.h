@@ -12,8 +12,10 @@ namespace content {
 
 // Builds the splash scene's objects into the scene being built.
 void BuildFrameworkSplash(engine::Scene& scene);
-// Makes the start scene (build index 0, registered under sceneName, replacing a registration of
-// that name) hold the framework's start-up, and registers the popup templates it shows.
+// Makes the start scene hold the framework's start-up and registers the popup templates it shows.
+// sceneName is the name the start scene is (or will be) registered under at build index 0: the
+// registration of that name gets this builder. The first registration holding an index serves
+// it, so a start scene registered under another name would keep index 0.
 void UseFrameworkSplash(const std::string& sceneName = "Splash");
 
 } // namespace content
