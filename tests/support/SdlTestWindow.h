@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/net/ImageCodec.h"
+#include "support/HeadlessFixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -38,5 +39,30 @@ inline void SaveFrame(const PixelBuffer& frame, const std::string& name) {
     std::ofstream("/tmp/mirelot-" + name + ".png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                            static_cast<std::streamsize>(png.size()));
 }
+
+// Fixture scenes drawn by the software renderer into a small square frame, read back and checked.
+class SdlDrawingTest : public HeadlessTest {
+protected:
+    static constexpr int kSize = 200;
+
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        window_ = OpenTestWindow(kSize, kSize);
+        ASSERT_TRUE(window_);
+    }
+    void TearDown() override {
+        window_.reset();
+        HeadlessTest::TearDown();
+    }
+
+    PixelBuffer Frame(const std::string& name) {
+        window_->Render();
+        PixelBuffer p = ScreenCapture(*window_).Capture();
+        SaveFrame(p, name);
+        return p;
+    }
+
+    std::unique_ptr<SdlWindow> window_;
+};
 
 } // namespace engine::test

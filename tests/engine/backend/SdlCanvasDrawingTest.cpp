@@ -21,26 +21,8 @@
 namespace engine {
 namespace {
 
-// Fixture scenes drawn by the software renderer into a 200 x 200 frame, read back and checked.
-class SdlCanvasDrawingTest : public test::HeadlessTest {
+class SdlCanvasDrawingTest : public test::SdlDrawingTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        window_ = test::OpenTestWindow(kSize, kSize);
-        ASSERT_TRUE(window_);
-    }
-    void TearDown() override {
-        window_.reset();
-        HeadlessTest::TearDown();
-    }
-
-    PixelBuffer Frame(const std::string& name) {
-        window_->Render();
-        PixelBuffer p = ScreenCapture(*window_).Capture();
-        test::SaveFrame(p, name);
-        return p;
-    }
-
     RectTransform* MakeCanvas() {
         GameObject* go = CreateUIObject("Canvas");
         go->AddComponent<Canvas>();
@@ -56,8 +38,6 @@ protected:
         return go->AddComponent<T>();
     }
 
-    static constexpr int kSize = 200;
-    std::unique_ptr<SdlWindow> window_;
 };
 
 void ExpectNear(Rgba8 got, Rgba8 want, int tolerance, const std::string& where) {

@@ -14,26 +14,8 @@
 namespace engine {
 namespace {
 
-// Fixture scenes drawn by the software renderer into a 200 x 200 frame, read back and checked.
-class SdlWorldDrawingTest : public test::HeadlessTest {
+class SdlWorldDrawingTest : public test::SdlDrawingTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        window_ = test::OpenTestWindow(kSize, kSize);
-        ASSERT_TRUE(window_);
-    }
-    void TearDown() override {
-        window_.reset();
-        HeadlessTest::TearDown();
-    }
-
-    PixelBuffer Frame(const std::string& name) {
-        window_->Render();
-        PixelBuffer p = ScreenCapture(*window_).Capture();
-        test::SaveFrame(p, name);
-        return p;
-    }
-
     static std::shared_ptr<Sprite> White(int w, int h) { return Sprite::Create("white", PixelBuffer(w, h, {255, 255, 255, 255})); }
 
     Camera* MakeCamera(Color background) {
@@ -46,8 +28,6 @@ protected:
         return cam;
     }
 
-    static constexpr int kSize = 200;
-    std::unique_ptr<SdlWindow> window_;
 };
 
 void ExpectNear(Rgba8 got, Rgba8 want, int tolerance, const std::string& where) {
