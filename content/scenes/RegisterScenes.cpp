@@ -1,5 +1,6 @@
 #include "content/scenes/RegisterScenes.h"
 
+#include "content/popups/RegisterPopupTemplates.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/MainScene.h"
@@ -12,6 +13,7 @@ namespace content {
 
 void RegisterScenes() {
     RegisterCatalogueSprites();
+    RegisterPopupTemplates();
     engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
     engine::SceneManager::RegisterScene(std::string(MainScene::kName), MainScene::kBuildIndex, &MainScene::Build);
     // The window's demo stays reachable by name, outside the build list.
