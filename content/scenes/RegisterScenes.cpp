@@ -3,6 +3,7 @@
 #include "content/popups/RegisterPopupTemplates.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/FrameworkSplash.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/scene/SceneManager.h"
@@ -11,10 +12,13 @@
 
 namespace content {
 
-void RegisterScenes() {
+void RegisterScenes(SplashLoader loader) {
     RegisterCatalogueSprites();
     RegisterPopupTemplates();
-    engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
+    if (loader == SplashLoader::Framework)
+        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &BuildFrameworkSplash);
+    else
+        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
     engine::SceneManager::RegisterScene(std::string(MainScene::kName), MainScene::kBuildIndex, &MainScene::Build);
     // The window's demo stays reachable by name, outside the build list.
     engine::SceneManager::RegisterScene(std::string(DemoScene::kName), -1, &DemoScene::Build);

@@ -4,6 +4,10 @@
 // the popup templates in place.
 namespace content {
 
-void RegisterScenes();
+// Which loader the splash scene holds: the framework's start-up (privacy notice, age gate,
+// consent, launch counting) or the game's own tap-to-continue scene-merge loader.
+enum class SplashLoader { Framework, Game };
+
+void RegisterScenes(SplashLoader loader = SplashLoader::Framework);
 
 } // namespace content

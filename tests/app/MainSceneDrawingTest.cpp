@@ -33,7 +33,7 @@ protected:
         window = engine::test::OpenTestWindow();
         ASSERT_TRUE(window);
         engine::Loop::SetBackend(window.get());
-        content::RegisterScenes();
+        content::RegisterScenes(content::SplashLoader::Game);
         engine::SceneManager::LoadScene(content::SplashScene::kBuildIndex);
         ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         engine::Input::InjectPointerDown(0, {270.f, 120.f});

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         OpenStore();
-        content::RegisterScenes();
+        content::RegisterScenes(content::SplashLoader::Game);
     }
 
     // The program's start: a fresh process on the same data folder.
