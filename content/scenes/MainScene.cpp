@@ -921,6 +921,7 @@ void BuildReveal(MainParts& parts) {
     // The whole screen takes the closing tap.
     auto* close = kit::AddButton("TapToClose", reveal->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, kit::kReferenceResolution}, nullptr);
     if (auto* image = close->GetComponent<engine::Image>()) image->color = Color{1.f, 1.f, 1.f, 0.f};
+    close->transition = engine::Selectable::Transition::None; // stays unseen when pressed
     hid->exitButton = close;
     hid->animTransition = parts.transition;
     engine::Handle<game::HidCanvas> h(hid);
