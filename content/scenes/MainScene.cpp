@@ -14,6 +14,8 @@
 #include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Evolution/HidCanvas.h"
 #include "game/Gacha/GashaponManager.h"
@@ -127,6 +129,7 @@ struct MainParts {
     engine::Handle<game::CanvasManager> canvas;
     engine::Handle<game::ReleaseEvent> release;
     engine::Handle<engine::Animator> transition;
+    std::vector<std::shared_ptr<engine::Sprite>> gachaEggs;
 };
 
 template <typename T>
@@ -226,7 +229,14 @@ void BuildFlightTargets(MainParts& parts) {
 // The pet: the appearance catalogue first, then the pet whose bodies dress from it. Its root
 // moves and takes touches; the model below carries the look and the motion.
 void BuildPet(MainParts& parts) {
-    content::pet::PetLooks::FillSkinner(*GameObject::Create("Skinner")->AddComponent<game::Skinner>());
+    auto* skinner = GameObject::Create("Skinner")->AddComponent<game::Skinner>();
+    content::pet::PetLooks::FillSkinner(*skinner);
+    // The growth and the gacha load a type's egg by its path.
+    for (const game::AxolotlType& type : skinner->axolotls) {
+        const std::string path = game::ColorDataController::EggPath(type.iD);
+        if (type.egg && !engine::Resources::IsRegistered(path)) engine::Resources::Register<engine::Sprite>(path, type.egg);
+    }
+    parts.gachaEggs.assign(skinner->eggs.begin(), skinner->eggs.end());
     content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
     GameObject* root = rig.root;
     root->tag = "Player";
@@ -808,11 +818,8 @@ void BuildGacha(MainParts& parts) {
     for (int i = 0; i < game::GashaponManager::shuffledEggs; ++i) {
         GameObject* e = kit::Panel("Shuffled" + std::to_string(i), screen->transform(), L::ShuffledEgg(i));
         gacha->eggsShuffling.emplace_back(kit::AddImage(e, nullptr));
-        const float hue = static_cast<float>(i) / game::GashaponManager::shuffledEggs;
-        gacha->eggPictures.push_back(kit::Painted("ShuffleEgg" + std::to_string(i), 96, 96, [hue] {
-            return art::PaintRoundButton(96, art::ColorF{0.6f + 0.4f * hue, 0.9f - 0.3f * hue, 0.7f + 0.2f * hue, 1.f});
-        }));
     }
+    gacha->eggPictures = parts.gachaEggs;
     GameObject* eggObject = kit::Panel("Egg", screen->transform(), L::kGachaEgg);
     gacha->egg = kit::AddImage(eggObject, nullptr);
     GameObject* newEgg = kit::Panel("NewEgg", screen->transform(), L::kGachaNewLabel);
@@ -895,7 +902,6 @@ void BuildGacha(MainParts& parts) {
         if (auto* gm = g.Get()) gm->DeactivateGasha();
         if (auto* e = growth.Get()) e->SetEvolutionStage();
     }, gacha);
-    gacha->eggSpriteOf = [](int type) { return game::ColorDataController::GetEggSprite(type); };
     gacha->showEggBody = [growth] {
         if (auto* e = growth.Get()) e->ShowBody(game::eAxolotlAge::EGG);
     };

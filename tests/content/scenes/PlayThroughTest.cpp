@@ -266,6 +266,10 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::GashaponManager::getNewEggKey, 0), 1);
     EXPECT_FALSE(ActiveObject("GachaCanvas/EggGacha/Retry")); // the tutorial's egg is not drawn again
     EXPECT_FALSE(ActiveObject("TutorialCanvas/FirstTutorial/GachaHand"));
+    // The drawn type's egg shows in the machine and on the pet.
+    EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Egg")->GetComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_NE(game::ExperienceBehaviour::instance->EggRenderer->sprite, nullptr);
+    EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Shuffled0")->GetComponent<engine::Image>()->sprite, nullptr);
     TapAt(ScreenPointOf("GachaCanvas/EggGacha/TakeEgg"));
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_11); }, 60 * 3));
     ASSERT_TRUE(StepUntil([] { return !ActiveObject("GachaCanvas/EggGacha"); }, 60 * 3));
