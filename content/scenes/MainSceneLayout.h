@@ -86,6 +86,57 @@ inline constexpr int kPointingHandSize = 140;
 inline constexpr float kHintAboveButton = 0.95f;  // world units above a care button's centre
 inline constexpr engine::Vector3 kEvoTapOffset{0.9f, 1.2f, 0.f};
 
+// The release: the net and the light over the pet, the cover that sweeps the screen.
+inline constexpr kit::Box kReleaseNet{{0.5f, 0.5f}, {0.f, -40.f}, {320.f, 320.f}};
+inline constexpr engine::Color kNetColor{0.85f, 0.95f, 1.f, 0.8f};
+inline constexpr kit::Box kReleaseLight{{0.5f, 0.5f}, {0.f, 120.f}, {360.f, 360.f}};
+inline constexpr engine::Color kTransitionColor{0.05f, 0.16f, 0.28f, 1.f};
+inline constexpr float kTransitionSeconds = 1.f;
+inline constexpr float kReleaseSeconds = 1.5f;
+inline constexpr float kScreenButtonTextSize = 28.f;
+
+// The serpent path: a card with a winding row of nodes, the reward card and the way out.
+inline constexpr engine::Color kPathBackdrop{0.04f, 0.1f, 0.2f, 0.85f};
+inline constexpr kit::Box kPathCard{{0.5f, 0.5f}, {0.f, 40.f}, {500.f, 700.f}};
+inline constexpr int kPathNodes = 8;
+inline constexpr engine::Color kEmptyNodeColor{1.f, 1.f, 1.f, 0.25f};
+constexpr kit::Box PathNode(int i) {
+    return {{0.5f, 0.5f}, {(i % 2 == 0 ? -1.f : 1.f) * 90.f, 300.f - static_cast<float>(i) * 62.f}, {70.f, 70.f}};
+}
+inline constexpr kit::Box kPathTitle{{0.5f, 0.5f}, {0.f, 360.f}, {460.f, 60.f}};
+inline constexpr float kPathTitleSize = 36.f;
+inline constexpr engine::Color kDecorationTitle{0.55f, 0.3f, 0.75f, 1.f};
+inline constexpr engine::Color kCoinsTitle{0.85f, 0.6f, 0.1f, 1.f};
+inline constexpr engine::Color kGemsTitle{0.2f, 0.6f, 0.85f, 1.f};
+inline constexpr kit::Box kRewardCard{{0.5f, 0.5f}, {0.f, -220.f}, {220.f, 220.f}};
+inline constexpr kit::Box kRewardItem{{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}};
+inline constexpr kit::Box kPathExit{{0.5f, 0.f}, {0.f, 60.f}, {200.f, 64.f}};
+
+// The egg gacha: the machine, its nine shuffled eggs, the new egg and the buttons below.
+inline constexpr engine::Color kGachaBackdrop{0.05f, 0.16f, 0.28f, 0.9f};
+inline constexpr kit::Box kGachaMachine{{0.5f, 0.5f}, {0.f, 80.f}, {440.f, 560.f}};
+constexpr kit::Box ShuffledEgg(int i) {
+    return {{0.5f, 0.5f}, {static_cast<float>(i % 3 - 1) * 120.f, 260.f - static_cast<float>(i / 3) * 110.f}, {90.f, 90.f}};
+}
+inline constexpr kit::Box kGachaEgg{{0.5f, 0.5f}, {0.f, -90.f}, {160.f, 160.f}};
+inline constexpr kit::Box kGachaNewLabel{{0.5f, 0.5f}, {90.f, -20.f}, {70.f, 70.f}};
+inline constexpr kit::Box kGachaMoreEggs{{0.5f, 0.5f}, {0.f, -200.f}, {200.f, 44.f}};
+inline constexpr kit::Box kGachaTurn{{0.5f, 0.f}, {0.f, 120.f}, {200.f, 64.f}};
+inline constexpr kit::Box kGachaRetry{{0.5f, 0.f}, {-120.f, 120.f}, {200.f, 64.f}};
+inline constexpr kit::Box kGachaPrice{{0.5f, 0.f}, {0.f, -30.f}, {100.f, 32.f}};
+inline constexpr kit::Box kGachaPriceCoin{{0.f, 0.5f}, {-20.f, 0.f}, {40.f, 40.f}};
+inline constexpr kit::Box kGachaTake{{0.5f, 0.f}, {120.f, 120.f}, {200.f, 64.f}};
+inline constexpr float kCrankSeconds = 0.4f;
+inline constexpr float kShuffleSeconds = 1.2f;
+inline constexpr float kGachaExitSeconds = 0.5f;
+
+// The reveal: a light curtain and a glow behind the new look.
+inline constexpr engine::Color kRevealCurtain{1.f, 0.97f, 0.88f, 1.f};
+inline constexpr kit::Box kRevealGlow{{0.5f, 0.5f}, {0.f, 60.f}, {420.f, 420.f}};
+inline constexpr engine::Color kRevealGlowColor{1.f, 0.9f, 0.6f, 0.5f};
+inline constexpr float kRevealSeconds = 2.5f;
+inline constexpr float kRevealExitSeconds = 0.6f;
+
 // The x of care button i of n, centred.
 constexpr float CareButtonX(int i, int n) { return (static_cast<float>(i) - (static_cast<float>(n) - 1.f) / 2.f) * kCareButtonSpacing; }
 

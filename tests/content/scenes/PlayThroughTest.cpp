@@ -17,6 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Core/Quen.h"
 #include "game/Audio/AudioManager.h"
+#include "game/Currency/Inventory.h"
+#include "game/Gacha/GashaponManager.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/eAxolType.h"
@@ -131,6 +135,11 @@ protected:
         Step();
     }
 
+    static bool ActiveObject(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        return go && go->activeInHierarchy();
+    }
+
     static bool Stored(const std::string& key) {
         const auto keys = engine::PlayerPrefs::Keys();
         return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -227,6 +236,75 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     // The evolve button asks for the taps on the pet.
     TapAt(ScreenPointOf("HUD/MainUI/UpperButtons/EvolveButton"));
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_8); }, 60 * 3));
+
+    // Ten taps release the adult: the serpent path opens on its node and pays the first reward.
+    const int released = game::AxolotlEvolution::GetAxolotlIdentifier();
+    const int coinsBefore = game::Inventory::GoldCount();
+    for (int i = 0; i < game::ExperienceBehaviour::tapsToEvolve; ++i) {
+        TapAt(PetOnScreen());
+        Step(3);
+    }
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("ReleaseCanvas/SerpentPath"); }, 60 * 5));
+    auto* path = GameObject::Find("ReleaseCanvas/SerpentPath")->GetComponent<game::SerpentPath>();
+    ASSERT_TRUE(StepUntil([&] { return path->canClose; }, 60 * 5));
+    EXPECT_EQ(game::SerpentPath::GetTotalPath(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SerpentPath::FirstPathKey + "0", -1), released);
+    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward);
+    EXPECT_TRUE(ActiveObject("ReleaseCanvas/SerpentPath/NewItem"));
+    EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
+    const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
+    EXPECT_NE(eggType, 0);
+
+    // Leaving the path opens the egg gacha, with the hand on its crank.
+    TapAt(ScreenPointOf("ReleaseCanvas/SerpentPath/Exit"));
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha"); }, 60 * 2));
+    EXPECT_FALSE(ActiveObject("ReleaseCanvas/SerpentPath"));
+    EXPECT_FALSE(ActiveObject("ReleaseCanvas/Release"));
+    EXPECT_TRUE(ActiveObject("TutorialCanvas/FirstTutorial/GachaHand"));
+    TapAt(ScreenPointOf("GachaCanvas/EggGacha/Turn"));
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha/TakeEgg"); }, 60 * 5));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::GashaponManager::getNewEggKey, 0), 1);
+    EXPECT_FALSE(ActiveObject("GachaCanvas/EggGacha/Retry")); // the tutorial's egg is not drawn again
+    EXPECT_FALSE(ActiveObject("TutorialCanvas/FirstTutorial/GachaHand"));
+    // The drawn type's egg shows in the machine and on the pet.
+    EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Egg")->GetComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_NE(game::ExperienceBehaviour::instance->EggRenderer->sprite, nullptr);
+    EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Shuffled0")->GetComponent<engine::Image>()->sprite, nullptr);
+    TapAt(ScreenPointOf("GachaCanvas/EggGacha/TakeEgg"));
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_11); }, 60 * 3));
+    ASSERT_TRUE(StepUntil([] { return !ActiveObject("GachaCanvas/EggGacha"); }, 60 * 3));
+    TapToContinue();
+    Step(5);
+
+    // Ten taps on the egg hatch it; the reveal lifts and the last line ends the tutorial.
+    for (int i = 0; i < game::ExperienceBehaviour::tapsToEvolve; ++i) {
+        TapAt(PetOnScreen());
+        Step(3);
+    }
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("RevealCanvas/Reveal"); }, 60 * 2));
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5));
+    ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_12); }, 60 * 3));
+    StepSeconds(4);
+    for (int i = 0; i < 6 && (ActiveObject("RevealCanvas/Reveal") || !Stored("FIRST_TUTORIAL_")); ++i) {
+        TapAt(PetOnScreen());
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(ActiveObject("RevealCanvas/Reveal"));
+    EXPECT_FALSE(game::ExperienceBehaviour::instance->isEvolving);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("FIRST_TUTORIAL_", ""), "DONE");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::FirstTutorial::tutorialFinishedKey, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::GashaponManager::getNewEggKey, -1), 0);
+    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward + game::FirstTutorial::finishCoins);
+    EXPECT_EQ(game::AxolotlEvolution::GetAxolotlIdentifier(), eggType);
+    EXPECT_TRUE(ActiveObject("HUD/MainUI"));
+
+    // A restart on the same store finds the baby, with no tutorial.
+    Restart();
+    ThroughTheSplash();
+    EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::BABY));
+    EXPECT_EQ(game::AxolotlEvolution::GetAxolotlIdentifier(), eggType);
+    EXPECT_EQ(game::SerpentPath::GetTotalPath(), 1);
+    EXPECT_FALSE(GameObject::Find("TutorialCanvas/FirstTutorial"));
 }
 
 TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
