@@ -366,6 +366,26 @@ TEST_F(PlayThroughTest, EggNeverShownReopensTheGachaAndHatchesAfterARedraw) {
     EXPECT_TRUE(ActiveObject("HUD/MainUI"));
 }
 
+// The app closed during a hatching's reveal: the egg starts over and hatches with ten taps.
+TEST_F(PlayThroughTest, EggClosedDuringItsRevealHatchesAfterARestart) {
+    ThroughTheSplash();
+    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+    game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::EGG));
+    game::AxolotlEvolution::SetExp(game::ExperienceBehaviour::ThresholdOf(static_cast<int>(game::eAxolotlAge::EGG)));
+    engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 1);
+
+    Restart();
+    ThroughTheSplash();
+    EXPECT_FALSE(ActiveObject("GachaCanvas/EggGacha"));
+    EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(), 0.f);
+    for (int i = 0; i < game::ExperienceBehaviour::tapsToEvolve; ++i) {
+        TapAt(PetOnScreen());
+        Step(3);
+    }
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
+        << game::AxolotlEvolution::GetExp();
+}
+
 TEST_F(PlayThroughTest, RestartDuringTheFirstTutorialStartsItOverWithAFreshPet) {
     ThroughTheSplash();
     game::AxolotlEvolution::SetExp(3.f);
