@@ -60,6 +60,7 @@
 #include "game/UI/UpdateButtonBar.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Currency/CurrencyArea.h"
+#include "game/Currency/Inventory.h"
 #include "game/Input/InputManager.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/CleanTimer.h"
@@ -165,6 +166,8 @@ void BuildManagers(MainParts& parts) {
     source->playOnAwake = false;
     manager->MusicSource = source;
 
+    // Purchases read the wallet in memory: load it now, not when the coin counter first shows.
+    game::Inventory::GetCoinCount();
     GameObject::Create("SongOfTime")->AddComponent<game::SongOfTime>();
     GameObject::Create("Notifications")->AddComponent<game::NotificationController>();
     GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
@@ -880,11 +883,9 @@ void BuildGacha(MainParts& parts) {
         gm->animCount = 0;
         if (auto* an = a.Get()) an->SetTrigger("Turn");
     });
-    retry->onClick.AddListener([g, showChoices] {
-        if (auto* gm = g.Get()) {
-            showChoices(false);
-            gm->Retry();
-        }
+    // The choices stay until the crank turns again: a retry without coins opens the shop instead.
+    retry->onClick.AddListener([g] {
+        if (auto* gm = g.Get()) gm->Retry();
     });
     take->onClick.AddListener([g, showChoices] {
         if (auto* gm = g.Get()) {
@@ -892,7 +893,10 @@ void BuildGacha(MainParts& parts) {
             gm->ExitGasha();
         }
     });
-    anim->AddEventHandler("AddToCount", [g] { if (auto* gm = g.Get()) gm->AddToCount(); }, gacha);
+    anim->AddEventHandler("AddToCount", [g, showChoices] {
+        showChoices(false);
+        if (auto* gm = g.Get()) gm->AddToCount();
+    }, gacha);
     anim->AddEventHandler("TriggerGachaSFX", [g, showChoices] {
         if (auto* gm = g.Get()) gm->TriggerGachaSFX();
         showChoices(true);

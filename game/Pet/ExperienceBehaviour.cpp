@@ -114,10 +114,11 @@ void ExperienceBehaviour::Start() {
     instance = this;
     expChange_ = AxolotlEvolution::ExpChange().Subscribe([this](float e) { CheckEvolution(e); });
     stickerTap_ = StickerController::OnStickerTap().Subscribe([this](eSticker s) { UpdateEvoColor(static_cast<int>(s)); });
+    // An unfinished hatch starts over, before the check: an egg left at its threshold (the app
+    // closed during the reveal) would otherwise refuse every tap.
+    if (currentAge() == static_cast<int>(eAxolotlAge::EGG)) SetExperienceValue(0.0f);
     CheckAxolotlExperience();
     UpdateCurrentSticker();
-    // An unfinished hatch starts over.
-    if (currentAge() == static_cast<int>(eAxolotlAge::EGG)) SetExperienceValue(0.0f);
 }
 
 void ExperienceBehaviour::CheckAxolotlExperience() {

@@ -326,6 +326,66 @@ TEST_F(PlayThroughTest, RestartAfterTheFirstTutorialFindsTheSamePet) {
     EXPECT_FALSE(GameObject::Find("TutorialCanvas/FirstTutorial"));
 }
 
+// A release whose egg was never shown (the app closed on the serpent path) reopens the gacha;
+// after the tutorial the egg can be drawn again for coins before it is taken and hatched.
+TEST_F(PlayThroughTest, EggNeverShownReopensTheGachaAndHatchesAfterARedraw) {
+    ThroughTheSplash();
+    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+    engine::PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 1);
+    game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::EGG));
+    game::AxolotlEvolution::SetExp(0.f);
+    engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
+    game::Inventory::AddCoins(150);
+    const int coins = game::Inventory::GoldCount();
+
+    Restart();
+    ThroughTheSplash();
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha"); }, 60));
+    TapAt(ScreenPointOf("GachaCanvas/EggGacha/Turn"));
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha/Retry"); }, 60 * 5));
+    TapAt(ScreenPointOf("GachaCanvas/EggGacha/Retry"));
+    EXPECT_EQ(game::Inventory::GoldCount(), coins - 100);
+    ASSERT_TRUE(StepUntil([] { return !ActiveObject("GachaCanvas/EggGacha/TakeEgg"); }, 60 * 2));
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha/TakeEgg"); }, 60 * 5));
+    const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
+    TapAt(ScreenPointOf("GachaCanvas/EggGacha/TakeEgg"));
+    ASSERT_TRUE(StepUntil([] { return !ActiveObject("GachaCanvas/EggGacha"); }, 60 * 3));
+
+    for (int i = 0; i < game::ExperienceBehaviour::tapsToEvolve; ++i) {
+        TapAt(PetOnScreen());
+        Step(3);
+    }
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
+        << game::AxolotlEvolution::GetExp() << " taps " << game::ExperienceBehaviour::instance->timesTapped << " pet "
+        << PetOnScreen().x << "," << PetOnScreen().y << " sub " << game::ExperienceBehaviour::instance->hasBabyActionSubscribed
+        << " evo " << game::ExperienceBehaviour::instance->ableToAnimEvo;
+    StepSeconds(4);
+    TapAt(PetOnScreen());
+    ASSERT_TRUE(StepUntil([] { return !ActiveObject("RevealCanvas/Reveal"); }, 60 * 2));
+    EXPECT_EQ(game::AxolotlEvolution::GetAxolotlIdentifier(), eggType);
+    EXPECT_TRUE(ActiveObject("HUD/MainUI"));
+}
+
+// The app closed during a hatching's reveal: the egg starts over and hatches with ten taps.
+TEST_F(PlayThroughTest, EggClosedDuringItsRevealHatchesAfterARestart) {
+    ThroughTheSplash();
+    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+    game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::EGG));
+    game::AxolotlEvolution::SetExp(game::ExperienceBehaviour::ThresholdOf(static_cast<int>(game::eAxolotlAge::EGG)));
+    engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 1);
+
+    Restart();
+    ThroughTheSplash();
+    EXPECT_FALSE(ActiveObject("GachaCanvas/EggGacha"));
+    EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(), 0.f);
+    for (int i = 0; i < game::ExperienceBehaviour::tapsToEvolve; ++i) {
+        TapAt(PetOnScreen());
+        Step(3);
+    }
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
+        << game::AxolotlEvolution::GetExp();
+}
+
 TEST_F(PlayThroughTest, RestartDuringTheFirstTutorialStartsItOverWithAFreshPet) {
     ThroughTheSplash();
     game::AxolotlEvolution::SetExp(3.f);
