@@ -1,0 +1,79 @@
+#pragma once
+// What the main scene's builders hand each other, and the overlay areas built in their own file
+// (the release with the serpent path, the egg gacha, the reveal).
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/Interactions/HungerBehaviour.h"
+#include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Pet/CleanTimer.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/HungerTimer.h"
+#include "game/Pet/LoveTimer.h"
+#include "game/Pet/SleepTimer.h"
+#include "game/Pet/SpriteController.h"
+#include "game/Release/ReleaseEvent.h"
+#include "game/UI/CanvasManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace content::mainscene {
+
+namespace order {
+inline constexpr int kNightSortingOrder = 5;
+inline constexpr int kHudSortingOrder = 10;
+inline constexpr int kReleaseSortingOrder = 14;
+inline constexpr int kGachaSortingOrder = 15;
+inline constexpr int kRevealSortingOrder = 16;
+inline constexpr int kTutorialSortingOrder = 20;
+} // namespace order
+
+using engine::GameObject;
+using engine::Transform;
+
+// What the builders hand each other: the parts later areas bind to.
+struct MainParts {
+    engine::Handle<game::SpriteController> pet;
+    engine::Handle<game::LoveTimer> loveTimer;
+    engine::Handle<game::HungerTimer> hungerTimer;
+    engine::Handle<game::CleanTimer> cleanTimer;
+    engine::Handle<game::SleepTimer> sleepTimer;
+    Transform* hud = nullptr;
+    Transform* mainUI = nullptr;
+    Transform* moneysUI = nullptr;
+    Transform* upperButtons = nullptr;
+    Transform* lowerButtons = nullptr;
+    engine::Handle<engine::Image> experienceFill;
+    engine::Handle<engine::Button> evolveButton;
+    engine::Handle<engine::Button> bookButton;
+    engine::Handle<engine::Button> loveButton;
+    engine::Handle<engine::Button> foodButton;
+    engine::Handle<engine::Button> showerButton;
+    engine::Handle<engine::Button> sleepButton;
+    engine::Handle<GameObject> petRoot;
+    engine::Handle<GameObject> petBody;
+    engine::Handle<game::ShowerheadBehaviour> showerhead;
+    engine::Handle<GameObject> activities;
+    engine::Handle<GameObject> foodMenu;
+    engine::Handle<game::HungerBehaviour> feeding;
+    engine::Handle<game::ExperienceBehaviour> growth;
+    std::vector<engine::Handle<engine::Transform>> waypoints;
+    engine::Handle<engine::Transform> tankCentre;
+    engine::Handle<engine::Transform> expBarTarget;
+    engine::Handle<engine::Transform> coinsTarget;
+    engine::Handle<engine::Transform> exploreTarget;
+    engine::Handle<game::CanvasManager> canvas;
+    engine::Handle<game::ReleaseEvent> release;
+    engine::Handle<engine::Animator> transition;
+    std::vector<std::shared_ptr<engine::Sprite>> gachaEggs;
+};
+
+void BuildRelease(MainParts& parts);
+void BuildGacha(MainParts& parts);
+void BuildReveal(MainParts& parts);
+
+} // namespace content::mainscene
