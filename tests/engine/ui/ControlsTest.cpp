@@ -18,30 +18,7 @@ using namespace engine;
 
 namespace {
 
-class ControlsTest : public test::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        auto* es = GameObject::Create("EventSystem");
-        system = es->AddComponent<EventSystem>();
-        module = es->AddComponent<InputModule>();
-    }
-    RectTransform* Panel(const std::string& name, Transform* parent, Rect screen) {
-        auto* rt = Box(name, parent, {}, screen.size());
-        rt->anchorMin = rt->anchorMax = {0.f, 0.f};
-        rt->pivot = {0.f, 0.f};
-        rt->SetPosition({screen.x, screen.y, 0.f});
-        rt->gameObject()->AddComponent<Image>();
-        return rt;
-    }
-    void Tap(Vector2 p) {
-        module->ProcessPointer(0, p, TouchPhase::Began);
-        module->ProcessPointer(0, p, TouchPhase::Ended);
-    }
-    EventSystem* system = nullptr;
-    InputModule* module = nullptr;
-};
+using ControlsTest = test::UiEventTest;
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     auto* groupObject = Panel("tabs", nullptr, {0, 0, 300, 100});

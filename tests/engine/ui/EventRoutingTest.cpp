@@ -50,36 +50,17 @@ struct DragOnly : MonoBehaviour, IBeginDragHandler, IDragHandler {
     void OnDrag(PointerEventData&) override {}
 };
 
-class EventRoutingTest : public test::UiTest {
+class EventRoutingTest : public test::UiEventTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        UiEventTest::SetUp();
         log.clear();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        auto* es = GameObject::Create("EventSystem");
-        system = es->AddComponent<EventSystem>();
-        module = es->AddComponent<InputModule>();
-    }
-    // An image of the given screen rectangle (the canvas is unscaled: units are pixels).
-    RectTransform* Panel(const std::string& name, Transform* parent, Rect screen) {
-        auto* rt = Box(name, parent, {}, screen.size());
-        rt->anchorMin = rt->anchorMax = {0.f, 0.f};
-        rt->pivot = {0.f, 0.f};
-        rt->SetPosition({screen.x, screen.y, 0.f});
-        rt->gameObject()->AddComponent<Image>();
-        return rt;
-    }
-    void Tap(Vector2 p) {
-        module->ProcessPointer(0, p, TouchPhase::Began);
-        module->ProcessPointer(0, p, TouchPhase::Ended);
     }
     std::string Hit(Vector2 p) {
         auto hits = system->RaycastAll(p);
         return hits.empty() ? "" : hits.front().gameObject->name;
     }
 
-    EventSystem* system = nullptr;
-    InputModule* module = nullptr;
 };
 
 TEST_F(EventRoutingTest, TopmostGraphicWins) {

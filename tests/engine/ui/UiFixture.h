@@ -5,7 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CreateUIObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Rect.h"
+#include "engine/input/TouchPhase.h"
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -32,6 +38,35 @@ protected:
 
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
+};
+
+// The same scene with a raycaster on the canvas and an event system with its input module, for
+// tests that send pointers through the interface.
+class UiEventTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        canvasObject->AddComponent<GraphicRaycaster>();
+        auto* es = GameObject::Create("EventSystem");
+        system = es->AddComponent<EventSystem>();
+        module = es->AddComponent<InputModule>();
+    }
+    // An image of the given screen rectangle (the canvas is unscaled: units are pixels).
+    RectTransform* Panel(const std::string& name, Transform* parent, Rect screen) {
+        auto* rt = Box(name, parent, {}, screen.size());
+        rt->anchorMin = rt->anchorMax = {0.f, 0.f};
+        rt->pivot = {0.f, 0.f};
+        rt->SetPosition({screen.x, screen.y, 0.f});
+        rt->gameObject()->AddComponent<Image>();
+        return rt;
+    }
+    void Tap(Vector2 p) {
+        module->ProcessPointer(0, p, TouchPhase::Began);
+        module->ProcessPointer(0, p, TouchPhase::Ended);
+    }
+
+    EventSystem* system = nullptr;
+    InputModule* module = nullptr;
 };
 
 } // namespace engine::test

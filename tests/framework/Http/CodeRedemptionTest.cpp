@@ -10,34 +10,20 @@
 #include "framework/Core/Settings.h"
 #include "framework/Http/PasswordController.h"
 #include "framework/Net/HttpRequestCore.h"
+#include "peers/ClosedPort.h"
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
 using engine::PlayerPrefs;
+using peers::ClosedPort;
 using peers::Reply;
-
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    int port = ntohs(addr.sin_port);
-    close(fd);
-    return port;
-}
 
 // The game's side: records what it is asked to credit.
 class RecordingPasswordController : public fw::PasswordController {

@@ -3,15 +3,13 @@
 #include "framework/Net/HttpRequestCore.h"
 
 #include "engine/scene/GameObject.h"
+#include "peers/ClosedPort.h"
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -19,22 +17,9 @@ using namespace std::chrono_literals;
 using engine::HttpField;
 using fw::HttpRequestCore;
 using fw::WebRequest;
+using peers::ClosedPort;
 using peers::Reply;
 using peers::TestHttpServer;
-
-// A port on 127.0.0.1 that nothing listens on.
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    int port = ntohs(addr.sin_port);
-    close(fd);
-    return port;
-}
 
 class HttpRequestCoreTest : public engine::test::HeadlessTest {
 protected:
