@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MIRELOT_BUILD_DIR:-$root/build}"
 bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${MIRELOT_JOBS:-$(nproc)}"

@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${MIRELOT_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh" -DMIRELOT_TESTS=ON -DMIRELOT_BENCH=ON "$@"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "${MIRELOT_JOBS:-$(nproc)}" --timeout 300

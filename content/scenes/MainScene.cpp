@@ -632,6 +632,7 @@ void MainScene::Build(engine::Scene&) {
     BuildFoodMenu(parts);
     BuildRewards(parts);
     BuildSwitchboard(parts);
+    mainscene::BuildBook(parts);
     mainscene::BuildRelease(parts);
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);

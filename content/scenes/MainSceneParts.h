@@ -26,6 +26,7 @@ namespace content::mainscene {
 namespace order {
 inline constexpr int kNightSortingOrder = 5;
 inline constexpr int kHudSortingOrder = 10;
+inline constexpr int kBookSortingOrder = 12;
 inline constexpr int kReleaseSortingOrder = 14;
 inline constexpr int kGachaSortingOrder = 15;
 inline constexpr int kRevealSortingOrder = 16;
@@ -70,8 +71,12 @@ struct MainParts {
     engine::Handle<game::ReleaseEvent> release;
     engine::Handle<engine::Animator> transition;
     std::vector<std::shared_ptr<engine::Sprite>> gachaEggs;
+    // The book and the container its pages go under.
+    engine::Handle<GameObject> book;
+    Transform* bookPages = nullptr;
 };
 
+void BuildBook(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
