@@ -585,9 +585,7 @@ void BuildTutorial(MainParts& parts) {
     manager->loveBubble = HintBubble("LoveBubble", overlay->transform(), 0, n);
     manager->feedBubble = HintBubble("FeedBubble", overlay->transform(), 1, n);
     manager->showerBubble = HintBubble("ShowerBubble", overlay->transform(), 2, n);
-    GameObject* pearltle = GameObject::Create("Pearltle");
-    pearltle->SetActive(false);
-    manager->pearltle = pearltle;
+    manager->pearltle = parts.pearltle;
 
     const engine::Vector3 above{0.f, L::kHintAboveButton, 0.f};
     auto* tutorial = GameObject::Create("Tutorial", overlay->transform())->AddComponent<game::FirstTutorial>();
@@ -636,6 +634,9 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildRelease(parts);
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);
+    mainscene::BuildShop(parts);
+    mainscene::BuildDailyReward(parts);
+    mainscene::BuildAdOffers(parts);
     BuildTutorial(parts);
 }
 

@@ -74,11 +74,16 @@ struct MainParts {
     // The book and the container its pages go under.
     engine::Handle<GameObject> book;
     Transform* bookPages = nullptr;
+    // The daily reward's opener on the heads-up display.
+    engine::Handle<GameObject> pearltle;
 };
 
 void BuildBook(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
+void BuildShop(MainParts& parts);
+void BuildDailyReward(MainParts& parts);
+void BuildAdOffers(MainParts& parts);
 
 } // namespace content::mainscene
