@@ -83,7 +83,10 @@ void GemDogManager::SetGemDogFutureData() {
 
 void GemDogManager::DrawGemDogTimer() {
     auto* label = TimeLeftLabel.Get();
-    if (!label || !label->gameObject()->activeInHierarchy()) return;
+    if (!label) return;
+    // Switched on all the way up (the window's own switching on may not have reached it yet).
+    for (const engine::Transform* t = label->transform(); t; t = t->parent())
+        if (!t->gameObject()->activeSelf()) return;
     UpdateText(*label, LanguageWizard::GetGameText(Game::rowIds::UI_DailyReward_Time) + " " + TimeLeft(), 0);
 }
 
