@@ -489,9 +489,10 @@ void BuildRewards(MainParts& parts) {
     particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
                                   kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
                                   kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
+                                  // Other features fly entry 4 as the coin and entry 5 as the gem.
+                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
                                   kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
-                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); }),
-                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); })};
+                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
     auto* stickers = GameObject::Create("Stickers")->AddComponent<game::StickerController>();
     stickers->stickerTarget = parts.expBarTarget;
     stickers->barTween = parts.expBarTarget->GetComponent<game::ScaleTweener>();

@@ -63,8 +63,8 @@ inline constexpr engine::Vector2 kDealCardSize{130.f, 220.f};
 inline constexpr float kDealCardStep = 142.f;
 
 // The tank's offers (world units).
-inline constexpr engine::Vector3 kCoinBubble{-1.95f, 2.05f, 0.f};
-inline constexpr engine::Vector3 kXpBubble{1.95f, 2.05f, 0.f};
+inline constexpr engine::Vector3 kCoinBubble{-1.9f, 1.1f, 0.f};
+inline constexpr engine::Vector3 kXpBubble{1.9f, 1.1f, 0.f};
 inline constexpr engine::Vector3 kJellyfish{1.9f, -2.35f, 0.f};
 inline constexpr engine::Vector3 kGoldenCat{-1.7f, -2.3f, 0.f};
 inline constexpr int kOfferSize = 110;
