@@ -58,7 +58,7 @@ inline constexpr float kSlotTextSize = 30.f;
 inline constexpr kit::Box kTimeLeft{{0.5f, 0.5f}, {0.f, -292.f}, {440.f, 40.f}};
 inline constexpr float kTimeTextSize = 26.f;
 inline constexpr kit::Box kDealsButton{{0.5f, 0.f}, {0.f, 30.f}, {240.f, 64.f}};
-inline constexpr kit::Box kDealsWindow{{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 520.f}};
+inline constexpr kit::Box kDealsWindow{{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 400.f}};
 inline constexpr engine::Vector2 kDealCardSize{130.f, 220.f};
 inline constexpr float kDealCardStep = 142.f;
 
