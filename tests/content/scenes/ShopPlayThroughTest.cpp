@@ -92,9 +92,6 @@ protected:
     }
     void Tap(GameObject* go) { TapAt(ScreenPointOf(go)); }
     static bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
-    static std::string Counter(const char* which) {
-        return GameObject::Find(std::string("HUD/MainUI/MoneysUI/") + which + "/Count")->GetComponent<engine::TextLabel>()->text;
-    }
     static int FlightsInTheAir() {
         auto* particles = game::ParticleManager::instance.Get();
         int n = 0;
