@@ -73,7 +73,7 @@ GameObject* BubbleGroup(const std::string& name, Transform* bubble, std::shared_
 std::shared_ptr<engine::AnimatorController> ReadyChestController() {
     auto ctrl = std::make_shared<engine::AnimatorController>("ChestSlot");
     ctrl->AddBool("Ready Chest");
-    ctrl->AddState("Idle", 1.f, true);
+    ctrl->AddState("Idle", 1.f, true).AnimateRotation("", engine::AnimationCurve({{0.f, 0.f}, {1.f, 0.f}}));
     ctrl->AddState("Ready", 0.8f, true)
         .AnimateRotation("", engine::AnimationCurve({{0.f, 0.f}, {0.25f, 6.f}, {0.75f, -6.f}, {1.f, 0.f}}));
     ctrl->AddTransition("Idle", "Ready").When("Ready Chest").Duration(0.f);

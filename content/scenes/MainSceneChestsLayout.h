@@ -58,7 +58,8 @@ inline constexpr float kRevealTitleSize = 40.f;
 inline constexpr float kRevealTextSize = 28.f;
 inline constexpr float kRevealSeconds = 1.2f;
 
-// The log book page: a 4 x 4 grid of cells, arrows, dots and the selected treasure.
+// The log book page: a card with a 4 x 4 grid of cells, arrows, dots and the selected treasure.
+inline constexpr kit::Box kLogCard{{0.5f, 0.5f}, {0.f, -50.f}, {520.f, 830.f}};
 inline constexpr int kLogColumns = 4, kLogRows = 4;
 inline constexpr float kLogCell = 96.f, kLogSpacing = 106.f;
 constexpr kit::Box LogCell(int i) {

@@ -155,6 +155,9 @@ game::WorldItemsManager* BuildCove(MainParts& parts) {
     manager->animTransition = parts.transition;
     manager->cameraLimitX = 0.f; // the cove fits the view
     Bind(back, manager, &game::WorldItemsManager::OnExit);
+    back->onClick.AddListener([boxRef] {
+        if (auto* b = boxRef.Get()) b->SetActive(false);
+    });
     cove->SetActive(false);
 
     auto* switchboard = parts.canvas.Get();
@@ -168,6 +171,7 @@ game::WorldItemsManager* BuildCove(MainParts& parts) {
 // way to the cove.
 void BuildLogBook(MainParts& parts, game::WorldItemsManager* cove) {
     GameObject* page = kit::Fill("ItemsLog", parts.bookPages);
+    kit::AddImage(kit::Panel("Card", page->transform(), L::kLogCard), CreamPanel("LogCard"));
     auto* log = page->AddComponent<game::ItemLog>();
     GameObject* cells = kit::Fill("Page", page->transform());
     auto* itemPage = cells->AddComponent<game::ItemPage>();

@@ -30,6 +30,8 @@ void Show(const engine::Handle<engine::GameObject>& go, bool on) {
 void WorldItemsManager::OnEnable() { Show(goBackUI, false); }
 
 void WorldItemsManager::OnDisable() {
+    // The back button lives on the interface, not under the cove: it leaves with the cove.
+    Show(goBackUI, false);
     Show(tanksAbeEdit, true);
     for (const auto& go : toHide) Show(go, true);
     if (auto* cm = CanvasManager::instance.Get()) cm->EnableActivitiesUI(true);

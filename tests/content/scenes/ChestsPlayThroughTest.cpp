@@ -270,6 +270,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     ASSERT_TRUE(StepUntil([] { return !Active("TreasureCove"); }, 60 * 3));
     EXPECT_TRUE(Active("HUD/MainUI"));
     EXPECT_TRUE(Active("Backdrop"));
+    EXPECT_FALSE(Active("CoveCanvas/CoveUI"));
 }
 
 } // namespace
