@@ -621,6 +621,21 @@ void FourLeafSeaweed(Ink& k) {
     k.shine(0.36f, 0.28f, 0.06f);
 }
 
+// A transparent square painted through an Ink.
+template <class Draw>
+engine::PixelBuffer Square(int size, Draw&& draw) {
+    engine::PixelBuffer buf(size, size);
+    Painter p(buf);
+    Ink ink{p, static_cast<float>(size)};
+    draw(ink);
+    return buf;
+}
+
+// The dark glassy tile a chest slot sits on.
+void SlotTile(Ink& k, float alpha) {
+    k.fill(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), ColorF::Hex(0x1B3552, alpha));
+}
+
 using TreasurePainter = void (*)(Ink&);
 constexpr std::array<TreasurePainter, kTreasureCount> kPainters{
     Console,      Comb,          Crayons,     OldKey,      Dreidel,       Pizza,      Duck,        AlarmClock,
@@ -636,68 +651,56 @@ constexpr std::array<TreasurePainter, kTreasureCount> kPainters{
 } // namespace
 
 engine::PixelBuffer PaintTreasure(int id, int size) {
-    engine::PixelBuffer buf(size, size);
-    if (id < 0 || id >= kTreasureCount) return buf;
-    Painter p(buf);
-    Ink ink{p, static_cast<float>(size)};
-    kPainters[static_cast<std::size_t>(id)](ink);
-    return buf;
+    if (id < 0 || id >= kTreasureCount) return engine::PixelBuffer(size, size);
+    return Square(size, kPainters[static_cast<std::size_t>(id)]);
 }
 
 engine::PixelBuffer PaintChest(int size) {
-    engine::PixelBuffer buf(size, size);
-    Painter p(buf);
-    Ink k{p, static_cast<float>(size)};
-    k.shadow(k.rect(0.12f, 0.3f, 0.76f, 0.56f, 0.06f));
-    k.part(k.rect(0.12f, 0.46f, 0.76f, 0.4f, 0.04f), kWood);
-    k.part(k.rect(0.1f, 0.26f, 0.8f, 0.24f, 0.1f), kWood.Lighten(0.12f));
-    for (float x : {0.2f, 0.72f}) k.fill(k.rect(x, 0.27f, 0.08f, 0.58f, 0.01f), kGold);
-    k.fill(k.rect(0.12f, 0.46f, 0.76f, 0.05f, 0.f), kGold.Darken(0.1f));
-    k.part(k.rect(0.42f, 0.42f, 0.16f, 0.18f, 0.03f), kGold);
-    k.fill(k.rect(0.485f, 0.49f, 0.03f, 0.07f, 0.01f), kInk);
-    k.shine(0.3f, 0.32f, 0.06f);
-    return buf;
+    return Square(size, [](Ink& k) {
+        k.shadow(k.rect(0.12f, 0.3f, 0.76f, 0.56f, 0.06f));
+        k.part(k.rect(0.12f, 0.46f, 0.76f, 0.4f, 0.04f), kWood);
+        k.part(k.rect(0.1f, 0.26f, 0.8f, 0.24f, 0.1f), kWood.Lighten(0.12f));
+        for (float x : {0.2f, 0.72f}) k.fill(k.rect(x, 0.27f, 0.08f, 0.58f, 0.01f), kGold);
+        k.fill(k.rect(0.12f, 0.46f, 0.76f, 0.05f, 0.f), kGold.Darken(0.1f));
+        k.part(k.rect(0.42f, 0.42f, 0.16f, 0.18f, 0.03f), kGold);
+        k.fill(k.rect(0.485f, 0.49f, 0.03f, 0.07f, 0.01f), kInk);
+        k.shine(0.3f, 0.32f, 0.06f);
+    });
 }
 
 engine::PixelBuffer PaintLockedSlot(int size) {
-    engine::PixelBuffer buf(size, size);
-    Painter p(buf);
-    Ink k{p, static_cast<float>(size)};
-    k.fill(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), ColorF::Hex(0x1B3552, 0.75f));
-    k.p.Stroke(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), k.u(0.03f), ColorF::Hex(0x8FB8D8, 0.8f));
-    k.p.Stroke(k.rect(0.36f, 0.22f, 0.28f, 0.34f, 0.14f), k.u(0.1f), kSilver.Darken(0.55f));
-    k.p.Stroke(k.rect(0.36f, 0.22f, 0.28f, 0.34f, 0.14f), k.u(0.06f), kSilver);
-    k.part(k.rect(0.28f, 0.42f, 0.44f, 0.36f, 0.06f), kGold);
-    k.fill(k.circle(0.5f, 0.56f, 0.05f), kInk);
-    k.fill(k.rect(0.48f, 0.58f, 0.04f, 0.1f, 0.01f), kInk);
-    return buf;
+    return Square(size, [](Ink& k) {
+        SlotTile(k, 0.75f);
+        k.p.Stroke(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), k.u(0.03f), ColorF::Hex(0x8FB8D8, 0.8f));
+        k.p.Stroke(k.rect(0.36f, 0.22f, 0.28f, 0.34f, 0.14f), k.u(0.1f), kSilver.Darken(0.55f));
+        k.p.Stroke(k.rect(0.36f, 0.22f, 0.28f, 0.34f, 0.14f), k.u(0.06f), kSilver);
+        k.part(k.rect(0.28f, 0.42f, 0.44f, 0.36f, 0.06f), kGold);
+        k.fill(k.circle(0.5f, 0.56f, 0.05f), kInk);
+        k.fill(k.rect(0.48f, 0.58f, 0.04f, 0.1f, 0.01f), kInk);
+    });
 }
 
 engine::PixelBuffer PaintEmptySlot(int size) {
-    engine::PixelBuffer buf(size, size);
-    Painter p(buf);
-    Ink k{p, static_cast<float>(size)};
-    k.fill(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), ColorF::Hex(0x1B3552, 0.55f));
-    k.p.Stroke(k.rect(0.08f, 0.08f, 0.84f, 0.84f, 0.16f), k.u(0.025f), ColorF::Hex(0xFFFFFF, 0.55f));
-    k.fill(k.rect(0.3f, 0.4f, 0.4f, 0.28f, 0.04f), ColorF::Hex(0xFFFFFF, 0.18f));
-    k.fill(k.rect(0.28f, 0.32f, 0.44f, 0.12f, 0.05f), ColorF::Hex(0xFFFFFF, 0.24f));
-    return buf;
+    return Square(size, [](Ink& k) {
+        SlotTile(k, 0.55f);
+        k.p.Stroke(k.rect(0.08f, 0.08f, 0.84f, 0.84f, 0.16f), k.u(0.025f), ColorF::Hex(0xFFFFFF, 0.55f));
+        k.fill(k.rect(0.3f, 0.4f, 0.4f, 0.28f, 0.04f), ColorF::Hex(0xFFFFFF, 0.18f));
+        k.fill(k.rect(0.28f, 0.32f, 0.44f, 0.12f, 0.05f), ColorF::Hex(0xFFFFFF, 0.24f));
+    });
 }
 
 engine::PixelBuffer PaintMapSticker(int size) {
-    engine::PixelBuffer buf(size, size);
-    Painter p(buf);
-    Ink k{p, static_cast<float>(size)};
-    const Shape map = k.poly({{0.14f, 0.24f}, {0.38f, 0.16f}, {0.62f, 0.24f}, {0.86f, 0.16f}, {0.86f, 0.76f}, {0.62f, 0.84f},
-                              {0.38f, 0.76f}, {0.14f, 0.84f}});
-    k.shadow(map);
-    k.part(map, kPaper, 0.2f);
-    k.line(0.38f, 0.18f, 0.38f, 0.76f, 0.015f, kBrown.WithAlpha(0.5f));
-    k.line(0.62f, 0.24f, 0.62f, 0.82f, 0.015f, kBrown.WithAlpha(0.5f));
-    k.p.DrawPolyline({k.v(0.22f, 0.7f), k.v(0.34f, 0.52f), k.v(0.5f, 0.6f), k.v(0.62f, 0.42f)}, k.u(0.03f), kBrown);
-    k.line(0.64f, 0.32f, 0.76f, 0.44f, 0.045f, kRed);
-    k.line(0.76f, 0.32f, 0.64f, 0.44f, 0.045f, kRed);
-    return buf;
+    return Square(size, [](Ink& k) {
+        const Shape map = k.poly({{0.14f, 0.24f}, {0.38f, 0.16f}, {0.62f, 0.24f}, {0.86f, 0.16f}, {0.86f, 0.76f}, {0.62f, 0.84f},
+                                  {0.38f, 0.76f}, {0.14f, 0.84f}});
+        k.shadow(map);
+        k.part(map, kPaper, 0.2f);
+        k.line(0.38f, 0.18f, 0.38f, 0.76f, 0.015f, kBrown.WithAlpha(0.5f));
+        k.line(0.62f, 0.24f, 0.62f, 0.82f, 0.015f, kBrown.WithAlpha(0.5f));
+        k.p.DrawPolyline({k.v(0.22f, 0.7f), k.v(0.34f, 0.52f), k.v(0.5f, 0.6f), k.v(0.62f, 0.42f)}, k.u(0.03f), kBrown);
+        k.line(0.64f, 0.32f, 0.76f, 0.44f, 0.045f, kRed);
+        k.line(0.76f, 0.32f, 0.64f, 0.44f, 0.045f, kRed);
+    });
 }
 
 engine::PixelBuffer PaintCoveWall(int width, int height) {

@@ -4,6 +4,7 @@
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"
 #include "content/art/Treasures.h"
+#include "content/scenes/MainSceneChestsKit.h"
 #include "content/scenes/MainSceneChestsLayout.h"
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/SceneKit.h"
@@ -35,27 +36,7 @@ using engine::Color;
 using kit::Box;
 namespace L = layout::chests;
 
-template <typename T>
-void Bind(engine::Button* button, T* target, void (T::*action)()) {
-    engine::Handle<T> handle(target);
-    button->onClick.AddListener([handle, action] {
-        if (auto* t = handle.Get()) (t->*action)();
-    });
-}
-
-std::shared_ptr<engine::Sprite> Panel(const std::string& name) {
-    return kit::Painted(name, 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
-    }, 40);
-}
-
-std::shared_ptr<engine::Sprite> AccentButton() {
-    return kit::Painted("ChestButton", 120, 60, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
-    }, 28);
-}
+using chestskit::Bind;
 
 std::shared_ptr<engine::Sprite> CloseIcon() {
     return kit::Painted("ChestClose", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0xE2574C)); });
@@ -83,13 +64,13 @@ std::shared_ptr<engine::AnimatorController> ReadyChestController() {
 
 game::ChestPurchaser* BuildPurchaser(Transform* area, std::shared_ptr<engine::Sprite> locked) {
     GameObject* panel = kit::Panel("ChestPurchaser", area, L::kPurchasePanel);
-    kit::AddImage(panel, Panel("ChestPanel"), Color::white(), true);
+    kit::AddImage(panel, chestskit::CreamPanel("ChestPanel"), Color::white(), true);
     auto* purchaser = panel->AddComponent<game::ChestPurchaser>();
     kit::AddImage(kit::Panel("Lock", panel->transform(), L::kPurchaseLock), std::move(locked));
     GameObject* price = kit::Panel("Price", panel->transform(), L::kPurchasePrice);
     kit::AddImage(kit::Panel("Gem", price->transform(), L::kPurchaseGem), kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
     kit::AddLabel("Amount", price->transform(), {{1.f, 0.5f}, {0.f, 0.f}, {100.f, 50.f}}, std::to_string(purchaser->SlotPrice), 40.f);
-    auto* confirm = kit::AddButton("Confirm", panel->transform(), L::kPurchaseConfirm, AccentButton());
+    auto* confirm = kit::AddButton("Confirm", panel->transform(), L::kPurchaseConfirm, chestskit::AccentFace("ChestButton"));
     kit::AddLocalizedLabel("Label", confirm->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kPurchaseConfirm.size},
                            game::Game::rowIds::General_Ok, 28.f);
     Bind(confirm, purchaser, &game::ChestPurchaser::ConfirmPurchase);
@@ -125,7 +106,7 @@ void BuildChests(MainParts& parts) {
         slot->ChestRenderer = go->GetComponent<engine::Image>();
         slot->TimerLabel = kit::AddLabel("Timer", go->transform(), L::kSlotTimer, "", L::kSlotTimerSize);
         GameObject* bubble = kit::Panel("PopUp", go->transform(), L::kSlotBubble);
-        kit::AddImage(bubble, Panel("SlotBubble"));
+        kit::AddImage(bubble, chestskit::CreamPanel("SlotBubble"));
         // The scene's placement: the coin offer shows, the ad offer never does.
         slot->GoldGroup = BubbleGroup("GoldGroup", bubble->transform(), coin, std::to_string(game::ChestSlot::speedUpPrice));
         GameObject* ad = BubbleGroup("AdGroup", bubble->transform(), kit::Painted("AdStar", 64, 64, [] { return art::PaintStar(64); }),
@@ -148,7 +129,7 @@ void BuildChests(MainParts& parts) {
 
     // Full slots: a tap on the trip button offers what can be done with them.
     GameObject* popUpObject = kit::Panel("PopUpChest", parts.hud, L::kChestPopUp);
-    kit::AddImage(popUpObject, Panel("ChestPopUpPanel"), Color::white(), true);
+    kit::AddImage(popUpObject, chestskit::CreamPanel("ChestPopUpPanel"), Color::white(), true);
     auto* popUp = popUpObject->AddComponent<game::PopUpChest>();
     popUp->slots = slots;
     const auto face = kit::Painted("ChestPopUpFace", 128, 128, [] { return art::PaintRoundButton(128, art::Palette::Aquarium().cream); });

@@ -4,6 +4,7 @@
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"
 #include "content/art/Treasures.h"
+#include "content/scenes/MainSceneChestsKit.h"
 #include "content/scenes/MainSceneChestsLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
@@ -41,26 +42,11 @@ namespace L = layout::chests;
 
 constexpr int kItemPicture = 128;
 
-template <typename T>
-void Bind(engine::Button* button, T* target, void (T::*action)()) {
-    engine::Handle<T> handle(target);
-    button->onClick.AddListener([handle, action] {
-        if (auto* t = handle.Get()) (t->*action)();
-    });
-}
-
-std::shared_ptr<engine::Sprite> CreamPanel(const std::string& name) {
-    return kit::Painted(name, 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
-    }, 40);
-}
+using chestskit::Bind;
+using chestskit::CreamPanel;
 
 engine::Button* TextButton(const std::string& name, Transform* parent, const Box& box, game::Game::rowIds row) {
-    auto* button = kit::AddButton(name, parent, box, kit::Painted("TreasureButton", 120, 60, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
-    }, 28));
+    auto* button = kit::AddButton(name, parent, box, chestskit::AccentFace("TreasureButton"));
     kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, box.size}, row, 28.f);
     return button;
 }
