@@ -636,6 +636,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildRelease(parts);
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);
+    mainscene::BuildChests(parts);
+    mainscene::BuildTreasures(parts);
     BuildTutorial(parts);
 }
 

@@ -22,7 +22,7 @@ inline constexpr engine::Vector3 kBubbles[] = {{-2.1f, -2.8f, 0.f}, {-1.7f, 0.4f
 inline constexpr engine::Vector3 kWaypoints[] = {{-1.5f, 0.2f, 0.f}, {1.4f, -1.2f, 0.f}, {0.2f, 0.8f, 0.f}, {-1.1f, -1.6f, 0.f}};
 inline constexpr engine::Vector3 kExpBarTarget{-0.3f, 3.8f, 0.f};
 inline constexpr engine::Vector3 kCoinsTarget{-2.2f, 4.3f, 0.f};
-inline constexpr engine::Vector3 kExploreTarget{1.8f, -4.3f, 0.f};
+inline constexpr engine::Vector3 kExploreTarget{2.1f, -2.32f, 0.f}; // under the trip button
 
 // Heads-up display along the top.
 inline constexpr kit::Box kCoins{{0.f, 1.f}, {20.f, -20.f}, {150.f, 56.f}};

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class AxolotlChest;
+
 class PetBehaviour : public engine::MonoBehaviour {
 public:
     static constexpr float centerSpeed = 0.03f;
@@ -30,6 +32,8 @@ public:
     float MinX = -10.0f;
     float MaxX = 10.0f;
     float speed = 1.0f;
+    // The chest the pet carries back from trips and treasure hunts.
+    engine::Handle<AxolotlChest> Chest;
     engine::CallbackList<> OnNewTargetPosition;
 
     // Stops the wander and walks straight to the target, `step` of the way per fixed step.
