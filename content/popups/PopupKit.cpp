@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Text/LanguageWizard.h"
 
 namespace content::popups {
 
@@ -27,6 +28,13 @@ void Place(engine::RectTransform* rt, engine::Vector2 position, engine::Vector2 
 }
 
 } // namespace
+
+std::string PopupFont() {
+    const auto font = game::LanguageWizard::CurrentFont();
+    return font && !font->fontSet.empty() ? font->fontSet : std::string(kFont);
+}
+
+std::string Localized(game::Game::rowIds row) { return game::LanguageWizard::GetGameText(row); }
 
 engine::Color ToColor(art::ColorF c) { return engine::Color{c.r, c.g, c.b, c.a}; }
 
@@ -85,7 +93,7 @@ engine::Text* AddText(engine::Transform* parent, const std::string& name, const 
     Place(AsRect(go), position, size);
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
-    label->font = kFont;
+    label->font = PopupFont();
     label->fontSize = fontSize;
     label->alignment = alignment;
     label->color = ToColor(art::Palette::Aquarium().text);
@@ -99,7 +107,7 @@ engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& na
     Place(AsRect(go), position, size);
     auto* label = go->AddComponent<engine::TextLabel>();
     label->text = text;
-    label->font = kFont;
+    label->font = PopupFont();
     label->fontSize = fontSize;
     label->alignment = engine::TextAlignmentOptions::Center;
     label->color = ToColor(art::Palette::Aquarium().text);

@@ -194,7 +194,7 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     Lift(pet);
     Step(2);
     EXPECT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f);
-    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
     EXPECT_TRUE(Stored("LoveTimerStart"));
     EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
