@@ -45,7 +45,7 @@ TEST(TextTables, ShapeOfBothTables) {
     ASSERT_GE(game.Rows.size(), 112u);
     ASSERT_EQ(treasures.Rows.size(), 60u);
     EXPECT_EQ(Game::rowNames.front(), "tutorial_1");
-    EXPECT_EQ(Game::rowNames.back(), "privacy_center");
+    EXPECT_EQ(Game::rowNames[94], "privacy_center");
     EXPECT_EQ(static_cast<int>(Game::rowIds::privacy_center), 94);
     EXPECT_EQ(static_cast<int>(Game::rowIds::Settings_1), 31);
     EXPECT_EQ(static_cast<int>(Treasures::rowIds::item_59), 59);
