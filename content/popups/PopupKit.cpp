@@ -13,6 +13,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/Text/LanguageWizard.h"
 
+#include <algorithm>
+
 namespace content::popups {
 
 namespace {
@@ -98,6 +100,12 @@ engine::Text* AddText(engine::Transform* parent, const std::string& name, const 
     label->alignment = alignment;
     label->color = ToColor(art::Palette::Aquarium().text);
     label->raycastTarget = false;
+    // A longer translation shrinks to fit its box (down to a readable floor) instead of losing
+    // the lines that do not fit.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = fontSize;
+    label->resizeTextMinSize = std::max(12, fontSize * 11 / 20);
+    label->verticalOverflow = engine::Text::VerticalWrapMode::Overflow; // at the floor, spill rather than drop
     return label;
 }
 
@@ -112,6 +120,9 @@ engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& na
     label->alignment = engine::TextAlignmentOptions::Center;
     label->color = ToColor(art::Palette::Aquarium().text);
     label->raycastTarget = false;
+    label->enableAutoSizing = true;
+    label->fontSizeMax = fontSize;
+    label->fontSizeMin = std::max(12.f, fontSize * 0.55f);
     return label;
 }
 
