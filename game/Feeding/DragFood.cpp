@@ -74,9 +74,12 @@ void DragFood::OnDrag(engine::PointerEventData& eventData) {
         dragged_ = true;
         // A food on an interface canvas is drawn in screen pixels (every canvas is an overlay):
         // it goes under the pointer there, while the drop is tested at the world point.
-        if (dynamic_cast<engine::RectTransform*>(transform()))
-            transform()->SetPosition({eventData.position.x, eventData.position.y, transform()->position().z});
-        else
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) {
+            // The food's middle goes under the pointer, whatever its pivot.
+            const engine::Vector3 at = rt->position();
+            const engine::Vector2 middle = rt->worldRect().center();
+            rt->SetPosition({eventData.position.x + at.x - middle.x, eventData.position.y + at.y - middle.y, at.z});
+        } else
             transform()->SetPosition(worldPoint_);
     }
     Animate("Amazd Sadness", true);
