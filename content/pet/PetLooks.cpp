@@ -3,6 +3,7 @@
 #include "content/anim/PetAnimator.h"
 #include "content/art/AxolotlPreview.h"
 #include "content/art/PetParts.h"
+#include "content/pet/PetEyelids.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Pet/PetSkinController.h"
@@ -96,10 +97,30 @@ const Assembly kChild{{{"Body", {0.f, 0.f, 0.f}, 2, false},
                       {{"Gills R", {0.58f, 0.25f, 0.f}, 1, false}, {"Gills L", {-0.58f, 0.25f, 0.f}, 1, true}},
                       {"Hat", {0.f, 0.95f, 0.f}, 6, false}};
 
-void Assemble(engine::GameObject* bodyObject, game::PetSkinController& skin, const Assembly& a) {
+// Where the eyes are on each age's face: their middle, the distance between them and their size.
+struct Eyes {
+    engine::Vector3 at;
+    float spacing, radius;
+};
+constexpr Eyes kAdultEyes{{0.f, 0.63f, 0.f}, 0.92f, 0.155f};
+constexpr Eyes kBabyEyes{{0.f, 0.07f, 0.f}, 0.45f, 0.13f};
+constexpr Eyes kChildEyes{{0.f, 0.09f, 0.f}, 0.56f, 0.145f};
+
+void Assemble(engine::GameObject* bodyObject, game::PetSkinController& skin, const Assembly& a, const Eyes& eyes,
+              engine::Animator* animator) {
     for (int i = 0; i < a.bodyParts; ++i) skin.body.push_back(AddRenderer(bodyObject, a.body[i]));
     for (const Slot& g : a.gills) skin.gills.push_back(AddRenderer(bodyObject, g));
     skin.hat = AddRenderer(bodyObject, a.hat);
+    // Lids over the eyes, on top of the face (under the hat), shown while the pet sleeps.
+    const int w = static_cast<int>((eyes.spacing + eyes.radius * 3.f) * 100.f), h = static_cast<int>(eyes.radius * 3.f * 100.f);
+    const float spacing = eyes.spacing * 100.f, radius = eyes.radius * 100.f;
+    auto* lids = AddRenderer(bodyObject, {"Lids", eyes.at, 6, false});
+    lids->sprite = engine::Sprite::Create(std::string(bodyObject->name) + "/Lids", w, h,
+                                          [=] { return art::PaintClosedEyes(w, h, spacing, radius); });
+    lids->SetEnabled(false);
+    auto* eyelids = bodyObject->AddComponent<PetEyelids>();
+    eyelids->animator = animator;
+    eyelids->lids = lids;
 }
 
 // Shared young shapes, painted pale; the type's colour material tints them.
@@ -199,13 +220,13 @@ PetRig PetLooks::BuildPet(engine::Transform* parent) {
             continue;
         }
         if (age == game::eAxolotlAge::ADULT) {
-            Assemble(bodyObject, *skin, kAdult);
+            Assemble(bodyObject, *skin, kAdult, kAdultEyes, rig.animator);
             continue;
         }
         if (age == game::eAxolotlAge::FREE) continue;
         const bool isBaby = age == game::eAxolotlAge::BABY;
         const YoungSprites& y = isBaby ? baby : child;
-        Assemble(bodyObject, *skin, isBaby ? kBaby : kChild);
+        Assemble(bodyObject, *skin, isBaby ? kBaby : kChild, isBaby ? kBabyEyes : kChildEyes, rig.animator);
         auto& bodySprites = age == game::eAxolotlAge::BABY ? skin->babyBody : skin->childBody;
         auto& gillSprites = age == game::eAxolotlAge::BABY ? skin->babyGills : skin->childGills;
         bodySprites = {y.body, y.tail, y.limb, y.limb};

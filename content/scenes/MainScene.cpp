@@ -230,12 +230,24 @@ void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::
     kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
 }
 
+// A full-height column as wide as the tank, centred: in a window wider than the tank the
+// interface stays over the tank instead of running to the window's edges.
+void KeepInTankColumn(Transform* t) {
+    auto* rt = static_cast<engine::RectTransform*>(t);
+    rt->anchorMin = {0.5f, 0.f};
+    rt->anchorMax = {0.5f, 1.f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {0.f, 0.f};
+    rt->sizeDelta = {kit::kReferenceResolution.x, 0.f};
+}
+
 // The interface canvas and its groups: the counters, the upper buttons and the lower (care)
 // buttons, all under the main interface that the tutorials and menus hide.
 void BuildHud(MainParts& parts) {
     GameObject* canvas = kit::RootCanvas("HUD", kHudSortingOrder);
     parts.hud = canvas->transform();
     parts.mainUI = kit::Fill("MainUI", parts.hud)->transform();
+    KeepInTankColumn(parts.mainUI);
     parts.moneysUI = kit::Fill("MoneysUI", parts.mainUI)->transform();
     parts.upperButtons = kit::Fill("UpperButtons", parts.mainUI)->transform();
     parts.lowerButtons = kit::Fill("LowerButtons", parts.mainUI)->transform();
@@ -250,8 +262,15 @@ void BuildHud(MainParts& parts) {
 
     GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
     kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
-                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
+    // The fill sits inside the frame's rim, painted at its own size so its rounded ends keep their
+    // shape as it grows.
+    GameObject* fillObject = kit::Fill("Fill", bar->transform());
+    auto* fillRect = static_cast<engine::RectTransform*>(fillObject->transform());
+    fillRect->sizeDelta = {-2.f * L::kExperienceInset, -2.f * L::kExperienceInset};
+    constexpr int fillW = static_cast<int>(L::kExperienceBar.size.x - 2.f * L::kExperienceInset);
+    constexpr int fillH = static_cast<int>(L::kExperienceBar.size.y - 2.f * L::kExperienceInset);
+    auto* fill = kit::AddImage(fillObject, kit::Painted("BarFill", fillW, fillH, [] { return art::PaintBarFill(fillW, fillH); }),
+                               L::kExperienceColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.f;
@@ -557,6 +576,7 @@ void BuildTutorial(MainParts& parts) {
     const int n = static_cast<int>(std::size(kCareButtons));
     GameObject* canvas = kit::RootCanvas("TutorialCanvas", kTutorialSortingOrder);
     GameObject* overlay = kit::Fill("FirstTutorial", canvas->transform());
+    KeepInTankColumn(overlay->transform());
     GameObject* popUp = kit::Fill("PopUp", overlay->transform());
     popUp->SetActive(false);
     GameObject* dialog = kit::Panel("Dialog", popUp->transform(), L::kTutorialDialog);

@@ -31,11 +31,13 @@ inline constexpr kit::Box kGems{{0.f, 1.f}, {185.f, -20.f}, {150.f, 56.f}};
 inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
 inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
 inline constexpr float kCounterTextSize = 34.f;
-inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-50.f, -100.f}, {320.f, 36.f}};
+inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-64.f, -100.f}, {320.f, 36.f}};
 inline constexpr engine::Color kExperienceColor{0.55f, 0.85f, 0.45f, 1.f};
-inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {195.f, -112.f}, {120.f, 52.f}};
+inline constexpr float kExperienceInset = 6.f; // the frame's rim around the fill
+// Wide enough for the longest translation of its label.
+inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {182.f, -112.f}, {150.f, 52.f}};
 inline constexpr float kEvolveTextSize = 28.f;
-inline constexpr kit::Box kEvolveArrow{{0.5f, 1.f}, {195.f, -216.f}, {48.f, 48.f}};
+inline constexpr kit::Box kEvolveArrow{{0.5f, 1.f}, {182.f, -216.f}, {48.f, 48.f}};
 inline constexpr kit::Box kEvolutionSteps{{0.5f, 0.5f}, {0.f, 190.f}, {480.f, 44.f}};
 inline constexpr float kEvolutionStepSize = 40.f;
 inline constexpr float kEvolutionStepSpacing = 46.f;
@@ -84,7 +86,7 @@ inline constexpr kit::Box kTutorialArrow{{1.f, 0.f}, {-22.f, 14.f}, {40.f, 40.f}
 inline constexpr kit::Box kTutorialNext{{0.5f, 0.f}, {0.f, -36.f}, {180.f, 56.f}};
 inline constexpr float kTutorialNextSize = 28.f;
 // Pivot at the top: turned half round it hangs up from the anchor, its tip at the bar.
-inline constexpr kit::Box kSignalArrow{{0.5f, 1.f}, {-50.f, -196.f}, {56.f, 56.f}};
+inline constexpr kit::Box kSignalArrow{{0.5f, 1.f}, {-64.f, -196.f}, {56.f, 56.f}};
 inline constexpr kit::Box kShowerArrow{{0.5f, 0.5f}, {0.f, 150.f}, {80.f, 80.f}};
 inline constexpr kit::Box kGachaHand{{0.5f, 0.5f}, {0.f, -120.f}, {120.f, 120.f}};
 inline constexpr float kBubbleHintSize = 150.f;

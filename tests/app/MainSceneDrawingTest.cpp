@@ -12,7 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/FirstTutorial.h"
+#include "engine/core/SystemLanguage.h"
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
@@ -165,6 +167,36 @@ TEST_F(MainSceneDrawingTest, TheTutorialHandPointsAtTheButtonOfEachCareStep) {
     EXPECT_NEAR(drawn.center().x, buttonX, L::kCareButtonSize * 0.3f);
     EXPECT_LE(drawn.y, buttonTop + 4.f) << "the fingertip touches the button";
     EXPECT_GT(drawn.y + drawn.height, buttonTop) << "the hand stands above it";
+}
+
+// The labels of the interface keep their ink inside their boxes in every language.
+TEST_F(MainSceneDrawingTest, LabelsKeepTheirInkInsideTheirBoxesInEveryLanguage) {
+    using engine::SystemLanguage;
+    const SystemLanguage languages[] = {SystemLanguage::English, SystemLanguage::Spanish, SystemLanguage::French,
+                                        SystemLanguage::Portuguese, SystemLanguage::Russian, SystemLanguage::ChineseSimplified,
+                                        SystemLanguage::ChineseTraditional, SystemLanguage::Japanese, SystemLanguage::German,
+                                        SystemLanguage::Italian, SystemLanguage::Korean, SystemLanguage::Thai,
+                                        SystemLanguage::Indonesian};
+    const char* labels[] = {"HUD/MainUI/UpperButtons/EvolveButton/Label", "TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label"};
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label") != nullptr; }, 60));
+    for (SystemLanguage language : languages) {
+        game::LanguageWizard::SetLanguage(language);
+        Step(2);
+        for (const char* path : labels) {
+            SCOPED_TRACE(std::string(engine::ToString(language)) + " " + path);
+            GameObject* go = GameObject::Find(path);
+            ASSERT_NE(go, nullptr);
+            const engine::Rect box = static_cast<engine::RectTransform*>(go->transform())->worldRect();
+            const engine::Rect ink = DrawnBox(go, "label");
+            ASSERT_GT(ink.width, 0.f) << "drawn";
+            const float slack = 3.f; // the outline
+            EXPECT_GE(ink.x, box.x - slack);
+            EXPECT_GE(ink.y, box.y - slack);
+            EXPECT_LE(ink.x + ink.width, box.x + box.width + slack);
+            EXPECT_LE(ink.y + ink.height, box.y + box.height + slack);
+        }
+    }
+    game::LanguageWizard::SetLanguage(SystemLanguage::English);
 }
 
 TEST_F(MainSceneDrawingTest, TheTutorialTextBoxLeavesThePetInView) {

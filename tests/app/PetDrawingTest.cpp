@@ -48,12 +48,13 @@ protected:
     }
 
     // The pet of a type at an age, alone on black, drawn once.
-    PixelBuffer DrawPet(int type, game::eAxolotlAge age, const std::string& name) {
+    PixelBuffer DrawPet(int type, game::eAxolotlAge age, const std::string& name, bool asleep = false) {
         game::AxolotlEvolution::SetAxolotlIdentifier(type);
         game::AxolotlEvolution::SetAge(static_cast<int>(age));
         content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
         rig.ages[static_cast<std::size_t>(age)]->SetActive(true);
         rig.animator->SetEnabled(false); // the resting pose
+        if (asleep) rig.animator->SetBool("Sleep", true);
         Step();
         window->Render();
         PixelBuffer frame = engine::ScreenCapture(*window).Capture();
@@ -144,6 +145,30 @@ TEST_F(PetDrawingTest, EveryAgeIsOnePieceWithItsHeadAndGillsSymmetric) {
             EXPECT_EQ(loose, 0) << pieces.size() << " pieces";
             EXPECT_LT(Asymmetry(s), 0.04);
         }
+    }
+}
+
+// Asleep, the eyes close: where the open eye was dark, a lid in the body's colour.
+TEST_F(PetDrawingTest, ASleepingPetClosesItsEyes) {
+    using game::eAxolotlAge;
+    struct Case { eAxolotlAge age; float eyeX, eyeY; };
+    // Eye centres in world units, scaled by each age's body scale.
+    const Case cases[] = {{eAxolotlAge::ADULT, -0.46f, 0.63f}, {eAxolotlAge::CHILD, -0.28f * 0.8f, 0.09f * 0.8f},
+                          {eAxolotlAge::BABY, -0.224f * 0.65f, 0.072f * 0.65f}};
+    const int pink = static_cast<int>(game::eAxolType::Pink_Simple);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.age));
+        const int x = kSize / 2 + static_cast<int>(c.eyeX * 100.f), y = kSize / 2 - static_cast<int>(c.eyeY * 100.f);
+        const auto brightness = [&](const PixelBuffer& f) {
+            int sum = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) sum += f.At(x + dx, y + dy).r;
+            return sum / 25;
+        };
+        const int awake = brightness(DrawPet(pink, c.age, "awake-" + std::to_string(static_cast<int>(c.age))));
+        const int asleep = brightness(DrawPet(pink, c.age, "asleep-" + std::to_string(static_cast<int>(c.age)), true));
+        EXPECT_LT(awake, 100) << "an open eye is dark";
+        EXPECT_GT(asleep, 150) << "a closed eye shows the lid";
     }
 }
 
