@@ -118,7 +118,9 @@ inline constexpr engine::Color kDecorationTitle{0.55f, 0.3f, 0.75f, 1.f};
 inline constexpr engine::Color kCoinsTitle{0.85f, 0.6f, 0.1f, 1.f};
 inline constexpr engine::Color kGemsTitle{0.2f, 0.6f, 0.85f, 1.f};
 inline constexpr kit::Box kRewardCard{{0.5f, 0.5f}, {0.f, -220.f}, {220.f, 220.f}};
-inline constexpr kit::Box kRewardItem{{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}};
+inline constexpr kit::Box kRewardItem{{0.5f, 0.5f}, {0.f, 12.f}, {140.f, 140.f}};
+inline constexpr kit::Box kRewardAmount{{0.5f, 0.f}, {0.f, 8.f}, {200.f, 44.f}};
+inline constexpr float kRewardAmountSize = 36.f;
 inline constexpr kit::Box kPathExit{{0.5f, 0.f}, {0.f, 60.f}, {200.f, 64.f}};
 
 // The egg gacha: the machine, its nine shuffled eggs, the new egg and the buttons below.

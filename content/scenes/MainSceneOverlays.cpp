@@ -207,6 +207,7 @@ void BuildRelease(MainParts& parts) {
     kit::AddImage(card, PanelSprite("RewardCard", pal.white, pal.accent));
     auto* sticker = card->AddComponent<game::BFDNewSticker>();
     sticker->itemDisplay = kit::AddImage(kit::Panel("Item", card->transform(), L::kRewardItem), nullptr);
+    path->amountText = kit::AddLabel("Amount", card->transform(), L::kRewardAmount, "", L::kRewardAmountSize);
     card->SetActive(false);
     path->NewItemScreen = sticker;
     auto* exit = TextButton("Exit", pathObject->transform(), L::kPathExit, game::Game::rowIds::Next);

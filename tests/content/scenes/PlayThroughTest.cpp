@@ -251,6 +251,9 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SerpentPath::FirstPathKey + "0", -1), released);
     EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward);
     EXPECT_TRUE(ActiveObject("ReleaseCanvas/SerpentPath/NewItem"));
+    // The reward card says how much it pays.
+    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text,
+              "+" + std::to_string(game::SerpentPath::CoinReward));
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
     const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
     EXPECT_NE(eggType, 0);
