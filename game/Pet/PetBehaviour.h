@@ -29,6 +29,10 @@ public:
     engine::Vector3 randomOffset{};
     engine::Vector3 startPos{};
     engine::Handle<engine::Transform> CenterPosition;
+    // How far above the centre the pet is called, by age (an egg goes below it): set by the scene
+    // to where its bodies stand.
+    float adultCenterLift = 2.0f;
+    float eggCenterLift = -2.0f;
     float MinX = -10.0f;
     float MaxX = 10.0f;
     float speed = 1.0f;
