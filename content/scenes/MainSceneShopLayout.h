@@ -65,8 +65,8 @@ inline constexpr float kDealCardStep = 142.f;
 // The tank's offers (world units).
 inline constexpr engine::Vector3 kCoinBubble{-1.9f, 1.1f, 0.f};
 inline constexpr engine::Vector3 kXpBubble{1.9f, 1.1f, 0.f};
-inline constexpr engine::Vector3 kJellyfish{1.9f, -2.35f, 0.f};
-inline constexpr engine::Vector3 kGoldenCat{-1.7f, -2.3f, 0.f};
+inline constexpr engine::Vector3 kJellyfish{1.2f, -2.45f, 0.f};
+inline constexpr engine::Vector3 kGoldenCat{-0.6f, -2.45f, 0.f};
 inline constexpr int kOfferSize = 110;
 inline constexpr int kOfferIconSize = 60;
 inline constexpr float kOfferRadius = 0.55f;
