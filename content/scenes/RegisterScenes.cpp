@@ -6,6 +6,7 @@
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/FrameworkSplash.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/SnakeScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -22,6 +23,7 @@ void RegisterScenes(SplashLoader loader) {
     else
         engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
     engine::SceneManager::RegisterScene(std::string(MainScene::kName), MainScene::kBuildIndex, &MainScene::Build);
+    engine::SceneManager::RegisterScene(std::string(SnakeScene::kName), SnakeScene::kBuildIndex, &SnakeScene::Build);
     // The window's demo stays reachable by name, outside the build list.
     engine::SceneManager::RegisterScene(std::string(DemoScene::kName), -1, &DemoScene::Build);
 }
