@@ -132,9 +132,9 @@ void BuildInterface(game::SnakePlayer* player) {
 
     // The fun bar: the love need, which the worms fill.
     GameObject* bar = kit::Panel("FunBar", canvas->transform(), L::kFunBar);
-    kit::AddImage(bar, kit::Painted("SnakeBarFrame", 220, 34, [] { return art::PaintBarFrame(220, 34); }, 16));
+    kit::AddImage(bar, kit::Painted("SnakeBarFrame", 200, 34, [] { return art::PaintBarFrame(200, 34); }, 16));
     GameObject* fillGo = kit::Fill("Fill", bar->transform());
-    auto* fill = kit::AddImage(fillGo, kit::Painted("SnakeBarFill", 220, 34, [] { return art::PaintBarFill(220, 34); }));
+    auto* fill = kit::AddImage(fillGo, kit::Painted("SnakeBarFill", 200, 34, [] { return art::PaintBarFill(200, 34); }));
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     kit::AddImage(kit::Panel("Heart", bar->transform(), L::kFunHeart), kit::Painted("SnakeHeart", 64, 64, [pal] { return art::PaintHeart(64, pal.heart); }));

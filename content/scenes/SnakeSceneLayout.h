@@ -36,7 +36,7 @@ inline constexpr kit::Box kCoinCounter{{1.f, 1.f}, {-20.f, -36.f}, {150.f, 56.f}
 inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
 inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
 inline constexpr float kCounterTextSize = 34.f;
-inline constexpr kit::Box kFunBar{{0.5f, 1.f}, {0.f, -44.f}, {220.f, 34.f}};
+inline constexpr kit::Box kFunBar{{0.5f, 1.f}, {-30.f, -44.f}, {200.f, 34.f}};
 inline constexpr kit::Box kFunHeart{{0.f, 0.5f}, {-22.f, 0.f}, {52.f, 52.f}};
 
 } // namespace content::snakelayout

@@ -1,0 +1,111 @@
+// The snake minigame as the window draws it: the swimmer, a worm, a shown coin, an urchin and the
+// back button each show where they are. Each check hides one thing and compares the frames.
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SnakeScene.h"
+#include "engine/backend/sdl/ScreenCapture.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MiniGames/Snake/Coin.h"
+#include "game/MiniGames/Snake/Hazard.h"
+#include "game/MiniGames/Snake/HazardsSpawner.h"
+#include "game/MiniGames/Snake/SnakePlayer.h"
+#include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+using engine::PixelBuffer;
+using engine::Vector2;
+
+class SnakeSceneDrawingTest : public engine::test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        window = engine::test::OpenTestWindow();
+        ASSERT_TRUE(window);
+        engine::Loop::SetBackend(window.get());
+        content::RegisterScenes(content::SplashLoader::Game);
+        engine::SceneManager::LoadScene(content::SnakeScene::kName);
+        Step(3);
+    }
+
+    void TearDown() override {
+        engine::Loop::SetBackend(nullptr);
+        window.reset();
+        HeadlessTest::TearDown();
+    }
+
+    PixelBuffer Capture(const std::string& name) {
+        Step();
+        PixelBuffer frame = engine::ScreenCapture(*window).Capture();
+        engine::test::SaveFrame(frame, name);
+        return frame;
+    }
+
+    static Vector2 OnScreen(GameObject* go) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        return {p.x, p.y};
+    }
+
+    static int DifferenceAround(const PixelBuffer& a, const PixelBuffer& b, Vector2 at, int radius = 12) {
+        int sum = 0;
+        const int cx = static_cast<int>(at.x), cy = a.height - 1 - static_cast<int>(at.y);
+        for (int y = cy - radius; y <= cy + radius; y += 3)
+            for (int x = cx - radius; x <= cx + radius; x += 3) {
+                if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+                const auto p = a.At(x, y), q = b.At(x, y);
+                sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            }
+        return sum;
+    }
+
+    void ExpectDrawn(GameObject* go, Vector2 at) {
+        SCOPED_TRACE(go->name);
+        const PixelBuffer with = Capture("snake-" + go->name);
+        go->SetActive(false);
+        const PixelBuffer without = Capture("snake-no-" + go->name);
+        go->SetActive(true);
+        EXPECT_GT(DifferenceAround(with, without, at), 500);
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+};
+
+TEST_F(SnakeSceneDrawingTest, SwimmerPickupsHazardAndBackButtonAreDrawn) {
+    auto* player = GameObject::Find("SnakePlayer")->GetComponent<game::SnakePlayer>();
+    player->mode = false;
+    player->transform()->SetPosition({0.f, -1.f, 0.f});
+    auto* coin = GameObject::Find("Coins/Coin1")->GetComponent<game::Coin>();
+    engine::Loop::SetBackend(nullptr); // no need to draw the wait
+    ASSERT_TRUE(StepUntil([&] { return !coin->isHidden; }, 60 * 21));
+    engine::Loop::SetBackend(window.get());
+    coin->StopAllCoroutines(); // keep it in view for the pictures
+    coin->transform()->SetPosition({1.2f, 2.f, 0.f});
+    auto* spawner = GameObject::Find("HazardsSpawner")->GetComponent<game::HazardsSpawner>();
+    if (spawner->hazardsOn.empty()) {
+        ASSERT_TRUE(spawner->SpawnHazard());
+    }
+    GameObject* urchin = spawner->hazardsOn.front()->gameObject();
+    urchin->transform()->SetPosition({-1.4f, 1.5f, 0.f});
+    GameObject* worm = GameObject::Find("Collectibles/Worm1");
+    worm->transform()->SetPosition({1.4f, -2.5f, 0.f});
+
+    ExpectDrawn(GameObject::Find("SnakePlayer/Model"), OnScreen(player->gameObject()));
+    ExpectDrawn(worm, OnScreen(worm));
+    ExpectDrawn(coin->gameObject(), OnScreen(coin->gameObject()));
+    ExpectDrawn(urchin, OnScreen(urchin));
+    GameObject* back = GameObject::Find("SnakeCanvas/BackButton");
+    ExpectDrawn(back, static_cast<engine::RectTransform*>(back->transform())->worldRect().center());
+}
+
+} // namespace
