@@ -3,7 +3,6 @@
 #include "app/CommandLine.h"
 #include "app/WindowMode.h"
 #include "content/scenes/RegisterScenes.h"
-#include "engine/core/Loop.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
@@ -34,6 +33,6 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene(0);
     else
         engine::SceneManager::CreateScene("Empty");
-    engine::Loop::Run(options.frames);
+    session.Run(options.frames);
     return 0;
 }

@@ -243,6 +243,7 @@ void BuildRelease(MainParts& parts) {
     parts.transition = transition;
     if (auto* cm = parts.canvas.Get()) {
         cm->snakePath = path;
+        cm->bonusItem = path; // the release's codex: back closes it once it may close
         cm->BfdNewItem = card;
     }
 }

@@ -31,6 +31,7 @@ inline constexpr int kReleaseSortingOrder = 14;
 inline constexpr int kGachaSortingOrder = 15;
 inline constexpr int kRevealSortingOrder = 16;
 inline constexpr int kTutorialSortingOrder = 20;
+inline constexpr int kExitSortingOrder = 30;
 } // namespace order
 
 using engine::GameObject;
@@ -80,5 +81,7 @@ void BuildBook(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
+// The back key (Escape) and the question before leaving the game.
+void BuildBackKey(MainParts& parts);
 
 } // namespace content::mainscene
