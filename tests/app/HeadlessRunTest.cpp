@@ -1,4 +1,5 @@
 // The program itself: a headless run on a fresh data folder exits cleanly and leaves the store.
+#include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/SaveManager/SaveManager.h"
 #include "game/Time/DateEvents.h"
@@ -44,6 +45,7 @@ TEST(HeadlessRun, RunEndedByItsFrameCountSendsTheQuitNotices) {
         engine::PlayerPrefs::UseMemory();
 
         ASSERT_EQ(RunMirelot("--headless --frames 900 --seed 7 --data-dir " + dir.path().string()), 0);
+        engine::ResetProcess(); // nothing read before the run is cached
         ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(store));
         EXPECT_TRUE(engine::PlayerPrefs::HasKey(fw::SaveManager::kSaveKey));
         EXPECT_NE(game::DateEvents::GetDate(game::SongOfTime::pauseKey), game::DateEvents::NeverDate());
