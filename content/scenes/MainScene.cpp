@@ -506,12 +506,13 @@ void BuildRewards(MainParts& parts) {
     particles->ParticleTargets = {parts.expBarTarget, parts.expBarTarget, parts.expBarTarget, parts.coinsTarget,
                                   parts.exploreTarget};
     particles->particleColors = {Color::white(), L::kLoveColor, L::kFoodColor, L::kSleepColor, L::kCleanColor};
+    // Callers pick by index: 1 the experience drop, 4 the coin, 5 the gem.
     particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
                                   kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
                                   kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
+                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
                                   kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
-                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); }),
-                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); })};
+                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
     auto* stickers = GameObject::Create("Stickers")->AddComponent<game::StickerController>();
     stickers->stickerTarget = parts.expBarTarget;
     stickers->barTween = parts.expBarTarget->GetComponent<game::ScaleTweener>();

@@ -1,7 +1,9 @@
 // The wallet on the main screen: the counters show the balance from the first frame and follow
 // every change, and a first run's wipe leaves no balance behind.
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Currency/Inventory.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "support/MainSceneFixture.h"
 
@@ -59,6 +61,27 @@ TEST_F(MainSceneWalletTest, FirstRunWipeClearsTheBalanceBeforeTheWalletLoads) {
     EXPECT_EQ(PlayerPrefs::GetInt(Inventory::coinsKey, -1), game::FirstTutorial::finishCoins);
     EXPECT_EQ(PlayerPrefs::GetInt(Inventory::gemsKey, -1), 0);
     EXPECT_EQ(Coins(), "100");
+}
+
+// A payment flies its own currency to the coin counter, and lands on the wallet.
+TEST_F(MainSceneWalletTest, CoinFlightShowsACoinAndGemFlightAGem) {
+    FinishedFirstTutorial();
+    ThroughTheSplash();
+    auto* flights = game::ParticleManager::instance.Get();
+    ASSERT_NE(flights, nullptr);
+    for (const auto& [index, sprite] : {std::pair{game::ParticleManager::coinSprite, "FlightCoin"},
+                                        std::pair{game::ParticleManager::gemSprite, "FlightGem"}}) {
+        SCOPED_TRACE(sprite);
+        bool landed = false;
+        flights->SpawnParticle(engine::Vector3{0.f, -1.f, 0.f}, flights->SpriteAt(index), game::eParticleTarget::coins,
+                               [&] { landed = true; });
+        Step(2);
+        bool flying = false;
+        for (auto* r : flights->GetComponentsInChildren<engine::SpriteRenderer>())
+            flying |= r->gameObject()->activeInHierarchy() && r->sprite && r->sprite->name == sprite;
+        EXPECT_TRUE(flying);
+        ASSERT_TRUE(StepUntil([&] { return landed; }, 120));
+    }
 }
 
 // A player who quit between the release reward and the tutorial's end starts the tutorial over
