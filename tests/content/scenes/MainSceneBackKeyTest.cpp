@@ -86,4 +86,19 @@ TEST_F(MainSceneBackKeyTest, FrameworkPopupOverTheScreenClosesFirst) {
     EXPECT_TRUE(Asking());
 }
 
+// The testers' rate-prompt shortcut (space, with debug keys) never hides the interface while the
+// scene has no rate prompt to show in its place.
+TEST_F(MainSceneBackKeyTest, RatePromptShortcutLeavesTheInterfaceWithoutAPrompt) {
+    engine::Application::SetDebugKeys(true);
+    ThroughTheSplash();
+    for (int i = 0; i < 6; ++i) {
+        engine::Input::InjectKeyDown(engine::KeyCode::Space);
+        Step();
+        engine::Input::InjectKeyUp(engine::KeyCode::Space);
+        Step();
+    }
+    EXPECT_TRUE(ActiveObject("HUD/MainUI"));
+    EXPECT_TRUE(ActiveObject("HUD/MainUI/LowerButtons/LoveButton"));
+}
+
 } // namespace
