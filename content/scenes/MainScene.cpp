@@ -134,7 +134,7 @@ void BuildManagers(MainParts& parts) {
 
     GameObject::Create("SongOfTime")->AddComponent<game::SongOfTime>();
     GameObject::Create("Notifications")->AddComponent<game::NotificationController>();
-    GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
+    parts.emitter = GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
     GameObject::Create("Travel")->AddComponent<game::TravelBehaviour>();
     GameObject::Create("InputManager")->AddComponent<game::InputManager>();
 
@@ -202,6 +202,9 @@ void BuildPet(MainParts& parts) {
     for (const game::AxolotlType& type : skinner->axolotls) {
         const std::string path = game::ColorDataController::EggPath(type.iD);
         if (type.egg && !engine::Resources::IsRegistered(path)) engine::Resources::Register<engine::Sprite>(path, type.egg);
+        // The portrait and the colour window show a type by its emoji.
+        const std::string emoji = game::ColorDataController::EmojiPath(type.iD);
+        if (type.emoji && !engine::Resources::IsRegistered(emoji)) engine::Resources::Register<engine::Sprite>(emoji, type.emoji);
     }
     parts.gachaEggs.assign(skinner->eggs.begin(), skinner->eggs.end());
     content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
@@ -663,6 +666,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildReveal(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
+    mainscene::BuildEffects(parts);
+    mainscene::BuildPortrait(parts);
 }
 
 } // namespace content

@@ -142,6 +142,26 @@ inline constexpr engine::Color kRevealGlowColor{1.f, 0.9f, 0.6f, 0.5f};
 inline constexpr float kRevealSeconds = 2.5f;
 inline constexpr float kRevealExitSeconds = 0.6f;
 
+// The emitter's bursts, and where the hunger bubbles rise over a baby, a child and an adult.
+inline constexpr float kBurstSeconds = 0.6f;
+inline constexpr engine::Vector3 kHungerBubbles[] = {{0.f, 0.7f, 0.f}, {0.f, 0.9f, 0.f}, {0.f, 1.1f, 0.f}};
+
+// The portrait at the experience bar's left end, the reveal's stage bar and the colour window.
+inline constexpr kit::Box kPortrait{{0.f, 0.5f}, {-30.f, 0.f}, {76.f, 76.f}};
+inline constexpr kit::Box kPortraitFace{{0.5f, 0.5f}, {0.f, 0.f}, {58.f, 58.f}};
+inline constexpr float kPortraitPulseSeconds = 0.6f;
+inline constexpr kit::Box kStageBar{{0.5f, 0.f}, {0.f, 150.f}, {420.f, 36.f}};
+inline constexpr int kStageFaces = 4; // egg, baby, child, adult
+inline constexpr float kStageStops[kStageFaces] = {0.185f, 0.455f, 0.722f, 1.f};
+constexpr kit::Box StageFace(int i) { return {{kStageStops[i], 0.5f}, {0.f, 0.f}, {52.f, 52.f}}; }
+inline constexpr kit::Box kColorCard{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 300.f}};
+inline constexpr kit::Box kColorSlots{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 160.f}};
+constexpr kit::Box ColorSlot(int i) { return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 145.f, 10.f}, {120.f, 120.f}}; }
+inline constexpr kit::Box kColorSlotPicture{{0.5f, 0.5f}, {0.f, 8.f}, {86.f, 86.f}};
+inline constexpr kit::Box kColorSlotPrice{{0.5f, 0.f}, {0.f, -22.f}, {110.f, 32.f}};
+inline constexpr float kColorPriceSize = 26.f;
+inline constexpr kit::Box kColorClose{{1.f, 1.f}, {-60.f, -250.f}, {56.f, 56.f}};
+
 // The question before leaving the game: a card over a dimmed tank.
 inline constexpr engine::Color kExitDim{0.f, 0.f, 0.f, 0.5f};
 inline constexpr kit::Box kExitCard{{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 320.f}};

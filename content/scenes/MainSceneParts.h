@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -31,6 +32,7 @@ inline constexpr int kReleaseSortingOrder = 14;
 inline constexpr int kGachaSortingOrder = 15;
 inline constexpr int kRevealSortingOrder = 16;
 inline constexpr int kTutorialSortingOrder = 20;
+inline constexpr int kColorSortingOrder = 18;
 inline constexpr int kExitSortingOrder = 30;
 } // namespace order
 
@@ -75,6 +77,8 @@ struct MainParts {
     // The book and the container its pages go under.
     engine::Handle<GameObject> book;
     Transform* bookPages = nullptr;
+    // The burst effects fired at a point.
+    engine::Handle<game::ParticleEmitterController> emitter;
 };
 
 void BuildBook(MainParts& parts);
@@ -83,5 +87,9 @@ void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
 // The back key (Escape) and the question before leaving the game.
 void BuildBackKey(MainParts& parts);
+// The emitter's bursts and the hunger bubbles over the pet.
+void BuildEffects(MainParts& parts);
+// The experience bar's portrait, the reveal's stage bar and the colour window.
+void BuildPortrait(MainParts& parts);
 
 } // namespace content::mainscene
