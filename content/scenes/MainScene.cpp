@@ -268,14 +268,7 @@ void BuildHud(MainParts& parts) {
     wallet->gemLabel = BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
     wallet->CurrencyAnimator = CounterPulse(parts.moneysUI->gameObject());
 
-    GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
-    kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
-                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillAmount = 0.f;
-    parts.experienceFill = fill;
+    parts.experienceFill = mainscene::AddFilledBar(kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar));
 
     auto* evolve = kit::AddButton("EvolveButton", parts.upperButtons, L::kEvolveButton,
                                   kit::Painted("EvolveFace", 120, 60, [] {

@@ -91,5 +91,7 @@ void BuildBackKey(MainParts& parts);
 void BuildEffects(MainParts& parts);
 // The experience bar's portrait, the reveal's stage bar and the colour window.
 void BuildPortrait(MainParts& parts);
+// A bar's frame and its empty horizontal fill, which it returns.
+engine::Image* AddFilledBar(GameObject* bar);
 
 } // namespace content::mainscene

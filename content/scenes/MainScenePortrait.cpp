@@ -43,13 +43,7 @@ void BuildStageBar(game::ExperienceBehaviour& growth) {
     GameObject* reveal = growth.BFD.Get();
     if (!reveal) return;
     GameObject* bar = kit::Panel("StageBar", reveal->transform(), L::kStageBar);
-    kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
-                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillAmount = 0.f;
-    growth.progressBar = fill;
+    growth.progressBar = AddFilledBar(bar);
     growth.axolotlfaceProgressBar.clear();
     const auto face = Disc("StageFace");
     for (int i = 0; i < L::kStageFaces; ++i) {
@@ -95,6 +89,16 @@ engine::Handle<game::ChangeColorWindow> BuildColorWindow() {
 }
 
 } // namespace
+
+engine::Image* AddFilledBar(GameObject* bar) {
+    kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
+    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
+                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0.f;
+    return fill;
+}
 
 void BuildPortrait(MainParts& parts) {
     auto* growth = parts.growth.Get();
