@@ -63,6 +63,7 @@ TEST_F(MainSceneBackKeyTest, BackOnTheNewEggScreenDoesNothing) {
     Back();
     EXPECT_TRUE(ActiveObject("GachaCanvas/EggGacha"));
     EXPECT_FALSE(Asking());
+    EXPECT_FALSE(fw::Quen::PopUp()->IsAnyPopupOpen()); // nor the framework's own question
 }
 
 // A framework popup over the main screen takes the press first; the screen beneath keeps it.

@@ -62,6 +62,16 @@ TEST_F(MainSceneCameraTest, ViewWiderThanTheTankStaysCentred) {
     DragWater(Water(), -400.f);
     EXPECT_FLOAT_EQ(CameraX(), 0.f);
     EXPECT_FLOAT_EQ(CameraY(), 0.f);
+    // The drag surface's own events, one pixel and a fling: the room's clamp holds the centre.
+    auto* drag = game::CameraDrag::instance.Get();
+    EXPECT_FLOAT_EQ(drag->ClampX(), 0.f);
+    drag->PointerDown({500.f, 500.f, 0.f});
+    drag->Drag({501.f, 500.f, 0.f});
+    drag->Drag({900.f, 300.f, 0.f});
+    drag->PointerUp();
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(CameraX(), 0.f);
+    EXPECT_FLOAT_EQ(CameraY(), 0.f);
 }
 
 } // namespace

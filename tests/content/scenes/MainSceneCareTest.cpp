@@ -9,6 +9,7 @@
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Time/DateEvents.h"
 #include "game/UI/CanvasManager.h"
 #include "support/MainSceneFixture.h"
 
@@ -58,10 +59,15 @@ private:
 // A full love need stays at 100 between the love curve's refreshes, so petting a full pet is
 // refused and the party's "all full" test can hold.
 TEST_F(MainSceneCareTest, FullLoveReadsFullBetweenRefreshes) {
+    const engine::DateTime now{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
+    fakes().trustedClock->Set(now);
+    fakes().deviceClock->Set(now);
     FinishedFirstTutorial();
+    // Petted just now: the love need starts full.
+    game::DateEvents::UpdateDatePair(game::LoveTimer::timerString, now);
+    game::AxolotlStats::SetStat(game::eAxolotlStat::LOVE, 100.f);
     ThroughTheSplash();
     ASSERT_TRUE(game::LoveTimer::instance);
-    game::LoveTimer::instance->AddValue(100);
     for (int i = 0; i < 20 * 6; ++i) {
         StepSeconds(1.0 / 6);
         ASSERT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f) << "after " << (i + 1) / 6.0 << " s";
