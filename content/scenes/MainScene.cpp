@@ -114,6 +114,9 @@ void BuildCamera() {
     GameObject* surface = GameObject::Create("DragSurface", go->transform());
     surface->transform()->SetLocalPosition(L::kDragSurfaceOffset);
     surface->AddComponent<engine::BoxCollider2D>()->size = L::kDragSurfaceSize;
+    // Touches find the topmost collider by its sprite's order first: an empty renderer puts the
+    // surface under every sprite of the tank.
+    surface->AddComponent<engine::SpriteRenderer>()->sortingOrder = L::kDragSurfaceOrder;
     auto* drag = surface->AddComponent<game::CameraDrag>();
     drag->mCamera = camera;
     drag->limitMaxX = L::kBackdropWidth / kit::kPixelsPerUnit / 2.f;

@@ -15,6 +15,7 @@ inline constexpr engine::Color kWaterColor{0.05f, 0.16f, 0.28f, 1.f};
 inline constexpr int kBackdropWidth = 1080, kBackdropHeight = 960;
 inline constexpr engine::Vector3 kDragSurfaceOffset{0.f, 0.f, 20.f}; // behind the backdrop
 inline constexpr engine::Vector2 kDragSurfaceSize{200.f, 200.f};
+inline constexpr int kDragSurfaceOrder = -10000;
 inline constexpr engine::Vector3 kPetPosition{0.f, -0.6f, 0.f};
 inline constexpr int kPetSpriteSize = 300;
 inline constexpr float kPetTouchRadius = 1.2f;
