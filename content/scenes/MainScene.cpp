@@ -656,9 +656,7 @@ void BuildTutorial(MainParts& parts) {
     manager->loveBubble = HintBubble("LoveBubble", parts.loveButton.Get());
     manager->feedBubble = HintBubble("FeedBubble", parts.foodButton.Get());
     manager->showerBubble = HintBubble("ShowerBubble", parts.showerButton.Get());
-    GameObject* pearltle = GameObject::Create("Pearltle");
-    pearltle->SetActive(false);
-    manager->pearltle = pearltle;
+    manager->pearltle = parts.pearltle;
 
     const engine::Vector3 above{0.f, L::kHintAboveButton, 0.f};
     auto* tutorial = GameObject::Create("Tutorial", overlay->transform())->AddComponent<game::FirstTutorial>();
@@ -714,6 +712,9 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildReveal(parts);
     mainscene::BuildChests(parts);
     mainscene::BuildTreasures(parts);
+    mainscene::BuildShop(parts);
+    mainscene::BuildDailyReward(parts);
+    mainscene::BuildAdOffers(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

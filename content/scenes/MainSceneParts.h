@@ -81,6 +81,8 @@ struct MainParts {
     // The chest slots' area and the trips.
     engine::Handle<GameObject> chestArea;
     engine::Handle<game::TravelBehaviour> travel;
+    // The daily reward's opener on the heads-up display.
+    engine::Handle<GameObject> pearltle;
     // The burst effects fired at a point.
     engine::Handle<game::ParticleEmitterController> emitter;
 };
@@ -93,6 +95,9 @@ void BuildReveal(MainParts& parts);
 void BuildChests(MainParts& parts);
 // The treasures: the log book page, the cove in the tank, the chest's reveal and the sharing.
 void BuildTreasures(MainParts& parts);
+void BuildShop(MainParts& parts);
+void BuildDailyReward(MainParts& parts);
+void BuildAdOffers(MainParts& parts);
 // The back key (Escape) and the question before leaving the game.
 void BuildBackKey(MainParts& parts);
 // The emitter's bursts and the hunger bubbles over the pet.
