@@ -30,6 +30,7 @@ struct Contact {
 // A collider taking part in a step, with its world shape and box.
 struct Entry {
     Collider2D* c;
+    Rigidbody2D* body;
     Shape2D shape;
     Bounds box;
     float minX, maxX;
@@ -97,7 +98,7 @@ std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
     std::vector<Handle<MonoBehaviour>> out;
     auto add = [&](GameObject* go) {
         if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        for (MonoBehaviour* m : go->GetComponents<MonoBehaviour>()) out.emplace_back(m);
+        go->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
     };
     add(c->gameObject());
     Rigidbody2D* rb = c->attachedRigidbody();
@@ -105,15 +106,11 @@ std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
     return out;
 }
 
-bool SameBody(Collider2D* a, Collider2D* b) {
-    Rigidbody2D* ra = a->attachedRigidbody();
-    return ra && ra == b->attachedRigidbody();
-}
-
-bool MayTouch(Collider2D* a, Collider2D* b) {
+// A trigger and a body, and not two colliders of one body.
+bool MayTouch(const Collider2D* a, const Rigidbody2D* ra, const Collider2D* b, const Rigidbody2D* rb) {
     if (!a->isTrigger && !b->isTrigger) return false;
-    if (!a->attachedRigidbody() && !b->attachedRigidbody()) return false;
-    return !SameBody(a, b);
+    if (!ra && !rb) return false;
+    return !(ra && ra == rb);
 }
 
 } // namespace
@@ -165,7 +162,7 @@ void Physics2D::Simulate() {
         if (!c->participates()) continue;
         Shape2D shape = c->worldShape();
         Bounds box = shape.aabb();
-        live.push_back({c, shape, box, box.min().x, box.max().x});
+        live.push_back({c, c->attachedRigidbody(), shape, box, box.min().x, box.max().x});
     }
     // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes that
     // overlap in x are tested. Boxes with a NaN edge overlap nothing and are left out.
@@ -180,7 +177,7 @@ void Physics2D::Simulate() {
         const Entry& a = live[order[p]];
         for (std::size_t q = p + 1; q < order.size() && live[order[q]].minX <= a.maxX; ++q) {
             const Entry& b = live[order[q]];
-            if (!a.box.Intersects(b.box) || !MayTouch(a.c, b.c) || !a.shape.Overlaps(b.shape)) continue;
+            if (!a.box.Intersects(b.box) || !MayTouch(a.c, a.body, b.c, b.body) || !a.shape.Overlaps(b.shape)) continue;
             pairs.emplace_back(std::min(order[p], order[q]), std::max(order[p], order[q]));
         }
     }

@@ -35,6 +35,8 @@ enum class ComponentKind : std::uint32_t {
     LayoutElement = 1u << 2,
     Graphic = 1u << 3,
     Canvas = 1u << 4,
+    MonoBehaviour = 1u << 5,
+    Rigidbody2D = 1u << 6,
 };
 
 class Component : public Object {
