@@ -27,6 +27,8 @@ struct Contact {
     Handle<Collider2D> ha, hb;
 };
 
+using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+
 // A collider taking part in a step, with its world shape and box.
 struct Entry {
     Collider2D* c;
@@ -43,7 +45,7 @@ struct PhysicsState {
     std::vector<Entry> live;
     std::vector<std::uint32_t> order;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-    std::vector<Contact> sortedCurrent, sortedPrevious;
+    std::vector<ColliderPair> sortedCurrent, sortedPrevious;
 };
 
 // Never destroyed: colliders unregister from it however late they go at exit.
@@ -190,19 +192,19 @@ void Physics2D::Simulate() {
     std::vector<Contact> previous = std::move(s.contacts);
     s.contacts = current;
     // Lookups by the contact's pair of colliders.
-    auto byPair = [](const Contact& x, const Contact& y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); };
-    std::vector<Contact>& sortedCurrent = s.sortedCurrent;
-    std::vector<Contact>& sortedPrevious = s.sortedPrevious;
-    sortedCurrent.assign(current.begin(), current.end());
-    sortedPrevious.assign(previous.begin(), previous.end());
-    std::sort(sortedCurrent.begin(), sortedCurrent.end(), byPair);
-    std::sort(sortedPrevious.begin(), sortedPrevious.end(), byPair);
-    auto contains = [&](const std::vector<Contact>& sorted, const Contact& k) {
-        return std::binary_search(sorted.begin(), sorted.end(), k, byPair);
+    auto sortedPairs = [](const std::vector<Contact>& from, std::vector<ColliderPair>& out) {
+        out.clear();
+        for (const Contact& k : from) out.emplace_back(k.a, k.b);
+        std::sort(out.begin(), out.end());
+    };
+    sortedPairs(current, s.sortedCurrent);
+    sortedPairs(previous, s.sortedPrevious);
+    auto contains = [](const std::vector<ColliderPair>& sorted, const Contact& k) {
+        return std::binary_search(sorted.begin(), sorted.end(), ColliderPair(k.a, k.b));
     };
 
     for (auto& k : previous) {
-        if (contains(sortedCurrent, k)) continue;
+        if (contains(s.sortedCurrent, k)) continue;
         Collider2D* a = k.ha.Get();
         Collider2D* b = k.hb.Get();
         if (!a || !b) continue;
@@ -210,7 +212,7 @@ void Physics2D::Simulate() {
         SendTrigger(kExit, b, a);
     }
     for (auto& k : current) {
-        bool old = contains(sortedPrevious, k);
+        bool old = contains(s.sortedPrevious, k);
         int kind = old ? kStay : kEnter;
         if (k.ha && k.hb) SendTrigger(kind, k.a, k.b);
         if (k.ha && k.hb) SendTrigger(kind, k.b, k.a);
