@@ -122,6 +122,7 @@ void StartUpWithSound(benchmark::State& state) {
     engine::ResetProcess();
     engine::AudioSystem::SetOutput(std::make_unique<engine::NullAudioOutput>());
     fs::remove_all(kept);
+    if (first) fs::remove_all(TempFolder("first"));
 }
 BENCHMARK(StartUpWithSound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
