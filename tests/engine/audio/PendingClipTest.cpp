@@ -35,7 +35,7 @@ TEST_F(PendingClipTest, AVoiceStartedEarlyRestartsWithTheSamplesAtItsPosition) {
     EXPECT_FALSE(clip->samplesPending());
     Step();
     ASSERT_EQ(out().playing().size(), 1u);
-    const auto& voice = out().playing()[0];
+    const auto voice = out().playing()[0]; // playing() is a copy
     EXPECT_NE(voice.request.samples, nullptr);
     EXPECT_NEAR(voice.request.startTime, 0.5f, 0.05f);
     EXPECT_TRUE(voice.request.loop);
