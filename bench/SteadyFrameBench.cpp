@@ -1,12 +1,8 @@
 // A steady frame of the main scene after the first tutorial, headless: its time and the heap
 // allocations it makes (counted on the main thread by replacing the global operator new).
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
+#include "MainSceneAfterTutorial.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,12 +48,7 @@ namespace {
 
 void MainSceneAfterTheTutorial() {
     engine::ResetProcess();
-    engine::PlayerPrefs::UseMemory();
-    engine::platform::Platform::UseFakes();
-    content::RegisterScenes();
-    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
-    engine::PlayerPrefs::SetInt("TutorialFinished", 1);
-    engine::SceneManager::LoadScene(content::MainScene::kBuildIndex);
+    bench::LoadMainSceneAfterTheTutorial();
     for (int i = 0; i < 120; ++i) engine::Loop::Step();
 }
 

@@ -1,15 +1,12 @@
 // Drawing cost of a whole frame in the window on the software renderer and SDL's dummy driver,
 // at 540 x 960: the demo aquarium (backdrop, sprites, bubbles, a text panel in every script, a
 // button), and the main scene after the first tutorial.
+#include "MainSceneAfterTutorial.h"
 #include "content/scenes/DemoScene.h"
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/SimulatedFrameClock.h"
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
@@ -59,12 +56,7 @@ BENCHMARK(BM_WindowFrameOfTheDemoAquarium)->Unit(benchmark::kMillisecond);
 void WindowFrameOfTheMainScene(benchmark::State& state) {
     auto window = OpenWindow(state);
     if (!window) return;
-    engine::PlayerPrefs::UseMemory();
-    engine::platform::Platform::UseFakes();
-    content::RegisterScenes();
-    engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
-    engine::PlayerPrefs::SetInt("TutorialFinished", 1);
-    engine::SceneManager::LoadScene(content::MainScene::kBuildIndex);
+    bench::LoadMainSceneAfterTheTutorial();
     DrawFrames(state, 30);
 }
 BENCHMARK(WindowFrameOfTheMainScene)->Unit(benchmark::kMillisecond);
