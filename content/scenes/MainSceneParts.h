@@ -106,5 +106,7 @@ void BuildEffects(MainParts& parts);
 void BuildPortrait(MainParts& parts);
 // A bar's frame and its empty horizontal fill, which it returns.
 engine::Image* AddFilledBar(GameObject* bar);
+// Makes the button the snake minigame's entry: a tap loads the snake scene in place of this one.
+void BindSnakeEntry(engine::Button& entry);
 
 } // namespace content::mainscene

@@ -10,6 +10,7 @@
 #include "game/MiniGames/Snake/Coin.h"
 #include "game/MiniGames/Snake/Collectible.h"
 #include "game/MiniGames/Snake/Hazard.h"
+#include "game/MiniGames/MiniGameMenu.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,11 @@ engine::Routine SnakePlayer::Hurt() {
     isHurt = false;
 }
 
-void SnakePlayer::LoadMainScene() { engine::SceneManager::LoadScene(kMainSceneBuildIndex); }
+void SnakePlayer::LoadMainScene() {
+    // The menu that started this game went with its scene, and its close timer with it: open
+    // the gate, or the new scene's first request for the menu would only reopen it.
+    MiniGameMenu::canOpen = true;
+    engine::SceneManager::LoadScene(kMainSceneBuildIndex);
+}
 
 } // namespace game

@@ -3,6 +3,8 @@
 // static event holds exactly the subscribers of the first load, and the singletons point at the
 // new scene's objects.
 #include "content/scenes/MainScene.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SnakeScene.h"
 #include "content/scenes/SplashScene.h"
@@ -17,6 +19,7 @@
 #include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Interactions/FunBehaviour.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/Snake/Coin.h"
 #include "game/MiniGames/Snake/SnakePlayer.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -123,8 +126,12 @@ protected:
 
     // Into the snake from a minigame entry, one coin taken, and back by the back button.
     void PlaySnakeAndComeBack() {
-        auto* entry = GameObject::Create("SnakeEntry")->AddComponent<game::FunBehaviour>();
-        entry->StartGame(std::string(content::SnakeScene::kName));
+        // An entry of the minigame menu, as the menu binds it, tapped while the menu is open.
+        auto* entry = content::kit::AddButton("SnakeEntry", GameObject::Find("HUD")->transform(),
+                                              {{0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f}}, nullptr);
+        content::mainscene::BindSnakeEntry(*entry);
+        game::MiniGameMenu::canOpen = false;
+        TapAt(ScreenPointOf("HUD/SnakeEntry"));
         ASSERT_TRUE(StepUntil([] { return Active(content::SnakeScene::kName); }, 10));
         Step(2);
         EXPECT_EQ(GameObject::Find("HUD"), nullptr);
@@ -138,6 +145,7 @@ protected:
         TapAt(ScreenPointOf("SnakeCanvas/BackButton"));
         ASSERT_TRUE(StepUntil([] { return Active(content::MainScene::kName); }, 10));
         Step(30);
+        EXPECT_TRUE(game::MiniGameMenu::canOpen);
     }
 
     engine::test::ScratchDir dataDir;
