@@ -103,12 +103,8 @@ void OnClick(const engine::Handle<engine::Button>& button, engine::Handle<T> tar
 }
 
 void BuildCamera() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(L::kCameraPosition);
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographicSize = L::kCameraSize;
-    camera->backgroundColor = L::kWaterColor;
+    auto* camera = kit::AddMainCamera(L::kCameraPosition, L::kCameraSize, L::kWaterColor);
+    GameObject* go = camera->gameObject();
     // The drag surface rides with the camera behind the whole tank, so anything in the tank
     // takes a touch before it; it covers the view of any window.
     GameObject* surface = GameObject::Create("DragSurface", go->transform());

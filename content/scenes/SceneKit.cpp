@@ -1,5 +1,7 @@
 #include "content/scenes/SceneKit.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -120,6 +122,16 @@ GameObject* AddSprite(const std::string& name, std::shared_ptr<engine::Sprite> s
 
 std::string Text(game::Game::rowIds row) {
     return game::LanguageWizard::GetGameText(row);
+}
+
+engine::Camera* AddMainCamera(engine::Vector3 position, float size, engine::Color background) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition(position);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographicSize = size;
+    camera->backgroundColor = background;
+    return camera;
 }
 
 } // namespace content::kit

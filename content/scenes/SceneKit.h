@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class RectTransform;
@@ -62,6 +63,9 @@ engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform*
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon = nullptr,
                           float iconScale = 0.7f);
+
+// The scene's main camera: orthographic, `size` world units from the centre to the top.
+engine::Camera* AddMainCamera(engine::Vector3 position, float size, engine::Color background);
 
 // A world object drawing a sprite.
 engine::GameObject* AddSprite(const std::string& name, std::shared_ptr<engine::Sprite> sprite, engine::Vector3 position,

@@ -6,6 +6,7 @@
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"
 #include "content/art/SnakeArt.h"
+#include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/SnakeCoinCounter.h"
 #include "content/scenes/SnakeSceneLayout.h"
@@ -35,15 +36,8 @@ namespace {
 
 using engine::GameObject;
 namespace L = snakelayout;
-
-void BuildCamera() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform()->SetPosition(L::kCameraPosition);
-    auto* camera = go->AddComponent<engine::Camera>();
-    camera->orthographicSize = L::kCameraSize;
-    camera->backgroundColor = L::kWaterColor;
-}
+// The tank is the main scene's: the same view, water and backdrop.
+namespace T = layout;
 
 void BuildSound() {
     auto* manager = GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
@@ -52,8 +46,8 @@ void BuildSound() {
 
 void BuildTank() {
     kit::AddSprite("Backdrop",
-                   kit::Painted("Tank", L::kBackdropWidth, L::kBackdropHeight,
-                                [] { return art::PaintWaterBackdrop(L::kBackdropWidth, L::kBackdropHeight); }),
+                   kit::Painted("Tank", T::kBackdropWidth, T::kBackdropHeight,
+                                [] { return art::PaintWaterBackdrop(T::kBackdropWidth, T::kBackdropHeight); }),
                    {0.f, 0.f, 5.f}, -10);
 }
 
@@ -126,9 +120,9 @@ void BuildInterface(game::SnakePlayer* player) {
     });
 
     GameObject* counter = kit::Panel("Coins", canvas->transform(), L::kCoinCounter);
-    kit::AddImage(kit::Panel("Icon", counter->transform(), L::kCounterIcon), kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
+    kit::AddImage(kit::Panel("Icon", counter->transform(), T::kCounterIcon), kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
     auto* coins = counter->AddComponent<SnakeCoinCounter>();
-    coins->label = kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
+    coins->label = kit::AddLabel("Count", counter->transform(), T::kCounterLabel, "000", T::kCounterTextSize);
 
     // The fun bar: the love need, which the worms fill.
     GameObject* bar = kit::Panel("FunBar", canvas->transform(), L::kFunBar);
@@ -145,7 +139,7 @@ void BuildInterface(game::SnakePlayer* player) {
 } // namespace
 
 void SnakeScene::Build(engine::Scene&) {
-    BuildCamera();
+    kit::AddMainCamera(T::kCameraPosition, T::kCameraSize, T::kWaterColor);
     BuildSound();
     BuildTank();
     auto* input = GameObject::Create("InputManager")->AddComponent<game::InputManager>();

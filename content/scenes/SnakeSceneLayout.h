@@ -1,17 +1,11 @@
 #pragma once
 // Where the snake scene puts things: the world in world units, the interface on the portrait
-// reference canvas.
+// reference canvas. The view, the water and the counters are the main scene's.
 #include "content/scenes/SceneKit.h"
-#include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace content::snakelayout {
-
-inline constexpr float kCameraSize = 960.f / kit::kPixelsPerUnit / 2.f;
-inline constexpr engine::Vector3 kCameraPosition{0.f, 0.f, -10.f};
-inline constexpr engine::Color kWaterColor{0.05f, 0.16f, 0.28f, 1.f};
-inline constexpr int kBackdropWidth = 540, kBackdropHeight = 960;
 
 // The swimmer: a little faster than the design's 1 unit a second, so crossing the tank takes
 // about three seconds; turning a half circle takes one and a half.
@@ -33,9 +27,6 @@ inline constexpr float kUrchinRadius = 0.32f;
 // Interface.
 inline constexpr kit::Box kBackButton{{0.f, 1.f}, {20.f, -20.f}, {88.f, 88.f}};
 inline constexpr kit::Box kCoinCounter{{1.f, 1.f}, {-20.f, -36.f}, {150.f, 56.f}};
-inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
-inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
-inline constexpr float kCounterTextSize = 34.f;
 inline constexpr kit::Box kFunBar{{0.5f, 1.f}, {-30.f, -44.f}, {200.f, 34.f}};
 inline constexpr kit::Box kFunHeart{{0.f, 0.5f}, {-22.f, 0.f}, {52.f, 52.f}};
 

@@ -26,6 +26,7 @@ namespace {
 using engine::GameObject;
 using engine::PixelBuffer;
 using engine::Vector2;
+using engine::test::DifferenceAround;
 
 class SnakeSceneDrawingTest : public engine::test::HeadlessTest {
 protected:
@@ -57,17 +58,6 @@ protected:
         return {p.x, p.y};
     }
 
-    static int DifferenceAround(const PixelBuffer& a, const PixelBuffer& b, Vector2 at, int radius = 12) {
-        int sum = 0;
-        const int cx = static_cast<int>(at.x), cy = a.height - 1 - static_cast<int>(at.y);
-        for (int y = cy - radius; y <= cy + radius; y += 3)
-            for (int x = cx - radius; x <= cx + radius; x += 3) {
-                if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
-                const auto p = a.At(x, y), q = b.At(x, y);
-                sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-            }
-        return sum;
-    }
 
     void ExpectDrawn(GameObject* go, Vector2 at) {
         SCOPED_TRACE(go->name);

@@ -6,6 +6,8 @@
 #include "engine/net/ImageCodec.h"
 #include "support/HeadlessFixture.h"
 
+#include "engine/core/Vector2.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -38,6 +40,20 @@ inline void SaveFrame(const PixelBuffer& frame, const std::string& name) {
     const auto png = ImageCodec::EncodePng(frame);
     std::ofstream("/tmp/mirelot-" + name + ".png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                            static_cast<std::streamsize>(png.size()));
+}
+
+// Summed channel differences of two frames around a screen point (y up): how much an object
+// hidden in one of them changes the picture there.
+inline int DifferenceAround(const PixelBuffer& a, const PixelBuffer& b, Vector2 at, int radius = 12) {
+    int sum = 0;
+    const int cx = static_cast<int>(at.x), cy = a.height - 1 - static_cast<int>(at.y);
+    for (int y = cy - radius; y <= cy + radius; y += 3)
+        for (int x = cx - radius; x <= cx + radius; x += 3) {
+            if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+            const auto p = a.At(x, y), q = b.At(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum;
 }
 
 // Fixture scenes drawn by the software renderer into a small square frame, read back and checked.
