@@ -32,13 +32,10 @@ using engine::PixelBuffer;
 using engine::Vector2;
 using engine::test::DifferenceAround;
 
-class MainSceneDrawingTest : public engine::test::HeadlessTest {
+class MainSceneDrawingTest : public engine::test::WindowSceneTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        window = engine::test::OpenTestWindow();
-        ASSERT_TRUE(window);
-        engine::Loop::SetBackend(window.get());
+        WindowSceneTest::SetUp();
         content::RegisterScenes(content::SplashLoader::Game);
         engine::SceneManager::LoadScene(content::SplashScene::kBuildIndex);
         ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
@@ -48,19 +45,6 @@ protected:
         ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas") == nullptr &&
                                           engine::SceneManager::sceneCount() == 1; }, 300));
         Step(3);
-    }
-
-    void TearDown() override {
-        engine::Loop::SetBackend(nullptr);
-        window.reset();
-        HeadlessTest::TearDown();
-    }
-
-    PixelBuffer Capture(const std::string& name) {
-        Step();
-        PixelBuffer frame = engine::ScreenCapture(*window).Capture();
-        engine::test::SaveFrame(frame, name);
-        return frame;
     }
 
 
@@ -111,7 +95,6 @@ protected:
         Step();
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
 };
 
 TEST_F(MainSceneDrawingTest, DraggedFoodIsDrawnUnderThePointer) {

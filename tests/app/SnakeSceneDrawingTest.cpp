@@ -28,36 +28,19 @@ using engine::PixelBuffer;
 using engine::Vector2;
 using engine::test::DifferenceAround;
 
-class SnakeSceneDrawingTest : public engine::test::HeadlessTest {
+class SnakeSceneDrawingTest : public engine::test::WindowSceneTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        window = engine::test::OpenTestWindow();
-        ASSERT_TRUE(window);
-        engine::Loop::SetBackend(window.get());
+        WindowSceneTest::SetUp();
         content::RegisterScenes(content::SplashLoader::Game);
         engine::SceneManager::LoadScene(content::SnakeScene::kName);
         Step(3);
-    }
-
-    void TearDown() override {
-        engine::Loop::SetBackend(nullptr);
-        window.reset();
-        HeadlessTest::TearDown();
-    }
-
-    PixelBuffer Capture(const std::string& name) {
-        Step();
-        PixelBuffer frame = engine::ScreenCapture(*window).Capture();
-        engine::test::SaveFrame(frame, name);
-        return frame;
     }
 
     static Vector2 OnScreen(GameObject* go) {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
     }
-
 
     void ExpectDrawn(GameObject* go, Vector2 at) {
         SCOPED_TRACE(go->name);
@@ -68,7 +51,6 @@ protected:
         EXPECT_GT(DifferenceAround(with, without, at), 500);
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
 };
 
 TEST_F(SnakeSceneDrawingTest, SwimmerPickupsHazardAndBackButtonAreDrawn) {

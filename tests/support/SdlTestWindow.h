@@ -6,6 +6,7 @@
 #include "engine/net/ImageCodec.h"
 #include "support/HeadlessFixture.h"
 
+#include "engine/core/Loop.h"
 #include "engine/core/Vector2.h"
 
 #include <cstdlib>
@@ -79,6 +80,33 @@ protected:
     }
 
     std::unique_ptr<SdlWindow> window_;
+};
+
+// A headless run drawn into a hidden portrait window every frame: a composed scene as the
+// player sees it.
+class WindowSceneTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        window = OpenTestWindow();
+        ASSERT_TRUE(window);
+        Loop::SetBackend(window.get());
+    }
+    void TearDown() override {
+        Loop::SetBackend(nullptr);
+        window.reset();
+        HeadlessTest::TearDown();
+    }
+
+    // One more frame, read back (and saved for a look when asked).
+    PixelBuffer Capture(const std::string& name) {
+        Step();
+        PixelBuffer frame = ScreenCapture(*window).Capture();
+        SaveFrame(frame, name);
+        return frame;
+    }
+
+    std::unique_ptr<SdlWindow> window;
 };
 
 } // namespace engine::test
