@@ -26,8 +26,8 @@ using popups::ToColor;
 
 constexpr int kQaSortingOrder = 200; // over the popups
 constexpr float kWidth = 540.f, kHeight = 960.f;
-constexpr engine::Vector2 kMenuButtonSize{84.f, 48.f};
-constexpr engine::Vector2 kMenuCornerOffset{-56.f, -150.f}; // under the currency counters, on the right
+constexpr engine::Vector2 kMenuButtonSize{70.f, 44.f};
+constexpr engine::Vector2 kMenuCornerOffset{-160.f, -48.f}; // in the top row, between the gems and the book
 constexpr float kMarkerDot = 18.f;
 
 GameObject* BuildMenuButton(engine::Transform* parent) {
