@@ -39,6 +39,15 @@ protected:
         QaFixture::SetUp();
         fw::RegisterFrameworkCheats();
     }
+    // A menu to pin into and a button template (its first child carries the button).
+    void GiveMenu() {
+        manager->MenuToShow = engine::GameObject::Create("Menu");
+        manager->buttonTemplate = engine::Template([](engine::Transform* parent) {
+            auto* root = engine::GameObject::Create("Pinned", parent);
+            engine::GameObject::Create("Button", root->transform())->AddComponent<engine::Button>();
+            return root;
+        });
+    }
     engine::LogCapture log;
 };
 
@@ -106,12 +115,7 @@ TEST_F(CheatsManagerTest, StartUpClearsTheStoreOutsideQaMode) {
     std::filesystem::create_directories(data / "SnapShots");
     { std::ofstream(data / "SHDB.txt") << "{}"; }
     PlayerPrefs::SetString(CheatsManager::kMenuKey, fakes().deviceInfo->id); // pinned, but QA mode is off
-    manager->MenuToShow = engine::GameObject::Create("Menu");
-    manager->buttonTemplate = engine::Template([](engine::Transform* parent) {
-        auto* root = engine::GameObject::Create("Pinned", parent);
-        engine::GameObject::Create("Button", root->transform())->AddComponent<engine::Button>();
-        return root;
-    });
+    GiveMenu();
     manager->Init();
     EXPECT_FALSE(std::filesystem::exists(data / "SnapShots"));
     EXPECT_FALSE(std::filesystem::exists(data / "SHDB.txt"));
@@ -121,12 +125,7 @@ TEST_F(CheatsManagerTest, StartUpClearsTheStoreOutsideQaMode) {
 TEST_F(CheatsManagerTest, StartUpRunsOncePerRunAndPinsTheMenuInQaMode) {
     PlayerPrefs::SetInt(CheatsManager::kQaModeKey, 1);
     PlayerPrefs::SetString(CheatsManager::kMenuKey, fakes().deviceInfo->id);
-    manager->MenuToShow = engine::GameObject::Create("Menu");
-    manager->buttonTemplate = engine::Template([](engine::Transform* parent) {
-        auto* root = engine::GameObject::Create("Pinned", parent);
-        engine::GameObject::Create("Button", root->transform())->AddComponent<engine::Button>();
-        return root;
-    });
+    GiveMenu();
     manager->Init();
     manager->Init(); // the root object asks again
     Step();

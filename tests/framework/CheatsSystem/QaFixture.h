@@ -17,6 +17,14 @@ namespace qa_test {
 
 inline constexpr const char* kQaCode = "ñqamodefortests";
 
+// True once no request of the HTTP helper is in flight (a little real time passes per call, so
+// the replies can arrive).
+inline bool AllAnswered() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    auto* http = fw::HttpRequestCore::Instance();
+    return http == nullptr || http->pendingCount() == 0;
+}
+
 class QaFixture : public engine::test::HeadlessTest {
 protected:
     void SetUp() override {
@@ -34,13 +42,7 @@ protected:
     // replies came back.
     bool AwaitReplies(std::size_t count) {
         if (!qa.WaitForRequests(count, std::chrono::seconds(5))) return false;
-        return StepUntil(
-            [] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                auto* http = fw::HttpRequestCore::Instance();
-                return http == nullptr || http->pendingCount() == 0;
-            },
-            600);
+        return StepUntil(AllAnswered, 600);
     }
 
     engine::test::ScratchDir data;

@@ -1,6 +1,8 @@
 // A tester's session against a local QA service: register and verify the device, switch QA
 // mode on with its code, call cheats, take a snapshot, upload it, download it again and apply it,
 // and send a recording up and play it back down.
+#include "QaFixture.h"
+
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -43,15 +45,7 @@ protected:
         manager->Init();
     }
     // Steps until every request in flight is answered.
-    void Settle() {
-        StepUntil(
-            [] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                auto* http = fw::HttpRequestCore::Instance();
-                return http == nullptr || http->pendingCount() == 0;
-            },
-            1000);
-    }
+    void Settle() { StepUntil(qa_test::AllAnswered, 1000); }
 
     engine::test::ScratchDir data;
     peers::QaServicePeer qa;
