@@ -1,7 +1,6 @@
 // The cheats manager's client of the QA service: device registration and verification, and the
 // snapshot and macro uploads and downloads. Fields go out in the service's order; a reply counts
-// as a success only when its "success" is 1, except where the service answers with any
-// non-zero value (subscription, verification, snapshot upload).
+// as a success only when its "success" is 1.
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -75,7 +74,7 @@ void CheatsManager::RegisterQaDevice(const std::string& address, bool) {
         if (Failed(request)) return;
         QaResponse reply;
         if (ReadReply(request, reply) != ReplyState::Read) return;
-        if (reply.success != 0) {
+        if (reply.success == 1) {
             Toast(reply.message);
             engine::Log::Info(reply.message);
             engine::PlayerPrefs::SetInt(kRegisteredDeviceKey, 1);
@@ -106,7 +105,7 @@ void CheatsManager::VerifyMe(const std::string& key, std::function<void()> onSuc
             return;
         case ReplyState::Read: break;
         }
-        if (reply.success != 0) {
+        if (reply.success == 1) {
             engine::Log::Info("Verified");
             Toast("Verified");
             if (onSuccess) onSuccess();
@@ -138,9 +137,9 @@ void CheatsManager::UploadSnapshot(const SnapShot* snapshot, std::string json) {
         QaResponse reply;
         if (ReadReply(request, reply) != ReplyState::Read) return;
         if (request.text.find("Update") != std::string::npos) {
-            if (reply.success != 0) OnUpdateSetSuccess.Invoke();
+            if (reply.success == 1) OnUpdateSetSuccess.Invoke();
             else OnUpdateSetFail.Invoke();
-        } else if (reply.success != 0) {
+        } else if (reply.success == 1) {
             OnUploadSetSuccess.Invoke(reply.insertId);
         } else {
             OnUploadSetFail.Invoke();

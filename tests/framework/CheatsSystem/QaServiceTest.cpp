@@ -99,6 +99,7 @@ TEST_F(QaServiceTest, SubscriptionRepliesRegisterTheDeviceOnlyOnSuccess) {
     const Case cases[] = {
         {R"({"success":1,"message":"Subscribed"})", true, "Subscribed"},
         {R"({"success":0,"message":"unknown mail"})", false, "Not subscribed (unknown mail)"},
+        {R"({"success":-1,"message":"down"})", false, "Not subscribed (down)"},
         {R"({"success":1,"message":)", false, ""},
         {"", false, ""},
     };
@@ -128,6 +129,7 @@ TEST_F(QaServiceTest, VerificationCallsBackBySuccess) {
     const Case cases[] = {
         {Reply{200, R"({"success":1})"}, 1, 0},
         {Reply{200, R"({"success":0,"message":"no"})"}, 0, 1},
+        {Reply{200, R"({"success":2})"}, 0, 1},
         {Reply{200, ""}, 0, 1},
         {Reply{200, "<html>"}, 0, 0},
         {Reply{.closeWithoutReply = true}, 0, 1},
@@ -152,14 +154,14 @@ TEST_F(QaServiceTest, SnapshotUploadRepliesTellUploadsFromUpdates) {
     auto d = CheatsManager::OnUpdateSetFail.Subscribe([&] { ++updateFailed; });
     fw::SnapShot snapshot;
     for (const char* body : {R"({"success":1,"insertId":31})", R"({"success":0})", R"({"success":1,"message":"Update done"})",
-                             R"({"success":0,"message":"Update refused"})", "not json"}) {
+                             R"({"success":0,"message":"Update refused"})", R"({"success":-1})", "not json"}) {
         qa.ClearRequests();
         qa.On("POST", "/api/v2/cheats/game/snapshots", Reply{200, body});
         CheatsManager::UploadSnapshot(&snapshot, "[]");
         ASSERT_TRUE(AwaitReplies(1));
     }
     EXPECT_EQ(uploaded, 31);
-    EXPECT_EQ(uploadFailed, 1);
+    EXPECT_EQ(uploadFailed, 2);
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(updateFailed, 1);
 }
