@@ -1,6 +1,7 @@
 #include "content/scenes/RegisterScenes.h"
 
 #include "content/popups/RegisterPopupTemplates.h"
+#include "content/qa/ReplaySystemTemplate.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/FrameworkQaTools.h"
@@ -22,6 +23,7 @@ void RegisterScenes(SplashLoader loader) {
     // Explicit, so that a static link keeps every cheat class.
     fw::RegisterFrameworkCheats();
     game::RegisterGameCheats();
+    qa::RegisterReplaySystemTemplate();
     if (loader == SplashLoader::Framework)
         engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &BuildFrameworkSplash);
     else

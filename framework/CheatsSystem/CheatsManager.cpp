@@ -15,6 +15,7 @@
 #include "framework/Http/HttpPasswordRequest.h"
 #include "framework/PopupManager/ModalWithClosePopup.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/ReplayInputsSystem/MacroService.h"
 #include "framework/SaveManager/SaveManager.h"
 
 #include <regex>
@@ -86,6 +87,15 @@ void CheatsManager::Init() {
     std::string classes;
     for (const CheatClassEntry* c : CheatSystemUtility::GetAllCheatClasses()) classes += (classes.empty() ? "" : ", ") + c->name;
     engine::Log::Info("Cheat classes: " + classes);
+    // The replay panel sends and fetches macros through this client.
+    MacroService& macros = MacroService::Current();
+    if (!macros.upload) macros.upload = &CheatsManager::UploadMacro;
+    if (!macros.download)
+        macros.download = [](int id, std::function<void(const MacroRecord&)> done) {
+            DownloadMacro(id, [done](const Macro& m) {
+                if (done) done({m.idMacro, m.name, m.description, m.device.description, m.version, m.creationTime, m.macro});
+            });
+        };
     if (PlayerPrefs::HasKey(kMenuKey) &&
         PlayerPrefs::GetString(kMenuKey) == engine::platform::Platform::deviceInfo()->uniqueIdentifier() && IsQaMode())
         ShowButtonInMenu();

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kQaServiceUrl = "qaServiceUrl";
     static constexpr const char* kQaModeCode = "qaModeCode";
     static constexpr const char* kQaMailDomain = "qaMailDomain";
+    static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";
 

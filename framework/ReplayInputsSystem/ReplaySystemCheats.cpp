@@ -5,7 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "framework/CheatsSystem/CheatSystemUtility.h"
 #include "framework/CheatsSystem/CheatsManager.h"
-#include "framework/CheatsSystem/MissingFeature.h"
+#include "framework/ReplayInputsSystem/ReadReplayInputs.h"
+#include "framework/ReplayInputsSystem/WriteReplayInputs.h"
 #include "framework/TimeManager/NTimeManager.h"
 
 namespace fw {
@@ -15,9 +16,20 @@ engine::ProcessResetRegistration resetHooks{"fw::ReplaySystemCheats", [] { Repla
 
 } // namespace
 
+namespace {
+
+// The player and the recorder of the loaded scenes stand in for unset hooks.
+void NotRunning() {
+    engine::platform::Platform::dialogs()->ShowToast(ReplaySystemCheats::kNotRunning, engine::platform::ToastLength::Short);
+    engine::Log::Warning(ReplaySystemCheats::kNotRunning);
+}
+
+} // namespace
+
 void ReplaySystemCheats::ExecuteMacro(std::string macro) {
-    if (!hooks.startReadingFile) return ReportMissingFeature(kFeature);
-    hooks.startReadingFile(macro);
+    if (hooks.startReadingFile) return hooks.startReadingFile(macro);
+    if (auto* player = ReadReplayInputs::Instance()) return player->StartReadingFile(macro);
+    NotRunning();
 }
 
 void ReplaySystemCheats::DownloadAndExecuteMacro(int idMacro) {
@@ -35,13 +47,21 @@ void ReplaySystemCheats::GetMacro(const QaMacro& macro) {
 }
 
 void ReplaySystemCheats::StartRecordingInputs() {
-    if (!hooks.startRecording) return ReportMissingFeature(kFeature);
-    hooks.startRecording();
+    if (hooks.startRecording) return hooks.startRecording();
+    if (auto* recorder = WriteReplayInputs::Instance()) return recorder->StartRecording();
+    NotRunning();
 }
 
 void ReplaySystemCheats::StopRecordingAndUpload() {
-    if (!hooks.stopRecording) return ReportMissingFeature(kFeature);
-    auto macro = hooks.stopRecording();
+    std::optional<std::string> macro;
+    if (hooks.stopRecording) {
+        macro = hooks.stopRecording();
+    } else if (auto* recorder = WriteReplayInputs::Instance()) {
+        recorder->StopRecording();
+        macro = recorder->sb;
+    } else {
+        return NotRunning();
+    }
     if (!macro || macro->empty()) {
         engine::Log::Warning("StopRecordingAndUpload: nothing recorded");
         return;
@@ -54,8 +74,9 @@ void ReplaySystemCheats::StopRecordingAndUpload() {
 }
 
 void ReplaySystemCheats::CancelRecording() {
-    if (!hooks.cancelRecording) return ReportMissingFeature(kFeature);
-    hooks.cancelRecording();
+    if (hooks.cancelRecording) return hooks.cancelRecording();
+    if (auto* recorder = WriteReplayInputs::Instance()) return recorder->StopRecording();
+    NotRunning();
 }
 
 void ReplaySystemCheats::Register() {

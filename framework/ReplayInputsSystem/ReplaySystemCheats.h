@@ -1,7 +1,7 @@
 #pragma once
 // The replay cheats: run a macro (given or downloaded), start, stop-and-upload or cancel the
-// recording. The macro player and the recorder connect through `hooks` when they exist; until
-// then each cheat reports that replays are not built yet.
+// recording. They drive the macro player and the recorder of the loaded scenes (or `hooks`, when
+// set); without them each cheat says that the replay system is not running.
 #include "framework/CheatsSystem/CheatDefinition.h"
 #include "framework/CheatsSystem/QaServiceReplies.h"
 
@@ -14,10 +14,10 @@ namespace fw {
 class ReplaySystemCheats : public CheatDefinition {
 public:
     static constexpr const char* kGuid = "EF1E027B-DC41-47D2-9BFA-88DC03D79D99";
-    static constexpr const char* kFeature = "The replay system";
+    static constexpr const char* kNotRunning = "The replay system is not running";
 
     struct Hooks {
-        // The macro player starts a macro text.
+        // Each replaces the player's or the recorder's own step. The macro player starts a text.
         std::function<void(const std::string& macro)> startReadingFile;
         std::function<void()> startRecording;
         // The recorder stops; the recorded macro, or nullopt when nothing was recorded.

@@ -65,13 +65,13 @@ TEST_F(FrameworkCheatsTest, PrivacyDialogsSetTheOptOutsAndCloseTheApp) {
     EXPECT_FALSE(fw::CCPA::isCCPA());
 }
 
-TEST_F(FrameworkCheatsTest, ReplayCheatsSayTheFeatureIsMissingUntilHooked) {
+TEST_F(FrameworkCheatsTest, ReplayCheatsSayWhenTheReplaySystemIsNotRunning) {
     ReplaySystemCheats::ExecuteMacro("Resolution 540 960");
     ReplaySystemCheats::StartRecordingInputs();
     ReplaySystemCheats::StopRecordingAndUpload();
     ReplaySystemCheats::CancelRecording();
     ASSERT_EQ(fakes().dialogs->toasts.size(), 4u);
-    for (const auto& t : fakes().dialogs->toasts) EXPECT_EQ(t.text, "The replay system is not built yet");
+    for (const auto& t : fakes().dialogs->toasts) EXPECT_EQ(t.text, fw::ReplaySystemCheats::kNotRunning);
 
     // Hooked: the macro played, and a stopped recording uploaded.
     std::vector<std::string> played;
