@@ -23,6 +23,8 @@ public:
     static constexpr const char* kCrossLinesOverlayCode = "crossLinesOverlayCode";
     static constexpr const char* kRewardsUrl = "rewardsUrl";
     static constexpr const char* kQaServiceUrl = "qaServiceUrl";
+    static constexpr const char* kQaModeCode = "qaModeCode";
+    static constexpr const char* kQaMailDomain = "qaMailDomain";
     static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";

@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Settings.h"
 #include "framework/Http/QaCheatResponse.h"
 #include "framework/Http/RewardResponseParser.h"
@@ -184,12 +185,7 @@ bool HttpPasswordRequest::IsValidEmail(std::string_view text) {
     return false;
 }
 
-int HttpPasswordRequest::GetCheatUses(const std::string& code) {
-    auto parsed = engine::ParseJson(engine::PlayerPrefs::GetString(kCheatUsesKey, ""));
-    int uses = 0;
-    if (parsed.ok()) engine::ReadMember(parsed.value, code, uses);
-    return uses;
-}
+int HttpPasswordRequest::GetCheatUses(const std::string& code) { return CheatsManager::GetCheatUses(code); }
 
 std::string HttpPasswordRequest::RewardsURL() { return Settings::GetString(Settings::kRewardsUrl); }
 
@@ -300,7 +296,10 @@ void HttpPasswordRequest::CallQuenCheat(const std::string& code, const std::stri
         if (reply.success == 1) {
             engine::Log::Info("Success");
             OnSuccessCheat.Invoke(nullptr);
-            if (cheatRunner) cheatRunner(reply.bundle.json, code);
+            if (cheatRunner)
+                cheatRunner(reply.bundle.json, code);
+            else
+                CheatsManager::RedeemJSONCheats(reply.bundle.json, code);
         } else {
             OnFailCheat.Invoke(nullptr);
             engine::Log::Error("Error : " + request.text);
