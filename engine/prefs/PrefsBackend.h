@@ -1,6 +1,6 @@
 #pragma once
 // Where the preference store keeps its values: in memory for tests, in SQLite for the game.
-// A backend holds typed values; PlayerPrefs turns a type mismatch into the caller's default.
+// A backend holds typed values; PlayerPrefs reads them through the getters' kinds.
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,6 +25,10 @@ public:
     virtual void Save() = 0;
     // Every key, sorted.
     virtual std::vector<std::string> Keys() const = 0;
+    // Groups the writes between Begin and the matching End into one commit: a process killed
+    // before the outermost End keeps none of them. Groups nest; only the outermost commits.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 };
 
 } // namespace engine

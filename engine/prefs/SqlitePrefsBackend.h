@@ -1,10 +1,12 @@
 #pragma once
 // Preference values in one SQLite file (table prefs(key, kind, value)). Every change is
-// committed at once in WAL mode, so a killed process loses nothing it wrote; reads come from a
-// cache loaded at open, so getters never touch the disk.
+// committed at once in WAL mode, so a killed process loses nothing it wrote, except inside a
+// write group, which commits once at its end; reads come from a cache loaded at open, so
+// getters never touch the disk.
 #include "engine/prefs/PrefsBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,8 +17,14 @@ namespace engine {
 
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
-    // Opens (creating if needed) the database; null and a logged error when it cannot.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file);
+    // Why a file could not be opened; `damaged` when SQLite found it is no sound database.
+    struct OpenError {
+        std::string text;
+        bool damaged = false;
+    };
+    // Opens (creating if needed) the database; null and `error` set when it cannot. Nothing is
+    // logged and a file that cannot be read is left exactly as it was.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, OpenError& error);
     ~SqlitePrefsBackend() override;
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
     SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
@@ -29,8 +37,14 @@ public:
     // A passive WAL checkpoint: moves committed pages into the main file without blocking.
     void Save() override;
     std::vector<std::string> Keys() const override;
+    // One SQLite transaction from the outermost Begin to its End.
+    void BeginGroup() override;
+    void EndGroup() override;
 
     const std::filesystem::path& file() const { return file_; }
+
+    // Tests: runs after every commit reaches the database (each lone write, each group).
+    static void SetCommitObserver(std::function<void()> observer);
 
 private:
     struct StatementDeleter {
@@ -39,7 +53,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
-    bool Initialise();
+    bool Initialise(OpenError& error);
+    void Committed();
     bool Exec(const char* sql);
     Statement Prepare(const char* sql);
     bool LoadCache();
@@ -53,6 +68,8 @@ private:
     Statement delete_;
     Statement deleteAll_;
     std::map<std::string, PrefValue> cache_;
+    int groupDepth_ = 0;
+    bool inTransaction_ = false;
 };
 
 } // namespace engine

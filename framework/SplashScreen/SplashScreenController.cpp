@@ -216,7 +216,7 @@ engine::Routine SplashScreenController::Sequence() {
         co_await engine::WaitForFixedUpdate();
     }
 
-    PlayerPrefs::SetInt(kSessionsKey, PlayerPrefs::GetInt(kSessionsKey, 1) + 1);
+    PlayerPrefs::SetInt(kSessionsKey, engine::Mathf::SaturatingAdd(PlayerPrefs::GetInt(kSessionsKey, 1), 1));
     engine::Destroy(gameObject());
 }
 

@@ -41,6 +41,8 @@ void TutorialManager::WipeStoreForFirstRun() {
     const int gdprOut = PlayerPrefs::GetInt(gdprOutKey, 0);
     const int ccpaOut = PlayerPrefs::GetInt(ccpaOutKey, 0);
 
+    // One commit: a kill between the wipe and the restore must not lose the privacy choices.
+    engine::PrefsWriteGroup group;
     PlayerPrefs::DeleteAll();
 
     PlayerPrefs::SetInt(playerAgeKey, age);
