@@ -339,32 +339,15 @@ TEST_F(SqlitePrefsTest, SaveKeepsValuesAndFoldsTheJournal) {
 
 TEST_F(SqlitePrefsTest, KilledProcessLosesNothingItWrote) {
     constexpr int kKeys = 300;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
+    // Killed as soon as it has written: no Save, no close, no exit handlers.
+    RunAndKill([&] {
         if (!PlayerPrefs::OpenSqlite(file())) _exit(2);
         for (int i = 0; i < kKeys; ++i) {
             PlayerPrefs::SetInt("int" + std::to_string(i), i * 3);
             PlayerPrefs::SetString("str" + std::to_string(i), "value " + std::to_string(i));
         }
         PlayerPrefs::SetFloat("last", 0.75f);
-        char marker = 'w';
-        if (write(fds[1], &marker, 1) != 1) _exit(3);
-        // Wait to be killed: no Save, no close, no exit handlers.
-        for (;;) pause();
-    }
-    close(fds[1]);
-    char marker = 0;
-    ssize_t got = read(fds[0], &marker, 1);
-    close(fds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(got, 1) << "the child failed before writing everything";
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
 
     ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
     EXPECT_EQ(PlayerPrefs::Keys().size(), 2u * kKeys + 1);
