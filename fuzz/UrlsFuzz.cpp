@@ -1,4 +1,5 @@
 // URLs (escaping, the opener's allow-list, what a log shows of them) and Base64.
+#include "engine/core/UrlScheme.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Url.h"
 #include "engine/platform/DesktopUrlOpener.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)engine::Url::Unescape(text, true);
     (void)engine::Url::Unescape(text, false);
     (void)engine::platform::DesktopUrlOpener::IsAllowed(text);
-    const std::string scheme = engine::Url::SchemeForLog(text);
+    const std::string scheme = engine::UrlSchemeForLog(text);
     FUZZ_CHECK(scheme.find(':') == std::string::npos);
 
     if (auto bytes = engine::Base64::Decode(text)) {

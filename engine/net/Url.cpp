@@ -1,7 +1,5 @@
 #include "engine/net/Url.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
@@ -77,14 +75,6 @@ std::string Url::AppendQuery(std::string_view url, const std::vector<HttpField>&
     out += EncodeFields(fields);
     out += fragment;
     return out;
-}
-
-std::string Url::SchemeForLog(std::string_view url) {
-    auto colon = url.find(':');
-    std::string scheme(url.substr(0, colon == std::string_view::npos ? std::min<std::size_t>(url.size(), 16) : colon));
-    for (char& c : scheme)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-    return scheme;
 }
 
 } // namespace engine

@@ -22,9 +22,6 @@ public:
     static std::string EncodeFields(const std::vector<HttpField>& fields);
     // Appends encoded fields to a URL's query, before any "#fragment".
     static std::string AppendQuery(std::string_view url, const std::vector<HttpField>& fields);
-    // What a log may show of a URL: its scheme only (the rest may carry personal data), at most
-    // 16 characters when there is no colon, control and non-ASCII bytes shown as '?'.
-    static std::string SchemeForLog(std::string_view url);
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/platform/DesktopUrlOpener.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/Url.h"
+#include "engine/core/UrlScheme.h"
 
 #include <cctype>
 #include <spawn.h>
@@ -36,7 +36,7 @@ bool DesktopUrlOpener::IsAllowed(std::string_view url) {
 
 bool DesktopUrlOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
-        Log::Warning("Refused to open a URL of scheme \"" + Url::SchemeForLog(url) + "\": only http, https and mailto are opened");
+        Log::Warning("Refused to open a URL of scheme \"" + UrlSchemeForLog(url) + "\": only http, https and mailto are opened");
         return false;
     }
     if (!spawner_({"xdg-open", url})) {
