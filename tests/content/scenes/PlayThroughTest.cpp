@@ -194,7 +194,7 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     Lift(pet);
     Step(2);
     EXPECT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f);
-    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
     EXPECT_TRUE(Stored("LoveTimerStart"));
     EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
@@ -251,6 +251,9 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SerpentPath::FirstPathKey + "0", -1), released);
     EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward);
     EXPECT_TRUE(ActiveObject("ReleaseCanvas/SerpentPath/NewItem"));
+    // The reward card says how much it pays.
+    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text,
+              "+" + std::to_string(game::SerpentPath::CoinReward));
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
     const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
     EXPECT_NE(eggType, 0);
