@@ -526,9 +526,10 @@ void BuildRewards(MainParts& parts) {
     particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
                                   kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
                                   kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
+                                  // Other features fly entry 4 as the coin and entry 5 as the gem.
+                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
                                   kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
-                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); }),
-                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); })};
+                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
     auto* stickers = GameObject::Create("Stickers")->AddComponent<game::StickerController>();
     stickers->stickerTarget = parts.expBarTarget;
     stickers->barTween = parts.expBarTarget->GetComponent<game::ScaleTweener>();
@@ -625,9 +626,7 @@ void BuildTutorial(MainParts& parts) {
     manager->loveBubble = HintBubble("LoveBubble", parts.loveButton.Get());
     manager->feedBubble = HintBubble("FeedBubble", parts.foodButton.Get());
     manager->showerBubble = HintBubble("ShowerBubble", parts.showerButton.Get());
-    GameObject* pearltle = GameObject::Create("Pearltle");
-    pearltle->SetActive(false);
-    manager->pearltle = pearltle;
+    manager->pearltle = parts.pearltle;
 
     const engine::Vector3 above{0.f, L::kHintAboveButton, 0.f};
     auto* tutorial = GameObject::Create("Tutorial", overlay->transform())->AddComponent<game::FirstTutorial>();
@@ -683,6 +682,9 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildReveal(parts);
     mainscene::BuildChests(parts);
     mainscene::BuildTreasures(parts);
+    mainscene::BuildShop(parts);
+    mainscene::BuildDailyReward(parts);
+    mainscene::BuildAdOffers(parts);
     BuildTutorial(parts);
 }
 

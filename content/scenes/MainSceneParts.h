@@ -78,6 +78,8 @@ struct MainParts {
     // The chest slots' area and the trips.
     engine::Handle<GameObject> chestArea;
     engine::Handle<game::TravelBehaviour> travel;
+    // The daily reward's opener on the heads-up display.
+    engine::Handle<GameObject> pearltle;
 };
 
 void BuildBook(MainParts& parts);
@@ -88,5 +90,8 @@ void BuildReveal(MainParts& parts);
 void BuildChests(MainParts& parts);
 // The treasures: the log book page, the cove in the tank, the chest's reveal and the sharing.
 void BuildTreasures(MainParts& parts);
+void BuildShop(MainParts& parts);
+void BuildDailyReward(MainParts& parts);
+void BuildAdOffers(MainParts& parts);
 
 } // namespace content::mainscene

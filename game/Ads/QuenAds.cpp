@@ -9,6 +9,7 @@
 #include "framework/Core/CCPA.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -120,10 +121,12 @@ void QuenAds::VideoEnd() {
 void QuenAds::OnRewarded() {
     isAdPlaying = false;
     videoclosed = true;
-    // The service may report a reward twice; the player is paid once per show.
+    // The service may report a reward twice; the player is paid once per show. The callback is
+    // taken out first: it may start the next ad, which installs a callback of its own.
     if (!videoended) {
         videoended = true;
-        if (EndCallback) EndCallback();
+        auto callback = std::exchange(EndCallback, nullptr);
+        if (callback) callback();
     }
     LoadNextAd();
 }

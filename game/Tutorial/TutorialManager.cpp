@@ -9,6 +9,7 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Store/QuenStoreManager.h"
 #include "game/UI/CanvasManager.h"
 
 namespace game {
@@ -40,6 +41,9 @@ void TutorialManager::WipeStoreForFirstRun() {
     const bool hasCcpaOut = PlayerPrefs::HasKey(ccpaOutKey);
     const int gdprOut = PlayerPrefs::GetInt(gdprOutKey, 0);
     const int ccpaOut = PlayerPrefs::GetInt(ccpaOutKey, 0);
+    // The wallet survives the wipe in memory; the orders it was paid for must survive with it, or
+    // a purchase the store delivers again after the wipe would pay twice.
+    const std::string orders = PlayerPrefs::GetString(QuenStore::QuenStoreManager::creditedOrdersKey);
 
     // One commit: a kill between the wipe and the restore must not lose the privacy choices.
     engine::PrefsWriteGroup group;
@@ -49,6 +53,7 @@ void TutorialManager::WipeStoreForFirstRun() {
     PlayerPrefs::SetInt(shownNoticeKey, shown);
     if (hasGdprOut) PlayerPrefs::SetInt(gdprOutKey, gdprOut);
     if (hasCcpaOut) PlayerPrefs::SetInt(ccpaOutKey, ccpaOut);
+    if (!orders.empty()) PlayerPrefs::SetString(QuenStore::QuenStoreManager::creditedOrdersKey, orders);
 }
 
 void TutorialManager::PrepareFirstPet() {
