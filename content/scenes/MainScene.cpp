@@ -636,6 +636,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildRelease(parts);
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);
+    mainscene::BuildMarkets(parts);
     BuildTutorial(parts);
 }
 

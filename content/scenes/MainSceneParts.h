@@ -1,12 +1,15 @@
 #pragma once
 // What the main scene's builders hand each other, and the overlay areas built in their own file
 // (the release with the serpent path, the egg gacha, the reveal).
+#include "content/art/ColorF.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Gacha/GashaponManager.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Pet/CleanTimer.h"
@@ -74,9 +77,16 @@ struct MainParts {
     // The book and the container its pages go under.
     engine::Handle<GameObject> book;
     Transform* bookPages = nullptr;
+    engine::Handle<game::GashaponManager> gacha;
 };
 
+// A rounded panel sprite, and a button with a row of the interface table on it, shared by
+// the overlay screens and the book.
+std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, content::art::ColorF fill, content::art::ColorF border);
+engine::Button* TextButton(const std::string& name, Transform* parent, const kit::Box& box, game::Game::rowIds row);
+
 void BuildBook(MainParts& parts);
+void BuildMarkets(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
