@@ -157,7 +157,7 @@ void FinishPage(const MarketPage& p, game::Market& market, bool gems) {
                   kit::Painted("RevealStar", 128, 128, [] { return art::PaintStar(128); }), Color{1.f, 1.f, 1.f, 0.6f});
     GameObject* item = kit::Panel("Item", reveal->transform(), {{0.5f, 0.5f}, {}, B::kReveal.size * 0.8f});
     market.revealImage = kit::AddImage(item, nullptr);
-    // The reveal shows the item's picture on the item child; the object switched is the reveal.
+    market.revealRoot = reveal;
     reveal->SetActive(false);
 
     GameObject* blocker = kit::Fill("RaycastBlocker", p.page->transform());

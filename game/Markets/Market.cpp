@@ -35,7 +35,7 @@ void Market::OnEnable() {
     // A purchase interrupted by closing the page has already unlocked its item: the page comes
     // back unblocked and drawn afresh, so the purchase button is there again.
     Show(raycastBlocker, false);
-    if (revealImage) revealImage->gameObject()->SetActive(false);
+    ShowReveal(false);
     SetCooking(false);
     DrawPage();
 }
@@ -100,6 +100,11 @@ void Market::MovePreviousPage() {
 
 void Market::ShowPage() { DrawPage(); }
 
+void Market::ShowReveal(bool on) {
+    if (revealRoot) revealRoot->SetActive(on);
+    else if (revealImage) revealImage->gameObject()->SetActive(on);
+}
+
 void Market::SetCooking(bool cooking) {
     if (auto* chef = ChefAnimator.Get()) chef->SetBool("Cook", cooking);
 }
@@ -130,10 +135,8 @@ bool Market::TryPurchase() {
 
     if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(PurchaseSound());
     SetCooking(true);
-    if (revealImage) {
-        revealImage->sprite = c.sprite(id);
-        revealImage->gameObject()->SetActive(true);
-    }
+    if (revealImage) revealImage->sprite = c.sprite(id);
+    ShowReveal(true);
     Show(purchaseButton, false);
     OnPurchaseStarts();
     StartCoroutine(RenablePurchase());
@@ -150,7 +153,7 @@ engine::Routine Market::RenablePurchase() {
     BetweenWaits();
     co_await engine::WaitForSeconds(SecondWait());
     Show(raycastBlocker, false);
-    if (revealImage) revealImage->gameObject()->SetActive(false);
+    ShowReveal(false);
     DrawPage();
 }
 

@@ -47,6 +47,8 @@ public:
     std::vector<Ref<MarketSlot>> slots;
     Ref<engine::GameObject> purchaseButton;
     Ref<engine::Image> revealImage;
+    // What a purchase shows around the reveal image (its own object when unset).
+    Ref<engine::GameObject> revealRoot;
     Ref<engine::Animator> ChefAnimator;
     Ref<engine::GameObject> freeTXT;
     Ref<engine::GameObject> priceTXT;
@@ -94,6 +96,7 @@ protected:
 
     engine::Routine RenablePurchase();
     void SetCooking(bool cooking);
+    void ShowReveal(bool on);
 };
 
 } // namespace game
