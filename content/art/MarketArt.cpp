@@ -188,4 +188,20 @@ engine::PixelBuffer PaintChef(int size) {
     return k.buf;
 }
 
+engine::PixelBuffer PaintCross(int size) {
+    Canvas k(size);
+    const ColorF white = Palette::Aquarium().white;
+    k.p.DrawLine(k.At(0.25f, 0.25f), k.At(0.75f, 0.75f), k.s * 0.16f, white);
+    k.p.DrawLine(k.At(0.75f, 0.25f), k.At(0.25f, 0.75f), k.s * 0.16f, white);
+    return k.buf;
+}
+
+engine::PixelBuffer PaintPageDot(int size, bool current) {
+    Canvas k(size);
+    const Palette& pal = Palette::Aquarium();
+    if (current) k.p.FillShaded(Shape::Circle(k.At(0.5f, 0.5f), k.s * 0.42f), pal.accent);
+    else k.p.StrokeCircle(k.At(0.5f, 0.5f), k.s * 0.34f, k.s * 0.12f, pal.panelBorder);
+    return k.buf;
+}
+
 } // namespace content::art

@@ -11,5 +11,9 @@ engine::PixelBuffer PaintEggGroup(int race, int size);
 // The padlock over a locked item, and the chef who cooks the purchases.
 engine::PixelBuffer PaintPadlock(int size);
 engine::PixelBuffer PaintChef(int size);
+// A bold white cross (close, take off).
+engine::PixelBuffer PaintCross(int size);
+// A page dot: filled for the current page, hollow for the others.
+engine::PixelBuffer PaintPageDot(int size, bool current);
 
 } // namespace content::art

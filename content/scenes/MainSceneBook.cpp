@@ -2,6 +2,7 @@
 
 #include "content/art/CareIcons.h"
 #include "content/art/Icons.h"
+#include "content/art/MarketArt.h"
 #include "content/art/Palette.h"
 #include "content/scenes/MainSceneBookLayout.h"
 #include "content/scenes/SceneKit.h"
@@ -174,17 +175,14 @@ void BuildBook(MainParts& parts) {
 
     auto* close = kit::AddButton("Close", paper->transform(), B::kClose,
                                  kit::Painted("BookClose", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0xE9857A)); }),
-                                 kit::Painted("BookCross", 96, 96, [] {
-                                     return art::PaintRoundedPanel(96, 24, 12.f, art::Palette::Aquarium().white,
-                                                                   art::Palette::Aquarium().white);
-                                 }), 0.55f);
+                                 kit::Painted("BookCross", 96, 96, [] { return art::PaintCross(96); }), 0.6f);
     close->onClick.AddListener([anim, target] { CloseAnimated(anim, target); });
     // Back: one step toward the index, and from the index out of the book, as the back key.
     auto* back = kit::AddButton("Back", paper->transform(), B::kBack,
                                 kit::Painted("BookBack", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0x7FC8A9)); }),
                                 kit::Painted("BookBackArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().white); }),
                                 0.6f);
-    back->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f}); // the arrow points left
+    back->transform()->Find("Icon")->SetLocalEulerAngles({0.f, 0.f, -90.f}); // the arrow points left
     back->onClick.AddListener([anim, target] {
         auto* c = target.Get();
         if (!c) return;

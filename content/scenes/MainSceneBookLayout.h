@@ -26,14 +26,13 @@ inline constexpr int kGridColumns = 3;
 inline constexpr int kGridSlots = 9;
 inline constexpr float kSlotSize = 124.f;
 inline constexpr float kSlotStep = 140.f;
-inline constexpr engine::Vector2 kGridCentre{0.f, 170.f};
-inline constexpr kit::Box kPreviousArrow{{0.5f, 0.5f}, {-228.f, 170.f}, {52.f, 52.f}};
-inline constexpr kit::Box kNextArrow{{0.5f, 0.5f}, {228.f, 170.f}, {52.f, 52.f}};
-inline constexpr kit::Box kSwipeArea{{0.5f, 0.5f}, {0.f, 170.f}, {440.f, 440.f}};
-inline constexpr float kDotsY = -84.f;
+inline constexpr kit::Box kPreviousArrow{{0.5f, 0.5f}, {-228.f, 150.f}, {52.f, 52.f}};
+inline constexpr kit::Box kNextArrow{{0.5f, 0.5f}, {228.f, 150.f}, {52.f, 52.f}};
+inline constexpr kit::Box kSwipeArea{{0.5f, 0.5f}, {0.f, 150.f}, {440.f, 440.f}};
+inline constexpr float kDotsY = -104.f;
 inline constexpr float kDotStep = 30.f;
 inline constexpr float kDotSize = 20.f;
-inline constexpr float kMenuSlotsY = -190.f;
+inline constexpr float kMenuSlotsY = -200.f;
 inline constexpr float kMenuSlotSize = 116.f;
 inline constexpr float kMenuSlotStep = 150.f;
 inline constexpr kit::Box kUnequipCross{{0.5f, 0.5f}, {48.f, 48.f}, {44.f, 44.f}};
@@ -43,7 +42,7 @@ inline constexpr kit::Box kPurchaseLabel{{0.5f, 0.5f}, {-26.f, 0.f}, {150.f, 60.
 inline constexpr kit::Box kPurchaseCoin{{0.5f, 0.5f}, {68.f, 0.f}, {52.f, 52.f}};
 inline constexpr kit::Box kFreeLabel{{0.5f, 0.5f}, {0.f, 0.f}, {200.f, 60.f}};
 inline constexpr float kPurchaseTextSize = 34.f;
-inline constexpr kit::Box kReveal{{0.5f, 0.5f}, {0.f, 170.f}, {240.f, 240.f}};
+inline constexpr kit::Box kReveal{{0.5f, 0.5f}, {0.f, 150.f}, {240.f, 240.f}};
 inline constexpr engine::Vector2 kDragSize{120.f, 120.f};
 inline constexpr engine::Color kBlockerColor{0.f, 0.f, 0.f, 0.25f};
 // The egg market's pages hold the 14 groups it lists: a full grid, then the rest.

@@ -43,6 +43,10 @@ std::shared_ptr<engine::Sprite> SlotFace() {
     return PanelSprite("MarketSlot", art::Palette::Aquarium().white, art::Palette::Aquarium().panelBorder);
 }
 
+std::shared_ptr<engine::Sprite> DotSprite(bool current) {
+    return kit::Painted(current ? "PageDotOn" : "PageDotOff", 32, 32, [current] { return art::PaintPageDot(32, current); });
+}
+
 std::shared_ptr<engine::Sprite> Padlock() {
     return kit::Painted("Padlock", 64, 64, [] { return art::PaintPadlock(64); });
 }
@@ -113,11 +117,8 @@ void AddPaging(const MarketPage& p, engine::Handle<game::Market> market) {
 }
 
 void AddDots(game::Market& market, engine::Transform* page, int count) {
-    market.SelectedSprite = kit::Painted("DotOn", 32, 32, [] { return art::PaintBubble(32); });
-    market.UnselectedSprite = kit::Painted("DotOff", 32, 32, [] {
-        const auto& pal = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(32, 32, 16.f, pal.panelBorder.WithAlpha(0.5f), pal.panelBorder.WithAlpha(0.5f));
-    });
+    market.SelectedSprite = DotSprite(true);
+    market.UnselectedSprite = DotSprite(false);
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * B::kDotStep;
         GameObject* dot = kit::Panel("Dot" + std::to_string(i), page, {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
@@ -190,14 +191,11 @@ void BuildEggMarket(MainParts& parts) {
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * B::kDotStep;
         GameObject* node = kit::Panel("Node" + std::to_string(i), p.page->transform(), {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
-        kit::AddImage(node, kit::Painted("DotOffEgg", 32, 32, [] {
-            const auto& pal = art::Palette::Aquarium();
-            return art::PaintRoundedPanel(32, 32, 16.f, pal.panelBorder.WithAlpha(0.5f), pal.panelBorder.WithAlpha(0.5f));
-        }));
+        kit::AddImage(node, DotSprite(false));
         market->PageNodes.emplace_back(node->transform());
     }
     GameObject* mark = kit::Panel("CurrentNode", market->PageNodes.front()->transform(), {{0.5f, 0.5f}, {}, {B::kDotSize, B::kDotSize}});
-    kit::AddImage(mark, kit::Painted("DotOn", 32, 32, [] { return art::PaintBubble(32); }));
+    kit::AddImage(mark, DotSprite(true));
     market->currentNodeMark = mark->transform();
     market->gashaponMngr = parts.gacha;
     AddPaging(p, engine::Handle<game::Market>(market));
@@ -256,10 +254,7 @@ void BuildHatMarket(MainParts& parts) {
     slot->HatRenderer = kit::AddImage(kit::Panel("Hat", go->transform(), {{0.5f, 0.5f}, {}, Vector2{B::kMenuSlotSize, B::kMenuSlotSize} * 0.8f}), nullptr);
     auto* cross = kit::AddButton("Unequip", go->transform(), B::kUnequipCross,
                                  kit::Painted("UnequipFace", 64, 64, [] { return art::PaintRoundButton(64, art::ColorF::Hex(0xE9857A)); }),
-                                 kit::Painted("UnequipBar", 64, 16, [] {
-                                     const auto& pal = art::Palette::Aquarium();
-                                     return art::PaintRoundedPanel(64, 16, 8.f, pal.white, pal.white);
-                                 }), 0.6f);
+                                 kit::Painted("UnequipCross", 64, 64, [] { return art::PaintCross(64); }), 0.6f);
     engine::Handle<game::HatMarket> ref(market);
     cross->onClick.AddListener([ref] { if (auto* m = ref.Get()) m->UnequipHat(); });
     slot->crossToUnequip = cross->gameObject();
