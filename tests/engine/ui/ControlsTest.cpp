@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -183,6 +184,51 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
     EXPECT_LT(scroll->velocity.y, 300.f);
 }
 
+
+// The wheel over a list moves it a notch at a time, away from the player showing what is
+// above, and never past its ends; a horizontal list takes the vertical wheel too.
+TEST_F(ControlsTest, ScrollRectFollowsTheWheelWithinItsEnds) {
+    InputModule::EnsureFrameHook();
+    auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
+    auto* contentRt = Box("content", viewport, {}, {200, 600});
+    contentRt->anchorMin = {0.f, 1.f};
+    contentRt->anchorMax = {1.f, 1.f};
+    contentRt->pivot = {0.5f, 1.f};
+    contentRt->sizeDelta = {0.f, 600.f};
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = contentRt;
+    scroll->horizontal = false;
+    auto wheel = [&](float notches) {
+        Input::InjectMouseHover({100, 100});
+        Input::InjectScroll({0.f, notches});
+        Step();
+    };
+    wheel(-2.f); // toward the player: further down the list
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 2.f * ScrollRect::kUnitsPerNotch, 1e-3f);
+    wheel(1.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.y, ScrollRect::kUnitsPerNotch, 1e-3f);
+    wheel(5.f); // past the top stops at the top
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 0.f, 1e-3f);
+    wheel(-100.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 400.f, 1e-3f);
+    // Turns outside the list reach nothing.
+    Input::InjectMouseHover({500, 500});
+    Input::InjectScroll({0.f, 3.f});
+    Step();
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 400.f, 1e-3f);
+    // A wheel turn lasts one frame.
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0.f, 0.f}));
+
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    contentRt->sizeDelta = {400.f, 600.f};
+    contentRt->anchorMin = contentRt->anchorMax = {0.f, 1.f};
+    contentRt->pivot = {0.f, 1.f};
+    contentRt->anchoredPosition = {};
+    wheel(1.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.x, -ScrollRect::kUnitsPerNotch, 1e-3f);
+}
 } // namespace
 
 namespace {
