@@ -637,6 +637,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);
     mainscene::BuildMarkets(parts);
+    mainscene::BuildSettings(parts);
     BuildTutorial(parts);
 }
 

@@ -114,7 +114,7 @@ void BuildIndex(GameObject* page, engine::Handle<game::CanvasManager> canvas, en
     for (const IndexEntry& entry : kIndex) {
         auto* button = kit::AddButton(entry.name, page->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize}, face);
         auto* label = kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize},
-                                             entry.row, B::kIndexTextSize, Color::FromRgba8(pal.text.ToRgba8()));
+                                             entry.row, B::kIndexTextSize, Color::FromRgba8(pal.text.ToRgba8()), 0);
         label->alignment = engine::TextAlignmentOptions::Center;
         auto open = entry.open;
         button->onClick.AddListener([canvas, open] {

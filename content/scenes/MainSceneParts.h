@@ -87,6 +87,7 @@ engine::Button* TextButton(const std::string& name, Transform* parent, const kit
 
 void BuildBook(MainParts& parts);
 void BuildMarkets(MainParts& parts);
+void BuildSettings(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
