@@ -155,6 +155,7 @@ void BuildBook(MainParts& parts) {
     auto* header = kit::AddLabel("Header", paper->transform(), B::kHeader, "", B::kHeaderTextSize,
                                  Color::FromRgba8(pal.text.ToRgba8()));
     header->alignment = engine::TextAlignmentOptions::Center;
+    header->fontMaterialIndex = 0;
 
     GameObject* index = kit::Fill("Index", pages->transform());
     index->SetActive(false);

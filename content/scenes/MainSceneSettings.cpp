@@ -100,6 +100,7 @@ void BuildNameField(engine::Transform* page) {
     auto* field = go->AddComponent<engine::InputField>();
     auto* text = kit::AddLabel("Text", go->transform(), {{0.5f, 0.5f}, {}, S::kNameField.size - Vector2{24.f, 0.f}}, "", S::kTextSize, Ink());
     text->alignment = engine::TextAlignmentOptions::Left;
+    text->fontMaterialIndex = 0;
     field->textComponent = engine::Handle<engine::Graphic>(text);
     field->characterLimit = 20;
     auto* edit = page->gameObject()->AddComponent<game::EditInputField>();
@@ -154,8 +155,8 @@ void BuildSettings(MainParts& parts) {
     RowLabel("LanguageLabel", t, S::kLanguageY, game::Game::rowIds::Settings_1);
     settings->languageText = kit::AddLabel("LanguageName", t, S::kLanguageName, "", S::kTextSize, Ink());
     settings->languageText->alignment = engine::TextAlignmentOptions::Center;
+    settings->languageText->fontMaterialIndex = 0;
     settings->englishFlag = FlagSprite(10);
-    settings->flag = kit::AddImage(kit::Panel("CurrentFlag", t, S::kCurrentFlag), FlagSprite(10));
     const int n = static_cast<int>(std::size(kLanguages));
     for (int i = 0; i < n; ++i) {
         const Language& language = kLanguages[i];
@@ -174,6 +175,7 @@ void BuildSettings(MainParts& parts) {
     settings->helpButtonText = kit::AddLabel("Label", support->transform(), {{0.5f, 0.5f}, {}, S::kSupport.size}, "",
                                              S::kButtonTextSize, Ink());
     settings->helpButtonText->alignment = engine::TextAlignmentOptions::Center;
+    settings->helpButtonText->fontMaterialIndex = 0;
     support->onClick.AddListener([ref] { if (auto* s = ref.Get()) s->SendSupportEmail(); });
     engine::Button* privacy = WideButton("PrivacyCenter", t, S::kPrivacy);
     InkLabel("Label", privacy->transform(), {{0.5f, 0.5f}, {}, S::kPrivacy.size}, game::Game::rowIds::privacy_center,

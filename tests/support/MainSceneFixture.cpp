@@ -1,5 +1,6 @@
 #include "support/MainSceneFixture.h"
 
+#include "content/fonts/RegisterFontAssets.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
@@ -18,6 +19,7 @@ namespace engine::test {
 void MainSceneFixture::SetUp() {
     HeadlessTest::SetUp();
     OpenStore();
+    content::RegisterFontAssets(); // as the app does, so labels take each language's font
     content::RegisterScenes(content::SplashLoader::Game);
 }
 
@@ -27,6 +29,7 @@ void MainSceneFixture::Restart() {
     PlayerPrefs::Save();
     HeadlessTest::SetUp();
     OpenStore();
+    content::RegisterFontAssets();
 }
 
 bool MainSceneFixture::InMain() {

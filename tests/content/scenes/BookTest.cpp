@@ -1,6 +1,7 @@
 // The book on the real main scene, played by injected touches: the index, the three markets
 // (free first item, then paid, then not enough money), placing a food and a hat, paging by
 // swipe and wheel, the back key through the pages, and a restart keeping what was bought.
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
@@ -321,6 +322,46 @@ TEST_F(BookTest, HatBoughtAndPlacedIsWornByThePetAndComesOffWithTheCross) {
     EXPECT_FALSE(ActiveObject(kPages + "HatMarket/HatSlot/Unequip"));
     EXPECT_NE(skin->hat->sprite, game::HatsDataManager::GetSprite(hat));
     EXPECT_TRUE(ActiveObject(kPages + "HatMarket"));
+}
+
+TEST_F(BookTest, SettingsChangeTheLanguageVolumeAndNotificationsAndSendTheSupportMail) {
+    OpenBook();
+    ASSERT_TRUE(ActiveObject(kIndex + "SettingsButton"));
+    Tap(kIndex + "SettingsButton");
+    const std::string page = kPages + "Settings/";
+    ASSERT_TRUE(ActiveObject(kPages + "Settings"));
+    EXPECT_EQ(Header(), game::LanguageWizard::GetGameText(Row::Index_5));
+    EXPECT_EQ(GameObject::Find(page + "LanguageName")->GetComponent<engine::TextLabel>()->text, "English");
+
+    // A flag switches every text and its font, the book's header included.
+    auto* music = GameObject::Find(page + "MusicLabel")->GetComponent<engine::TextLabel>();
+    const std::string latinFont = music->font;
+    Tap(page + "Flag_22");
+    EXPECT_EQ(game::LanguageWizard::currentLanguage(), 22);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::LanguageWizard::SavedLanguageKey), 22);
+    EXPECT_EQ(music->text, game::LanguageWizard::GetGameText(Row::Settings_4));
+    EXPECT_NE(music->font, latinFont);
+    EXPECT_EQ(GameObject::Find(page + "LanguageName")->GetComponent<engine::TextLabel>()->text, "日本語");
+    EXPECT_EQ(Header(), game::LanguageWizard::GetGameText(Row::Index_5));
+    Tap(page + "Flag_10");
+    EXPECT_EQ(music->text, "Music");
+    EXPECT_EQ(music->font, latinFont);
+
+    // The volume slider, dragged to its left end, silences the music; the switch locks the
+    // notifications.
+    const engine::Vector2 slider = ScreenPointOf(page + "Volume");
+    DragFromTo(slider, slider - engine::Vector2{400.f, 0.f});
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MUSIC_LEVEL", -1.f), 0.f);
+    Tap(page + "Notifications");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NOTIFLOCK", -1), 1);
+
+    const std::size_t opened = engine::Application::OpenedURLs().size();
+    Tap(page + "Support");
+    ASSERT_EQ(engine::Application::OpenedURLs().size(), opened + 1);
+    EXPECT_EQ(engine::Application::OpenedURLs().back().rfind("mailto:support%40mirelot.example?subject=", 0), 0u);
+
+    Back();
+    EXPECT_TRUE(ActiveObject(kPages + "Index"));
 }
 
 } // namespace
