@@ -1,7 +1,7 @@
 #pragma once
 // An RGBA colour of floats in [0,1] (tints, UI colours), with the engine's named colours and
 // conversion to and from 8-bit pixels.
-#include "engine/render/PixelBuffer.h"
+#include "engine/core/PixelBuffer.h"
 
 #include <string>
 #include <string_view>

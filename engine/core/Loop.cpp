@@ -5,8 +5,6 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SimulatedFrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -21,6 +19,16 @@ struct LoopState {
     bool quitSent = false;
     bool inFrame = false;
 };
+
+LoopPhases& Phases() {
+    static LoopPhases phases;
+    return phases;
+}
+
+template <typename... A>
+void RunPhase(void (*phase)(A...), A... args) {
+    if (phase) phase(args...);
+}
 
 LoopState& S() {
     static LoopState s;
@@ -63,22 +71,22 @@ void Loop::Step() {
     FrameFlag flag;
     Time::BeginFrame(s.clock->BeginFrame());
     frameStarted.Invoke();
-    SceneManager::ProcessPendingOperations();
+    RunPhase(Phases().processSceneOperations);
 
     if (s.backend) s.backend->PollEvents();
     PreUpdateHooks().Invoke();
 
     while (Time::TakeFixedStep()) {
-        World::RunFixedUpdate();
+        RunPhase(Phases().fixedUpdate);
         RoutineScheduler::RunFixedStep();
         PostFixedStepHooks().Invoke();
     }
     Time::EndFixedSteps();
 
-    World::RunStart();
-    World::RunUpdate();
+    RunPhase(Phases().start);
+    RunPhase(Phases().update);
     RoutineScheduler::RunFrame();
-    World::RunLateUpdate();
+    RunPhase(Phases().lateUpdate);
 
     MainThreadQueue::Drain();
 
@@ -86,11 +94,11 @@ void Loop::Step() {
     if (s.backend) s.backend->Render();
     RoutineScheduler::RunEndOfFrame();
 
-    World::RunDeferredDestruction();
+    RunPhase(Phases().deferredDestruction);
 
     if (s.quitRequested && !s.quitSent) {
         s.quitSent = true;
-        World::SendApplicationQuit();
+        RunPhase(Phases().quit);
     }
 }
 
@@ -106,8 +114,9 @@ int Loop::Run(int maxFrames) {
 void Loop::RequestQuit() { S().quitRequested = true; }
 bool Loop::quitRequested() { return S().quitRequested; }
 bool Loop::hasQuit() { return S().quitSent; }
-void Loop::NotifyPause(bool paused) { World::SendApplicationPause(paused); }
-void Loop::NotifyFocus(bool focused) { World::SendApplicationFocus(focused); }
+void Loop::NotifyPause(bool paused) { RunPhase(Phases().pause, paused); }
+void Loop::NotifyFocus(bool focused) { RunPhase(Phases().focus, focused); }
+void Loop::SetPhases(const LoopPhases& phases) { Phases() = phases; }
 
 void Loop::SetClock(std::unique_ptr<FrameClock> clock) {
     if (clock) S().clock = std::move(clock);

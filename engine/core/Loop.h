@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/LoopBackend.h"
+#include "engine/core/LoopPhases.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // Application notices to all active and enabled behaviours (window minimise, focus).
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
+
+    // The world's part of each frame; the scene module sets it when it is linked.
+    static void SetPhases(const LoopPhases& phases);
 
     // The clock (simulated by default and after a process reset).
     static void SetClock(std::unique_ptr<FrameClock> clock);

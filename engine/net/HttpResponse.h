@@ -3,7 +3,7 @@
 // (also the text: services answer in UTF-8); `image` is set only for image downloads.
 #include "engine/net/HttpError.h"
 #include "engine/net/HttpField.h"
-#include "engine/render/PixelBuffer.h"
+#include "engine/core/PixelBuffer.h"
 
 #include <cstdint>
 #include <optional>

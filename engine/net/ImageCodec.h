@@ -1,7 +1,7 @@
 #pragma once
 // PNG and JPEG decoding into RGBA pixels, and PNG encoding (screenshots, shared pictures).
 // Decoding refuses garbage and absurd sizes instead of allocating whatever a header claims.
-#include "engine/render/PixelBuffer.h"
+#include "engine/core/PixelBuffer.h"
 
 #include <cstdint>
 #include <optional>

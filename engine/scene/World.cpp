@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
@@ -59,6 +60,14 @@ struct PassScope {
     PassScope() { ++S().passDepth; }
     ~PassScope() { --S().passDepth; }
 };
+
+// The loop runs the world's phases; set once, when this module is linked.
+const bool phasesSet = [] {
+    Loop::SetPhases({&SceneManager::ProcessPendingOperations, &World::RunFixedUpdate, &World::RunStart,
+                     &World::RunUpdate, &World::RunLateUpdate, &World::RunDeferredDestruction,
+                     &World::SendApplicationPause, &World::SendApplicationFocus, &World::SendApplicationQuit});
+    return true;
+}();
 
 } // namespace
 

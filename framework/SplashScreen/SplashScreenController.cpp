@@ -77,8 +77,8 @@ engine::Routine SplashScreenController::LoadScene() {
     while (asynOperation && !asynOperation->isDone()) co_await engine::NextFrame();
 }
 
+// The start-up, step by step; each step is a routine awaited in turn.
 engine::Routine SplashScreenController::Sequence() {
-    using engine::Time;
     data_ = BasicSetupData::Load();
     if (!data_) {
         engine::Log::Error("SplashImageData not found in Resources/BasicPackage. Please create one using the "
@@ -100,13 +100,34 @@ engine::Routine SplashScreenController::Sequence() {
     if (QLLogo) QLLogo->SetActive(false);
     co_await engine::NextFrame();
 
+    co_await StartCoroutine(PlayStudioAnimation());
+    ShowGamePicture(noticeComplete, adDue);
+
+    splashTimeEnd_ = engine::Time::time();
+    PlayerPrefs::SetString(kUserTypeKey, europe ? "EU" : "WW");
+    Progress(0.1f, 0.4f);
+
+    co_await StartCoroutine(ShowPrivacyNotice(noticeBand));
+    co_await StartCoroutine(AskAge());
+    co_await StartCoroutine(GatherConsent());
+    StartAttribution();
+    co_await StartCoroutine(ShowCrossPromotion(adDue));
+    co_await StartCoroutine(ActivateMainScene());
+    co_await StartCoroutine(FadeOut());
+
+    PlayerPrefs::SetInt(kSessionsKey, PlayerPrefs::GetInt(kSessionsKey, 1) + 1);
+    engine::Destroy(gameObject());
+}
+
+// The studio animation plays while the main scene loads; it is cut after six seconds.
+engine::Routine SplashScreenController::PlayStudioAnimation() {
     StartCoroutine(LoadScene());
     if (splashAnimation && !splashAnimation->activeSelf()) splashAnimation->SetActive(true);
-    startingTime_ = Time::time();
+    startingTime_ = engine::Time::time();
 
     while (splashAnimation) {
         Progress(0.f, 0.3f);
-        if (Time::time() > startingTime_ + 6.f && !splashAnimation->destroyRequested()) {
+        if (engine::Time::time() > startingTime_ + 6.f && !splashAnimation->destroyRequested()) {
             engine::Transform* parent = splashAnimation->transform()->parent();
             if (parent) engine::Destroy(parent->gameObject());
             engine::Destroy(splashAnimation.Get());
@@ -114,7 +135,11 @@ engine::Routine SplashScreenController::Sequence() {
         co_await engine::NextFrame();
     }
     if (canvasAnimation) engine::Destroy(canvasAnimation.Get());
+}
 
+// The game's picture behind the screens that follow, when nothing is left to ask.
+void SplashScreenController::ShowGamePicture(bool noticeComplete, bool adDue) {
+    const BasicSetupData& data = *data_;
     if (!data.loadScreenBefore) {
         if (data.sceneAsImage && gameSplashBackground) gameSplashBackground->gameObject()->SetActive(true);
         if (noticeComplete && HasImageSource(data) && PlayerPrefs::GetInt(kPlayerAgeKey, kAgeNeverAsked) != kAgeNeverAsked &&
@@ -124,61 +149,65 @@ engine::Routine SplashScreenController::Sequence() {
         ShowSplashImage(data);
         ShowLogo();
     }
+}
 
-    splashTimeEnd_ = Time::time();
-    PlayerPrefs::SetString(kUserTypeKey, europe ? "EU" : "WW");
-    Progress(0.1f, 0.4f);
-
-    // The privacy notice.
-    if (noticeBand && PlayerPrefs::GetInt(GDPRPopUp::kHasShownKey, 0) == 0) {
-        engine::GameObject* go = data.GDPR ? engine::Instantiate(data.GDPR, transform()) : nullptr;
-        engine::Handle<GDPRPopUp> notice = go ? go->GetComponent<GDPRPopUp>() : nullptr;
-        if (notice) {
-            notice->SetGDPRStatus(true);
-            while (notice && notice->IsGDPROn()) {
-                co_await engine::WaitForSeconds(0.3f);
-                Progress(0.2f, 0.5f);
-            }
-        } else {
-            engine::Log::Error("SplashScreenController: the privacy notice template has no GDPRPopUp");
-        }
+engine::Routine SplashScreenController::ShowPrivacyNotice(bool noticeBand) {
+    const BasicSetupData& data = *data_;
+    if (!noticeBand || PlayerPrefs::GetInt(GDPRPopUp::kHasShownKey, 0) != 0) co_return;
+    engine::GameObject* go = data.GDPR ? engine::Instantiate(data.GDPR, transform()) : nullptr;
+    engine::Handle<GDPRPopUp> notice = go ? go->GetComponent<GDPRPopUp>() : nullptr;
+    if (!notice) {
+        engine::Log::Error("SplashScreenController: the privacy notice template has no GDPRPopUp");
+        co_return;
     }
+    notice->SetGDPRStatus(true);
+    while (notice && notice->IsGDPROn()) {
+        co_await engine::WaitForSeconds(0.3f);
+        Progress(0.2f, 0.5f);
+    }
+}
 
-    // The age gate.
+engine::Routine SplashScreenController::AskAge() {
+    const BasicSetupData& data = *data_;
     Progress(0.25f, 0.55f);
-    if (PlayerPrefs::GetInt(kPlayerAgeKey, kAgeNeverAsked) == kAgeNeverAsked) {
-        engine::Handle<engine::GameObject> gate =
-            data.NumericAgeGate ? engine::Instantiate(data.NumericAgeGate, transform()) : nullptr;
-        if (gate) {
-            gate->SetActive(true);
-            if (!data.loadScreenBefore) ShowLogo();
-            co_await engine::WaitForSeconds(1.f);
-            while (gate && gate->activeSelf()) {
-                co_await engine::WaitForSeconds(0.3f);
-                Progress(0.3f, 0.65f);
-            }
-        } else {
-            engine::Log::Error("SplashScreenController: the age gate template is missing");
-        }
+    if (PlayerPrefs::GetInt(kPlayerAgeKey, kAgeNeverAsked) != kAgeNeverAsked) co_return;
+    engine::Handle<engine::GameObject> gate =
+        data.NumericAgeGate ? engine::Instantiate(data.NumericAgeGate, transform()) : nullptr;
+    if (!gate) {
+        engine::Log::Error("SplashScreenController: the age gate template is missing");
+        co_return;
     }
-
-    // The consent step, for players who are not minors.
-    Progress(0.33f, 0.7f);
-    if (!CCPA::isMinor()) {
-        auto finished = std::make_shared<bool>(false);
-        engine::platform::Platform::consent()->GatherConsent(false, [finished](const std::string&) { *finished = true; });
-        // A named awaiter: g++ 12 mishandles a capturing lambda temporary inside co_await.
-        engine::WaitUntil consentDone{[finished] { return *finished; }};
-        co_await consentDone;
-    }
-
-    ActivateSingular();
+    gate->SetActive(true);
     if (!data.loadScreenBefore) ShowLogo();
+    co_await engine::WaitForSeconds(1.f);
+    while (gate && gate->activeSelf()) {
+        co_await engine::WaitForSeconds(0.3f);
+        Progress(0.3f, 0.65f);
+    }
+}
+
+// The consent step, for players who are not minors.
+engine::Routine SplashScreenController::GatherConsent() {
+    Progress(0.33f, 0.7f);
+    if (CCPA::isMinor()) co_return;
+    auto finished = std::make_shared<bool>(false);
+    engine::platform::Platform::consent()->GatherConsent(false, [finished](const std::string&) { *finished = true; });
+    // A named awaiter: g++ 12 mishandles a capturing lambda temporary inside co_await.
+    engine::WaitUntil consentDone{[finished] { return *finished; }};
+    co_await consentDone;
+}
+
+void SplashScreenController::StartAttribution() {
+    ActivateSingular();
+    if (!data_->loadScreenBefore) ShowLogo();
     if (!CCPA::isMinor()) SingularManager::RunEnablerRules();
     Progress(0.5f, 0.95f);
-    if (setSplashScreenSprite) ShowSplashImage(data);
+    if (setSplashScreenSprite) ShowSplashImage(*data_);
+}
 
-    // The cross-promotion full-screen ad.
+// The cross-promotion full-screen ad, every third launch once the tutorial is done.
+engine::Routine SplashScreenController::ShowCrossPromotion(bool adDue) {
+    const BasicSetupData& data = *data_;
     if (adDue) {
         co_await engine::WaitForSeconds(1.f);
         bool shown = CrossPromotion::Instance().ShowFullscreen(fullscreenpopup.Get());
@@ -189,12 +218,15 @@ engine::Routine SplashScreenController::Sequence() {
                 Progress(0.6f, 1.f);
             }
             if (!data.loadScreenBefore) OnStartLoading.Invoke();
-            splashTimeEnd_ = Time::time() - 0.5f;
+            splashTimeEnd_ = engine::Time::time() - 0.5f;
         }
     }
     if (data.loadScreenBefore) OnStartLoading.Invoke();
+}
 
-    while (Time::time() < splashTimeEnd_ + 1.f) co_await engine::WaitForSeconds(0.3f);
+// Holds the splash a second, then lets the main scene activate and merges the splash into it.
+engine::Routine SplashScreenController::ActivateMainScene() {
+    while (engine::Time::time() < splashTimeEnd_ + 1.f) co_await engine::WaitForSeconds(0.3f);
 
     if (asynOperation) {
         asynOperation->allowSceneActivation = true;
@@ -209,15 +241,14 @@ engine::Routine SplashScreenController::Sequence() {
     co_await engine::NextFrame();
     if (engine::SceneManager::sceneCount() >= 2)
         engine::SceneManager::MergeScenes(engine::SceneManager::GetSceneAt(0), engine::SceneManager::GetSceneAt(1));
-    co_await engine::WaitForSecondsRealtime(1.f);
+}
 
+engine::Routine SplashScreenController::FadeOut() {
+    co_await engine::WaitForSecondsRealtime(1.f);
     while (gameSplashImage && gameSplashImage->alpha > 0.f) {
-        gameSplashImage->alpha -= 3.f * Time::deltaTime();
+        gameSplashImage->alpha -= 3.f * engine::Time::deltaTime();
         co_await engine::WaitForFixedUpdate();
     }
-
-    PlayerPrefs::SetInt(kSessionsKey, PlayerPrefs::GetInt(kSessionsKey, 1) + 1);
-    engine::Destroy(gameObject());
 }
 
 } // namespace fw

@@ -64,6 +64,16 @@ protected:
 
 private:
     engine::Routine Sequence();
+    // The steps of the sequence, in their order.
+    engine::Routine PlayStudioAnimation();
+    void ShowGamePicture(bool noticeComplete, bool adDue);
+    engine::Routine ShowPrivacyNotice(bool noticeBand);
+    engine::Routine AskAge();
+    engine::Routine GatherConsent();
+    void StartAttribution();
+    engine::Routine ShowCrossPromotion(bool adDue);
+    engine::Routine ActivateMainScene();
+    engine::Routine FadeOut();
     // The bar's fill: the load's progress or the time since the start over 10.01 s, whichever
     // is less, held in [lo, hi].
     void Progress(float lo, float hi);
