@@ -638,6 +638,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildReveal(parts);
     mainscene::BuildMarkets(parts);
     mainscene::BuildSettings(parts);
+    mainscene::BuildAxolog(parts);
     BuildTutorial(parts);
 }
 

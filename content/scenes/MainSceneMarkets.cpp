@@ -107,13 +107,7 @@ void AddPaging(const MarketPage& p, engine::Handle<game::Market> market) {
     auto* swipe = p.grid->AddComponent<game::PageSwipe>();
     swipe->next = [market] { if (auto* m = market.Get()) m->MoveNextPage(); };
     swipe->previous = [market] { if (auto* m = market.Get()) m->MovePreviousPage(); };
-    const auto arrow = kit::Painted("PageArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
-    auto* previous = kit::AddButton("Previous", p.page->transform(), B::kPreviousArrow, arrow, nullptr);
-    previous->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f});
-    previous->onClick.AddListener(swipe->previous);
-    auto* next = kit::AddButton("Next", p.page->transform(), B::kNextArrow, arrow, nullptr);
-    next->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
-    next->onClick.AddListener(swipe->next);
+    AddPageArrows(p.page->transform(), B::kPreviousArrow, B::kNextArrow, swipe->previous, swipe->next);
 }
 
 void AddDots(game::Market& market, engine::Transform* page, int count) {
@@ -276,6 +270,17 @@ void BuildHatMarket(MainParts& parts) {
 }
 
 } // namespace
+
+void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox, std::function<void()> previous,
+                   std::function<void()> next) {
+    const auto arrow = kit::Painted("PageArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
+    auto* back = kit::AddButton("Previous", parent, previousBox, arrow, nullptr);
+    back->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f});
+    back->onClick.AddListener(std::move(previous));
+    auto* on = kit::AddButton("Next", parent, nextBox, arrow, nullptr);
+    on->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
+    on->onClick.AddListener(std::move(next));
+}
 
 // The three markets of the book, each a page under the book's pages.
 void BuildMarkets(MainParts& parts) {

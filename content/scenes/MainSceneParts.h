@@ -21,6 +21,7 @@
 #include "game/Release/ReleaseEvent.h"
 #include "game/UI/CanvasManager.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,9 +86,14 @@ struct MainParts {
 std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, content::art::ColorF fill, content::art::ColorF border);
 engine::Button* TextButton(const std::string& name, Transform* parent, const kit::Box& box, game::Game::rowIds row);
 
+// The two arrows of a paged grid.
+void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox, std::function<void()> previous,
+                   std::function<void()> next);
+
 void BuildBook(MainParts& parts);
 void BuildMarkets(MainParts& parts);
 void BuildSettings(MainParts& parts);
+void BuildAxolog(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);

@@ -7,8 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Axolog/AxologLoader.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/EggsGroupMarket.h"
@@ -18,11 +20,13 @@
 #include "game/Markets/HatsDataManager.h"
 #include "game/Markets/MarketSlot.h"
 #include "game/Pet/AxolotlStats.h"
+#include "game/Pet/ColorDataController.h"
+#include "game/Pet/Skinner.h"
 #include "game/Pet/PetSkinController.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/CloseApp.h"
-#include "support/MainSceneFixture.h"
+#include "MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +364,58 @@ TEST_F(BookTest, SettingsChangeTheLanguageVolumeAndNotificationsAndSendTheSuppor
     ASSERT_EQ(engine::Application::OpenedURLs().size(), opened + 1);
     EXPECT_EQ(engine::Application::OpenedURLs().back().rfind("mailto:support%40mirelot.example?subject=", 0), 0u);
 
+    Back();
+    EXPECT_TRUE(ActiveObject(kPages + "Index"));
+}
+
+TEST_F(BookTest, CatalogueShowsUnlockedAdultsFirstPagesAndPreviewsTheChosenType) {
+    // Thirteen adults unlocked: a full first page of twelve and one more on the next.
+    for (int type = 0; type < 13; ++type) game::ColorDataController::UnlockAdultColor(type);
+    OpenBook();
+    ASSERT_TRUE(ActiveObject(kIndex + "AxologButton"));
+    Tap(kIndex + "AxologButton");
+    const std::string index = kPages + "Axolog/AxologIndex/";
+    ASSERT_TRUE(ActiveObject(kPages + "Axolog/AxologIndex"));
+    EXPECT_EQ(Header(), game::LanguageWizard::GetGameText(Row::Index_0));
+    auto* loader = GameObject::Find(kPages + "Axolog/AxologIndex")->GetComponent<game::AxologLoader>();
+    ASSERT_NE(loader, nullptr);
+    const int total = static_cast<int>(game::Skinner::instance()->axolotls.size());
+    EXPECT_EQ(loader->PageLimit(), (total - 1) / 12);
+    // Hidden buttons are not found by path, so they are read from the loader.
+    auto button = [&](int i) { return loader->colorButtons[static_cast<std::size_t>(i)]->gameObject(); };
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(button(i)->GetComponent<engine::Button>()->interactable()) << i;
+
+    // Choosing a type draws its adult and its emoji.
+    Tap(index + "Grid/Type4");
+    const game::AxolotlType& chosen = *loader->unlockedAxos[4];
+    EXPECT_EQ(loader->skinID, chosen.iD);
+    EXPECT_EQ(GameObject::Find(index + "Preview/Head")->GetComponent<engine::Image>()->sprite, chosen.head);
+    EXPECT_EQ(GameObject::Find(index + "Emoji")->GetComponent<engine::Image>()->sprite, chosen.emoji);
+
+    // The wheel turns to the second page: the rest of the unlocked heads, then the locked ones.
+    const int unlocked = static_cast<int>(loader->unlockedAxos.size());
+    ASSERT_GE(unlocked, 13);
+    ASSERT_LT(unlocked, 24);
+    const int firstLocked = unlocked - 12;
+    WheelAt(ScreenPointOf(index + "Grid"), {0.f, -1.f});
+    EXPECT_EQ(loader->PageID, 1);
+    EXPECT_TRUE(button(firstLocked - 1)->GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(button(firstLocked)->GetComponent<engine::Button>()->interactable());
+    // A locked button previews nothing new.
+    Tap(index + "Grid/Type" + std::to_string(firstLocked));
+    EXPECT_EQ(loader->skinID, chosen.iD);
+    // The last page hides the buttons past the catalogue; past it comes the first page.
+    for (int i = 1; i < loader->PageLimit(); ++i) Tap(index + "Next");
+    EXPECT_EQ(loader->PageID, loader->PageLimit());
+    const int onLast = total - loader->PageLimit() * 12;
+    EXPECT_TRUE(button(onLast - 1)->activeSelf());
+    if (onLast < 12) {
+        EXPECT_FALSE(button(onLast)->activeSelf());
+    }
+    Tap(index + "Next");
+    EXPECT_EQ(loader->PageID, 0);
+
+    // Back from the catalogue returns to the index.
     Back();
     EXPECT_TRUE(ActiveObject(kPages + "Index"));
 }
