@@ -22,7 +22,7 @@ void AutomaticFoodMenuManager::OnDestroy() {
 }
 
 void AutomaticFoodMenuManager::EquipFood() {
-    if (FoodMarket::DroppedFood() < 0) return;
+    if (FoodMarket::Dropped() < 0) return;
     // Slot by slot: a duplicate later than an empty slot does not stop the placement; SetFood
     // then clears it.
     for (const auto& s : allMySlots) {

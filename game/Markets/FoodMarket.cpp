@@ -8,10 +8,7 @@
 namespace game {
 namespace {
 
-engine::ProcessResetRegistration reset{"FoodMarket", [] {
-    FoodMarket::instance = nullptr;
-    FoodMarket::SlotToDrop = nullptr;
-}};
+engine::ProcessResetRegistration reset{"FoodMarket", [] { FoodMarket::Forget(); }};
 
 const MarketCatalogue kFoods{FoodDataManager::TotalFoods, &FoodDataManager::isFoodUnlocked, &FoodDataManager::UnlockFood,
                              &FoodDataManager::LockedFoodCount, &FoodDataManager::GetRandomLockedFood,
@@ -27,21 +24,6 @@ FoodMarket::FoodMarket() {
 const MarketCatalogue& FoodMarket::Catalogue() const { return kFoods; }
 
 bool FoodMarket::IsFree() const { return FoodDataManager::TotalFoods - FoodDataManager::LockedFoodCount() < 2; }
-
-void FoodMarket::Awake() {
-    if (!instance) instance = this;
-}
-
-void FoodMarket::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
-
-void FoodMarket::SetSlotToDrop(PlaceableMarketSlot* slot) { SlotToDrop = slot; }
-
-int FoodMarket::DroppedFood() {
-    const auto* slot = SlotToDrop.Get();
-    return slot ? slot->id() : -1;
-}
 
 void FoodMarket::PlaceAutomatically(PlaceableMarketSlot& slot, bool) {
     SlotToDrop = &slot;

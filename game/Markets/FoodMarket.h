@@ -7,12 +7,9 @@ namespace game {
 
 class FoodMenuSlot;
 
-class FoodMarket : public PlacingMarket {
+class FoodMarket : public PlacingMarketOf<FoodMarket> {
 public:
     static constexpr std::int32_t NewFoodPrice = 250;
-    static inline Ref<FoodMarket> instance;
-    // The market slot whose food is being placed.
-    static inline Ref<PlaceableMarketSlot> SlotToDrop;
 
     std::vector<Ref<FoodMenuSlot>> MenuSlots;
 
@@ -21,17 +18,12 @@ public:
     const MarketCatalogue& Catalogue() const override;
     Game::rowIds HeaderRow() const override { return Game::rowIds::Market_1; }
     bool IsFree() const override;
-    void SetSlotToDrop(PlaceableMarketSlot* slot) override;
     void PlaceAutomatically(PlaceableMarketSlot& slot, bool tapped) override;
-    // The food being placed, -1 when none.
-    static int DroppedFood();
 
 protected:
     eSoundClips PurchaseSound() const override { return eSoundClips::pulpoFood; }
     float FirstWait() const override { return 3.25f; }
     float SecondWait() const override { return 3.5f; }
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 } // namespace game

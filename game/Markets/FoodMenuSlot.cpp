@@ -21,12 +21,12 @@ bool FoodMenuSlot::HasFood() const {
 }
 
 bool FoodMenuSlot::IsSameFood() const {
-    const int food = FoodMarket::DroppedFood();
+    const int food = FoodMarket::Dropped();
     return food >= 0 && food == FoodDataManager::GetSlotFood(id);
 }
 
 void FoodMenuSlot::SetFood() {
-    const int food = FoodMarket::DroppedFood();
+    const int food = FoodMarket::Dropped();
     if (food < 0 || !FoodDataManager::isFoodUnlocked(food)) return;
     if (auto* market = FoodMarket::instance.Get()) {
         for (const auto& s : market->MenuSlots) {

@@ -10,10 +10,7 @@
 namespace game {
 namespace {
 
-engine::ProcessResetRegistration reset{"HatMarket", [] {
-    HatMarket::instance = nullptr;
-    HatMarket::SlotToDrop = nullptr;
-}};
+engine::ProcessResetRegistration reset{"HatMarket", [] { HatMarket::Forget(); }};
 
 const MarketCatalogue kHats{HatsDataManager::TotalHats, &HatsDataManager::isHatUnlocked, &HatsDataManager::UnlockHat,
                             &HatsDataManager::LockedHatCount, &HatsDataManager::GetRandomLockedHat,
@@ -30,14 +27,6 @@ const MarketCatalogue& HatMarket::Catalogue() const { return kHats; }
 
 bool HatMarket::IsFree() const { return HatsDataManager::LockedHatCount() == HatsDataManager::TotalHats; }
 
-void HatMarket::Awake() {
-    if (!instance) instance = this;
-}
-
-void HatMarket::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
-
 int HatMarket::PageStart() const {
     const int start = Market::PageStart();
     engine::Log::Info("Hat market page start: " + std::to_string(start));
@@ -47,13 +36,6 @@ int HatMarket::PageStart() const {
 void HatMarket::DrawPastEnd(MarketSlot& slot) {
     if (auto* hat = dynamic_cast<HatsMarketSlot*>(&slot)) hat->DisableHats();
     else slot.DrawEmpty();
-}
-
-void HatMarket::SetSlotToDrop(PlaceableMarketSlot* slot) { SlotToDrop = slot; }
-
-int HatMarket::DroppedHat() {
-    const auto* slot = SlotToDrop.Get();
-    return slot ? slot->id() : -1;
 }
 
 void HatMarket::PlaceAutomatically(PlaceableMarketSlot& slot, bool tapped) {

@@ -9,12 +9,9 @@ namespace game {
 
 class HatsEquipedSlot;
 
-class HatMarket : public PlacingMarket {
+class HatMarket : public PlacingMarketOf<HatMarket> {
 public:
     static constexpr std::int32_t NewHatPrice = 2;
-    static inline Ref<HatMarket> instance;
-    // The market slot whose hat is being placed.
-    static inline Ref<PlaceableMarketSlot> SlotToDrop;
 
     std::vector<Ref<HatsEquipedSlot>> MenuSlots;
 
@@ -23,11 +20,9 @@ public:
     const MarketCatalogue& Catalogue() const override;
     Game::rowIds HeaderRow() const override { return Game::rowIds::Market_3; }
     bool IsFree() const override;
-    void SetSlotToDrop(PlaceableMarketSlot* slot) override;
     void PlaceAutomatically(PlaceableMarketSlot& slot, bool tapped) override;
     // Takes the pet's hat off; the pet and this page redraw.
     void UnequipHat();
-    static int DroppedHat();
 
 protected:
     eSoundClips PurchaseSound() const override { return eSoundClips::pulpoHats; }
@@ -35,8 +30,6 @@ protected:
     float SecondWait() const override { return 3.25f; }
     int PageStart() const override;
     void DrawPastEnd(MarketSlot& slot) override;
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 } // namespace game

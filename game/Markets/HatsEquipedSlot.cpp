@@ -34,7 +34,7 @@ void HatsEquipedSlot::DrawHat() {
 }
 
 void HatsEquipedSlot::EquipHatID() {
-    const int hat = HatMarket::DroppedHat();
+    const int hat = HatMarket::Dropped();
     if (hat < 0 || !HatsDataManager::isHatUnlocked(hat)) return;
     if (auto* market = HatMarket::instance.Get()) {
         for (const auto& s : market->MenuSlots) {

@@ -13,13 +13,29 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
 
 namespace {
 
-using ControlsTest = test::UiEventTest;
+class ControlsTest : public test::UiEventTest {
+protected:
+    // A 200 x 200 view at the screen's corner over a vertical list three times as tall, at its top.
+    std::pair<RectTransform*, ScrollRect*> TallList() {
+        auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
+        auto* content = Box("content", viewport, {}, {200, 600});
+        content->anchorMin = {0.f, 1.f};
+        content->anchorMax = {1.f, 1.f};
+        content->pivot = {0.5f, 1.f};
+        content->sizeDelta = {0.f, 600.f};
+        auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        return {content, scroll};
+    }
+};
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     auto* groupObject = Panel("tabs", nullptr, {0, 0, 300, 100});
@@ -141,15 +157,7 @@ TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
 }
 
 TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
-    auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
-    auto* contentRt = Box("content", viewport, {}, {200, 600});
-    contentRt->anchorMin = {0.f, 1.f};
-    contentRt->anchorMax = {1.f, 1.f};
-    contentRt->pivot = {0.5f, 1.f};
-    contentRt->sizeDelta = {0.f, 600.f};
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = contentRt;
-    scroll->horizontal = false;
+    auto [contentRt, scroll] = TallList();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-4f); // at the top
 
     // Past the threshold the drag begins; from there on the content follows the pointer up.
@@ -189,15 +197,7 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
 // above, and never past its ends; a horizontal list takes the vertical wheel too.
 TEST_F(ControlsTest, ScrollRectFollowsTheWheelWithinItsEnds) {
     InputModule::EnsureFrameHook();
-    auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
-    auto* contentRt = Box("content", viewport, {}, {200, 600});
-    contentRt->anchorMin = {0.f, 1.f};
-    contentRt->anchorMax = {1.f, 1.f};
-    contentRt->pivot = {0.5f, 1.f};
-    contentRt->sizeDelta = {0.f, 600.f};
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = contentRt;
-    scroll->horizontal = false;
+    auto [contentRt, scroll] = TallList();
     auto wheel = [&](float notches) {
         Input::InjectMouseHover({100, 100});
         Input::InjectScroll({0.f, notches});
