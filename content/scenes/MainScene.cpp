@@ -639,6 +639,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildMarkets(parts);
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);
+    mainscene::BuildDecorations(parts);
     BuildTutorial(parts);
 }
 

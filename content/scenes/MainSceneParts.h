@@ -94,6 +94,7 @@ void BuildBook(MainParts& parts);
 void BuildMarkets(MainParts& parts);
 void BuildSettings(MainParts& parts);
 void BuildAxolog(MainParts& parts);
+void BuildDecorations(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
