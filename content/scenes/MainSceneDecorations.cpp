@@ -17,7 +17,7 @@ constexpr int kDecorationPixels = 110;
 // On the sand, between the backdrop and the bubbles, clear of the pet's middle.
 constexpr engine::Vector3 kDecorationAt[art::kDecorationCount] = {
     {-2.05f, -2.55f, 0.f}, {1.95f, -2.65f, 0.f}, {-1.3f, -2.95f, 0.f}, {1.2f, -3.0f, 0.f},
-    {-2.2f, -1.75f, 0.f},  {2.15f, -1.8f, 0.f},  {-0.55f, -2.75f, 0.f}, {0.5f, -2.7f, 0.f},
+    {-2.2f, -2.1f, 0.f},   {2.15f, -2.15f, 0.f},  {-0.55f, -2.75f, 0.f}, {0.5f, -2.7f, 0.f},
 };
 constexpr int kDecorationOrder = -6;
 
