@@ -16,6 +16,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and caches");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random generator");
     cli.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys");
+    cli.add_option("--replay", options.replayFile, "Play the replay macro in FILE from the first frame");
+    cli.add_option("--record", options.recordFile, "Record the touches as a replay macro into FILE at quit");
     cli.set_version_flag("--version", std::string("mirelot ") + MIRELOT_VERSION);
 
     CommandLineResult result;

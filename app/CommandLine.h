@@ -13,6 +13,8 @@ struct CommandLineOptions {
     std::string dataDir;
     std::optional<std::uint64_t> seed;
     bool debugKeys = false;
+    std::string replayFile; // a macro to play from the first frame
+    std::string recordFile; // where the touches recorded in this run are written at quit
 };
 
 struct CommandLineResult {

@@ -1,6 +1,7 @@
 // Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "app/ReplayLaunch.h"
 #include "app/WindowMode.h"
 #include "content/scenes/RegisterScenes.h"
 #include "engine/core/Loop.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
@@ -16,6 +18,16 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const auto& options = *parsed.options;
+    std::string macro;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        auto text = app::ReplayLaunch::ReadMacro(options.replayFile, error);
+        if (!text) {
+            std::fputs(("Mirelot: " + error + ".\n").c_str(), stderr);
+            return 2;
+        }
+        macro = std::move(*text);
+    }
     app::AppSession session(options);
     if (!session.ok()) return 1;
 
@@ -34,6 +46,7 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene(0);
     else
         engine::SceneManager::CreateScene("Empty");
+    app::ReplayLaunch replays(options, std::move(macro));
     engine::Loop::Run(options.frames);
     return 0;
 }

@@ -18,6 +18,14 @@ struct Canvas {
 };
 } // namespace
 
+engine::PixelBuffer PaintNeedRing(int size) {
+    engine::PixelBuffer buf(size, size);
+    Painter p(buf);
+    const float s = static_cast<float>(size);
+    p.StrokeCircle({s * 0.5f, s * 0.5f}, s * 0.45f, s * 0.08f, Palette::Aquarium().white);
+    return buf;
+}
+
 engine::PixelBuffer PaintRoundButton(int size, ColorF face) {
     const Palette& pal = Palette::Aquarium();
     engine::PixelBuffer buf(size, size);

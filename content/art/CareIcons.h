@@ -9,6 +9,8 @@ namespace content::art {
 
 // A glossy round button face in the given colour.
 engine::PixelBuffer PaintRoundButton(int size, ColorF face);
+// A ring just outside a round button of the same sprite size: a need's fill around its button.
+engine::PixelBuffer PaintNeedRing(int size);
 engine::PixelBuffer PaintHandIcon(int size);
 engine::PixelBuffer PaintFoodIcon(int size);
 engine::PixelBuffer PaintShowerIcon(int size);

@@ -224,6 +224,24 @@ engine::PixelBuffer PaintYoungBody(int w, int h, float chubbiness) {
     return buf;
 }
 
+engine::PixelBuffer PaintClosedEyes(int w, int h, float spacing, float radius) {
+    const PetLook c = PetLook::Pale();
+    engine::PixelBuffer buf(w, h);
+    Painter p(buf);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (float side : {-0.5f, 0.5f}) {
+        const Vector2 e{fw * 0.5f + side * spacing, fh * 0.5f};
+        p.FillCircle(e, radius * 1.25f, c.body);
+        std::vector<Vector2> arc;
+        for (int i = 0; i <= 10; ++i) {
+            const float t = 0.1f * kPi + 0.8f * kPi * static_cast<float>(i) / 10.f;
+            arc.push_back({e.x + radius * std::cos(t), e.y + radius * 0.45f * std::sin(t)});
+        }
+        p.DrawPolyline(arc, radius * 0.28f, c.eye);
+    }
+    return buf;
+}
+
 engine::PixelBuffer PaintEgg(int w, int h, ColorF shell, ColorF spots, int race) {
     engine::PixelBuffer buf(w, h);
     Painter p(buf);

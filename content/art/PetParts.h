@@ -28,6 +28,9 @@ engine::PixelBuffer PaintPetLimb(int w, int h, const PetLook& look);
 engine::PixelBuffer PaintPetGills(int w, int h, const PetLook& look);
 // The little ones are rounder: one chubby body with the head merged in.
 engine::PixelBuffer PaintYoungBody(int w, int h, float chubbiness);
+// Two closed eyes, painted pale for a tint: a lid over each eye (centres `spacing` apart across
+// the middle of the sprite, `radius` each) with the lashes' dark arc.
+engine::PixelBuffer PaintClosedEyes(int w, int h, float spacing, float radius);
 engine::PixelBuffer PaintEgg(int w, int h, ColorF shell, ColorF spots, int race);
 
 } // namespace content::art

@@ -3,6 +3,7 @@
 #include "content/anim/PetAnimator.h"
 #include "content/art/AxolotlPreview.h"
 #include "content/art/PetParts.h"
+#include "content/pet/PetEyelids.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Pet/PetSkinController.h"
@@ -48,15 +49,78 @@ struct Slot {
     engine::Vector3 at;
     int order;
     bool flip;
+    float degrees = 0.f; // turn about the part's pivot
 };
 
 engine::SpriteRenderer* AddRenderer(engine::GameObject* bodyObject, const Slot& s) {
     auto* go = engine::GameObject::Create(s.name, bodyObject->transform());
     go->transform()->SetLocalPosition(s.at);
+    if (s.degrees != 0.f) go->transform()->SetLocalEulerAngles({0.f, 0.f, s.degrees});
     auto* r = go->AddComponent<engine::SpriteRenderer>();
     r->sortingOrder = s.order;
     r->flipX = s.flip;
     return r;
+}
+
+// Where the parts go, in the proportions of the splash's axolotl: the gills rooted under the
+// sides of the head (a flip mirrors a part about its pivot, so the left ones grow outwards), the
+// front limbs over the body's sides, the back limbs and the tail tucked behind it.
+struct Assembly {
+    Slot body[7]; // young bodies use the first four: body, tail, left limb, right limb
+    int bodyParts;
+    Slot gills[2];
+    Slot hat;
+};
+
+const Assembly kAdult{{{"Head", {0.f, 0.72f, 0.f}, 5, false},
+                       {"Tail", {0.1f, -0.6f, 0.f}, 0, false, -24.f},
+                       {"Body", {0.f, -0.45f, 0.f}, 2, false},
+                       {"Limb FL", {-0.74f, -0.42f, 0.f}, 3, true, 50.f},
+                       {"Limb FR", {0.74f, -0.42f, 0.f}, 3, false, -50.f},
+                       {"Limb BL", {-0.6f, -0.98f, 0.f}, 1, true, 38.f},
+                       {"Limb BR", {0.6f, -0.98f, 0.f}, 1, false, -38.f}},
+                      7,
+                      {{"Gills R", {0.8f, 0.76f, 0.f}, 4, false}, {"Gills L", {-0.8f, 0.76f, 0.f}, 4, true}},
+                      {"Hat", {0.f, 1.45f, 0.f}, 6, false}};
+const Assembly kBaby{{{"Body", {0.f, 0.f, 0.f}, 2, false},
+                      {"Tail", {0.2f, -0.42f, 0.f}, 0, false, -24.f},
+                      {"Limb L", {-0.44f, -0.5f, 0.f}, 3, true, 50.f},
+                      {"Limb R", {0.44f, -0.5f, 0.f}, 3, false, -50.f}},
+                     4,
+                     {{"Gills R", {0.5f, 0.2f, 0.f}, 1, false}, {"Gills L", {-0.5f, 0.2f, 0.f}, 1, true}},
+                     {"Hat", {0.f, 0.8f, 0.f}, 6, false}};
+const Assembly kChild{{{"Body", {0.f, 0.f, 0.f}, 2, false},
+                       {"Tail", {0.25f, -0.52f, 0.f}, 0, false, -24.f},
+                       {"Limb L", {-0.52f, -0.6f, 0.f}, 3, true, 50.f},
+                       {"Limb R", {0.52f, -0.6f, 0.f}, 3, false, -50.f}},
+                      4,
+                      {{"Gills R", {0.58f, 0.25f, 0.f}, 1, false}, {"Gills L", {-0.58f, 0.25f, 0.f}, 1, true}},
+                      {"Hat", {0.f, 0.95f, 0.f}, 6, false}};
+
+// Where the eyes are on each age's face: their middle, the distance between them and their size.
+struct Eyes {
+    engine::Vector3 at;
+    float spacing, radius;
+};
+constexpr Eyes kAdultEyes{{0.f, 0.63f, 0.f}, 0.92f, 0.155f};
+constexpr Eyes kBabyEyes{{0.f, 0.07f, 0.f}, 0.45f, 0.13f};
+constexpr Eyes kChildEyes{{0.f, 0.09f, 0.f}, 0.56f, 0.145f};
+
+void Assemble(engine::GameObject* bodyObject, game::PetSkinController& skin, const Assembly& a, const Eyes& eyes,
+              engine::Animator* animator) {
+    for (int i = 0; i < a.bodyParts; ++i) skin.body.push_back(AddRenderer(bodyObject, a.body[i]));
+    for (const Slot& g : a.gills) skin.gills.push_back(AddRenderer(bodyObject, g));
+    skin.hat = AddRenderer(bodyObject, a.hat);
+    // Lids over the eyes, on top of the face (under the hat), shown while the pet sleeps.
+    const int w = static_cast<int>((eyes.spacing + eyes.radius * 3.f) * 100.f), h = static_cast<int>(eyes.radius * 3.f * 100.f);
+    const float spacing = eyes.spacing * 100.f, radius = eyes.radius * 100.f;
+    auto* lids = AddRenderer(bodyObject, {"Lids", eyes.at, 6, false});
+    lids->sprite = engine::Sprite::Create(std::string(bodyObject->name) + "/Lids", w, h,
+                                          [=] { return art::PaintClosedEyes(w, h, spacing, radius); });
+    lids->SetEnabled(false);
+    auto* eyelids = bodyObject->AddComponent<PetEyelids>();
+    eyelids->animator = animator;
+    eyelids->lids = lids;
 }
 
 // Shared young shapes, painted pale; the type's colour material tints them.
@@ -156,24 +220,13 @@ PetRig PetLooks::BuildPet(engine::Transform* parent) {
             continue;
         }
         if (age == game::eAxolotlAge::ADULT) {
-            const Slot adult[] = {{"Head", {0.f, 0.55f, 0.f}, 5, false},  {"Tail", {0.55f, -0.45f, 0.f}, 0, false},
-                                  {"Body", {0.f, -0.35f, 0.f}, 2, false}, {"Limb FL", {-0.75f, -0.2f, 0.f}, 3, true},
-                                  {"Limb FR", {0.75f, -0.2f, 0.f}, 3, false}, {"Limb BL", {-0.7f, -0.75f, 0.f}, 1, true},
-                                  {"Limb BR", {0.7f, -0.75f, 0.f}, 1, false}};
-            for (const auto& s : adult) skin->body.push_back(AddRenderer(bodyObject, s));
-            skin->gills.push_back(AddRenderer(bodyObject, {"Gills R", {0.95f, 0.75f, 0.f}, 4, false}));
-            skin->gills.push_back(AddRenderer(bodyObject, {"Gills L", {-0.95f, 0.75f, 0.f}, 4, true}));
-            skin->hat = AddRenderer(bodyObject, {"Hat", {0.f, 1.35f, 0.f}, 6, false});
+            Assemble(bodyObject, *skin, kAdult, kAdultEyes, rig.animator);
             continue;
         }
         if (age == game::eAxolotlAge::FREE) continue;
-        const YoungSprites& y = age == game::eAxolotlAge::BABY ? baby : child;
-        const Slot young[] = {{"Body", {0.f, 0.f, 0.f}, 2, false}, {"Tail", {0.45f, -0.6f, 0.f}, 0, false},
-                              {"Limb L", {-0.7f, -0.6f, 0.f}, 3, true}, {"Limb R", {0.7f, -0.6f, 0.f}, 3, false}};
-        for (const auto& s : young) skin->body.push_back(AddRenderer(bodyObject, s));
-        skin->gills.push_back(AddRenderer(bodyObject, {"Gills R", {0.75f, 0.35f, 0.f}, 4, false}));
-        skin->gills.push_back(AddRenderer(bodyObject, {"Gills L", {-0.75f, 0.35f, 0.f}, 4, true}));
-        skin->hat = AddRenderer(bodyObject, {"Hat", {0.f, 0.95f, 0.f}, 6, false});
+        const bool isBaby = age == game::eAxolotlAge::BABY;
+        const YoungSprites& y = isBaby ? baby : child;
+        Assemble(bodyObject, *skin, isBaby ? kBaby : kChild, isBaby ? kBabyEyes : kChildEyes, rig.animator);
         auto& bodySprites = age == game::eAxolotlAge::BABY ? skin->babyBody : skin->childBody;
         auto& gillSprites = age == game::eAxolotlAge::BABY ? skin->babyGills : skin->childGills;
         bodySprites = {y.body, y.tail, y.limb, y.limb};

@@ -28,7 +28,7 @@ engine::GameObject* BuildNumericAgeGate(engine::Transform* parent) {
     engine::GameObject* go = CreatePopupRoot("NumericAgeGate", parent, false);
     auto* gate = go->AddComponent<fw::AgeGateNumpad>();
     engine::RectTransform* card = AddCard(go->transform(), kCardSize);
-    AddText(card, "Title", "How old are you?", 36, {0.f, 300.f}, {420.f, 60.f});
+    AddText(card, "Title", Localized(game::Game::rowIds::AgeGate_Question), 36, {0.f, 300.f}, {420.f, 60.f});
 
     engine::RectTransform* field = AddCard(card, {220.f, 96.f}, {0.f, 195.f});
     field->gameObject()->name = "AgeField";
@@ -40,7 +40,7 @@ engine::GameObject* BuildNumericAgeGate(engine::Transform* parent) {
         gate->numPadButtons[static_cast<std::size_t>(d)] =
             AddButton(card, "Key" + std::to_string(d), std::to_string(d), KeyPosition((d - 1) / 3, (d - 1) % 3), kKeySize, ButtonStyle::Key);
     gate->numPadButtons[0] = AddButton(card, "Key0", "0", KeyPosition(3, 1), kKeySize, ButtonStyle::Key);
-    gate->backButton = AddButton(card, "DeleteButton", "DEL", KeyPosition(3, 0), kKeySize, ButtonStyle::Secondary);
+    gate->backButton = AddButton(card, "DeleteButton", Localized(game::Game::rowIds::AgeGate_Delete), KeyPosition(3, 0), kKeySize, ButtonStyle::Secondary);
     gate->okButton = AddButton(card, "OkButton", game::LanguageWizard::GetGameText(game::Game::rowIds::General_Ok),
                                KeyPosition(3, 2), kKeySize, ButtonStyle::Primary);
     return go;

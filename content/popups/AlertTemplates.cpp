@@ -75,7 +75,7 @@ engine::GameObject* BuildAlertPopup(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildConfirmationPopup(engine::Transform* parent) {
-    return BuildConfirmation("ConfirmationPopup", parent, {"", "", Ok(), "Cancel"});
+    return BuildConfirmation("ConfirmationPopup", parent, {"", "", Ok(), Localized(Game::rowIds::General_Cancel)});
 }
 
 engine::GameObject* BuildNotificationPopup(engine::Transform* parent) {
@@ -106,25 +106,26 @@ engine::GameObject* BuildModalWithClosePopup(engine::Transform* parent) {
 
 engine::GameObject* BuildAppExitPopup(engine::Transform* parent) {
     return BuildConfirmation("AppExitPopup", parent,
-                             {"Mirelot", LanguageWizard::GetGameText(Game::rowIds::closeApp_Text), "Yes", "No"});
+                             {"Mirelot", LanguageWizard::GetGameText(Game::rowIds::closeApp_Text),
+                              Localized(Game::rowIds::General_Yes), Localized(Game::rowIds::General_No)});
 }
 
 engine::GameObject* BuildGdprOptOutPrompt(engine::Transform* parent) {
     return BuildConfirmation("GDPR_OptOut", parent,
                              {LanguageWizard::GetGameText(Game::rowIds::privacy_center),
-                              "You can stop sharing your data at any time in the Privacy Center.", Ok(), "Back"});
+                              Localized(Game::rowIds::Privacy_StopSharing), Ok(), Localized(Game::rowIds::General_Return)});
 }
 
 engine::GameObject* BuildCcpaOptOutPrompt(engine::Transform* parent) {
     return BuildConfirmation("CCPA_OptOut", parent,
-                             {"Do Not Sell My Data", "Opting out stops the sale of your personal information and turns off in-game ads.",
-                              Ok(), "Back"});
+                             {Localized(Game::rowIds::Privacy_DoNotSell), Localized(Game::rowIds::Privacy_OptOutMessage), Ok(),
+                              Localized(Game::rowIds::General_Return)});
 }
 
 engine::GameObject* BuildTrackingPrompt(engine::Transform* parent) {
     return BuildConfirmation("IOS14PopUp", parent,
-                             {"Keep Mirelot free", "Allowing tracking lets us show ads that suit you and keeps the aquarium free.",
-                              "Continue", "Not now"});
+                             {Localized(Game::rowIds::Tracking_Title), Localized(Game::rowIds::Tracking_Message),
+                              Localized(Game::rowIds::General_Continue), Localized(Game::rowIds::General_NotNow)});
 }
 
 } // namespace content::popups

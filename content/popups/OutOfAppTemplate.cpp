@@ -27,7 +27,7 @@ engine::GameObject* BuildOutOfAppPopup(engine::Transform* parent) {
         ->onClick.AddListener([self] {
             if (self) self->Accept();
         });
-    AddButton(card, "CancelButton", "Cancel", {-110.f, -140.f}, {200.f, 80.f}, ButtonStyle::Secondary)->onClick.AddListener([self] {
+    AddButton(card, "CancelButton", Localized(game::Game::rowIds::General_Cancel), {-110.f, -140.f}, {200.f, 80.f}, ButtonStyle::Secondary)->onClick.AddListener([self] {
         if (self) self->Cancel();
     });
     popup->panel = panel;

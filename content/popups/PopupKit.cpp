@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+#include "game/Text/LanguageWizard.h"
+
+#include <algorithm>
 
 namespace content::popups {
 
@@ -27,6 +30,13 @@ void Place(engine::RectTransform* rt, engine::Vector2 position, engine::Vector2 
 }
 
 } // namespace
+
+std::string PopupFont() {
+    const auto font = game::LanguageWizard::CurrentFont();
+    return font && !font->fontSet.empty() ? font->fontSet : std::string(kFont);
+}
+
+std::string Localized(game::Game::rowIds row) { return game::LanguageWizard::GetGameText(row); }
 
 engine::Color ToColor(art::ColorF c) { return engine::Color{c.r, c.g, c.b, c.a}; }
 
@@ -85,11 +95,17 @@ engine::Text* AddText(engine::Transform* parent, const std::string& name, const 
     Place(AsRect(go), position, size);
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
-    label->font = kFont;
+    label->font = PopupFont();
     label->fontSize = fontSize;
     label->alignment = alignment;
     label->color = ToColor(art::Palette::Aquarium().text);
     label->raycastTarget = false;
+    // A longer translation shrinks to fit its box (down to a readable floor) instead of losing
+    // the lines that do not fit.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = fontSize;
+    label->resizeTextMinSize = std::max(12, fontSize * 11 / 20);
+    label->verticalOverflow = engine::Text::VerticalWrapMode::Overflow; // at the floor, spill rather than drop
     return label;
 }
 
@@ -99,11 +115,14 @@ engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& na
     Place(AsRect(go), position, size);
     auto* label = go->AddComponent<engine::TextLabel>();
     label->text = text;
-    label->font = kFont;
+    label->font = PopupFont();
     label->fontSize = fontSize;
     label->alignment = engine::TextAlignmentOptions::Center;
     label->color = ToColor(art::Palette::Aquarium().text);
     label->raycastTarget = false;
+    label->enableAutoSizing = true;
+    label->fontSizeMax = fontSize;
+    label->fontSizeMin = std::max(12.f, fontSize * 0.55f);
     return label;
 }
 

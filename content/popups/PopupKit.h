@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/Text/Game.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ namespace content::popups {
 inline constexpr float kCardWidth = 470.f;
 inline constexpr float kWideCardWidth = 820.f;
 inline constexpr const char* kFont = "MainFont";
+// The font set of the current language (the main font when none is loaded): every popup label
+// takes it, so Chinese, Japanese, Korean and Thai draw in a face that has their glyphs.
+std::string PopupFont();
+// A row of the interface text table in the current language.
+std::string Localized(game::Game::rowIds row);
 
 enum class ButtonStyle { Primary, Secondary, Key };
 

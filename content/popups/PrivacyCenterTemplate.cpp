@@ -64,7 +64,7 @@ engine::Image* AddBadge(engine::Transform* parent, const char* name, const char*
 }
 
 // A message card over a dim backdrop, hidden until asked for.
-engine::RectTransform* AddOverlay(engine::Transform* parent, const char* name, const char* title, const char* message) {
+engine::RectTransform* AddOverlay(engine::Transform* parent, const char* name, const std::string& title, const std::string& message) {
     engine::GameObject* overlay = CreateStretched(name, parent);
     AddDim(overlay->transform());
     engine::RectTransform* card = AddCard(overlay->transform(), {440.f, 420.f});
@@ -82,12 +82,12 @@ engine::GameObject* BuildCentre(engine::Transform* parent, const Layout& l) {
     centre->esrbIconGlobal = AddBadge(card, "RatingEveryone", "E", l.badges + Vector2{-55.f, 0.f});
     centre->esrbIconKids = AddBadge(card, "RatingKids", "KIDS", l.badges + Vector2{55.f, 0.f});
     engine::Transform* links = AddLinkGrid(card, l);
-    centre->doNotSellBtn = AddButton(links, "DoNotSellButton", "Do Not Sell My Data", {}, l.buttonSize, ButtonStyle::Secondary);
+    centre->doNotSellBtn = AddButton(links, "DoNotSellButton", Localized(Game::rowIds::Privacy_DoNotSell), {}, l.buttonSize, ButtonStyle::Secondary);
     centre->privacyOptionsBtn = AddButton(links, "PrivacyOptionsButton", LanguageWizard::GetGameText(Game::rowIds::PrivacyOptions), {},
                                           l.buttonSize, ButtonStyle::Secondary);
     centre->privacyPolicyBtn = AddButton(links, "PrivacyPolicyButton", LanguageWizard::GetGameText(Game::rowIds::privacy_policy), {},
                                          l.buttonSize, ButtonStyle::Secondary);
-    centre->termsOfServiceBtn = AddButton(links, "TermsButton", "Terms of Service", {}, l.buttonSize, ButtonStyle::Secondary);
+    centre->termsOfServiceBtn = AddButton(links, "TermsButton", Localized(Game::rowIds::Privacy_Terms), {}, l.buttonSize, ButtonStyle::Secondary);
     engine::Text* closeLabel = nullptr;
     centre->closeBtn = AddButton(card, "CloseButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), l.close, {240.f, 80.f},
                                  ButtonStyle::Primary, &closeLabel);
@@ -97,15 +97,15 @@ engine::GameObject* BuildCentre(engine::Transform* parent, const Layout& l) {
     centre->outOfAppPopupPath = kOutOfAppPath;
 
     engine::RectTransform* optOutCard =
-        AddOverlay(go->transform(), "OptOutPopup", "Do Not Sell My Data",
-                   "Opting out stops the sale of your personal information and turns off in-game ads.");
+        AddOverlay(go->transform(), "OptOutPopup", Localized(Game::rowIds::Privacy_DoNotSell),
+                   Localized(Game::rowIds::Privacy_OptOutMessage));
     auto* optOut = optOutCard->parent()->gameObject()->AddComponent<fw::OptOutPopup>();
-    optOut->optOutBtn = AddButton(optOutCard, "OptOutButton", "Opt Out", {105.f, -140.f}, {190.f, 80.f});
-    optOut->closeBtn = AddButton(optOutCard, "BackButton", "Back", {-105.f, -140.f}, {190.f, 80.f}, ButtonStyle::Secondary);
+    optOut->optOutBtn = AddButton(optOutCard, "OptOutButton", Localized(Game::rowIds::Privacy_OptOut), {105.f, -140.f}, {190.f, 80.f});
+    optOut->closeBtn = AddButton(optOutCard, "BackButton", Localized(Game::rowIds::General_Return), {-105.f, -140.f}, {190.f, 80.f}, ButtonStyle::Secondary);
     // A sibling of the opt-out panel: the panel hides itself when it shows this message.
     engine::RectTransform* resetCard =
-        AddOverlay(go->transform(), "ResetAppMessage", "", "In order to apply your privacy choices, the game will now reset.");
-    optOut->optoutResetBtn = AddButton(resetCard, "OkButton", "Ok", {0.f, -140.f}, {220.f, 80.f});
+        AddOverlay(go->transform(), "ResetAppMessage", "", Localized(Game::rowIds::Privacy_ResetMessage));
+    optOut->optoutResetBtn = AddButton(resetCard, "OkButton", Localized(Game::rowIds::General_Ok), {0.f, -140.f}, {220.f, 80.f});
     optOut->resetAppMessage = resetCard->parent()->gameObject();
     centre->optOutPopup = optOut;
     return go;

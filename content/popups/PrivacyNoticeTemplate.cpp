@@ -11,17 +11,12 @@ namespace content::popups {
 
 namespace {
 
-constexpr const char* kTitle = "Your privacy";
-constexpr const char* kMessage =
-    "Mirelot uses data about how you play to keep the aquarium running, improve the game and show ads. "
-    "You can change your choices at any time in the Privacy Center.";
-
 engine::GameObject* BuildOrientation(fw::GDPRPopUp* notice, const char* name, float width, float height) {
     engine::GameObject* child = CreateStretched(name, notice->transform());
     AddDim(child->transform());
     engine::RectTransform* card = AddCard(child->transform(), {width, height});
-    AddText(card, "Title", kTitle, 36, {0.f, height / 2.f - 55.f}, {width - 50.f, 60.f});
-    AddText(card, "Message", kMessage, 25, {0.f, 10.f}, {width - 60.f, height - 220.f});
+    AddText(card, "Title", Localized(game::Game::rowIds::Privacy_NoticeTitle), 36, {0.f, height / 2.f - 55.f}, {width - 50.f, 60.f});
+    AddText(card, "Message", Localized(game::Game::rowIds::Privacy_NoticeMessage), 25, {0.f, 10.f}, {width - 60.f, height - 220.f});
     engine::Button* accept = AddButton(card, "AcceptButton", game::LanguageWizard::GetGameText(game::Game::rowIds::General_Ok),
                                        {0.f, -height / 2.f + 65.f}, {240.f, 80.f});
     accept->onClick.AddListener([n = engine::Handle<fw::GDPRPopUp>(notice)] {

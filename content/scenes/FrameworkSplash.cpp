@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/TextLabel.h"
+#include "content/crosspromo/CrossPromoPlacements.h"
 #include "framework/Core/Quen.h"
 #include "framework/Core/QuenManager.h"
 #include "framework/Layout/AnimationEnd.h"
@@ -140,6 +141,7 @@ void BuildAnimation(fw::SplashScreenController* splash) {
 void BuildFrameworkSplash(engine::Scene&) {
     // No camera of its own: the splash is merged into the main scene, which brings one.
     BuildRoot();
+    BuildCrossPromoManager();
 
     // The controller sits on the splash canvas: the start-up screens it shows are made under it,
     // over the cover, and removing it at the end removes the whole splash.

@@ -210,6 +210,9 @@ void BuildPet(MainParts& parts) {
     auto* movement = root->AddComponent<game::PetBehaviour>();
     movement->positionNodes = parts.waypoints;
     movement->CenterPosition = parts.tankCentre;
+    // Every age's body stands centred on the pet's root, so the centre is the same for all.
+    movement->adultCenterLift = 0.f;
+    movement->eggCenterLift = 0.f;
     // The growth shows the age's body; switching it off and on (a new adult) leaves the timers be.
     GameObject* growthObject = GameObject::Create("Growth", root->transform());
     auto* growth = growthObject->AddComponent<game::ExperienceBehaviour>();
@@ -227,12 +230,24 @@ void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::
     kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
 }
 
+// A full-height column as wide as the tank, centred: in a window wider than the tank the
+// interface stays over the tank instead of running to the window's edges.
+void KeepInTankColumn(Transform* t) {
+    auto* rt = static_cast<engine::RectTransform*>(t);
+    rt->anchorMin = {0.5f, 0.f};
+    rt->anchorMax = {0.5f, 1.f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {0.f, 0.f};
+    rt->sizeDelta = {kit::kReferenceResolution.x, 0.f};
+}
+
 // The interface canvas and its groups: the counters, the upper buttons and the lower (care)
 // buttons, all under the main interface that the tutorials and menus hide.
 void BuildHud(MainParts& parts) {
     GameObject* canvas = kit::RootCanvas("HUD", kHudSortingOrder);
     parts.hud = canvas->transform();
     parts.mainUI = kit::Fill("MainUI", parts.hud)->transform();
+    KeepInTankColumn(parts.mainUI);
     parts.moneysUI = kit::Fill("MoneysUI", parts.mainUI)->transform();
     parts.upperButtons = kit::Fill("UpperButtons", parts.mainUI)->transform();
     parts.lowerButtons = kit::Fill("LowerButtons", parts.mainUI)->transform();
@@ -247,8 +262,15 @@ void BuildHud(MainParts& parts) {
 
     GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
     kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
-                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
+    // The fill sits inside the frame's rim, painted at its own size so its rounded ends keep their
+    // shape as it grows.
+    GameObject* fillObject = kit::Fill("Fill", bar->transform());
+    auto* fillRect = static_cast<engine::RectTransform*>(fillObject->transform());
+    fillRect->sizeDelta = {-2.f * L::kExperienceInset, -2.f * L::kExperienceInset};
+    constexpr int fillW = static_cast<int>(L::kExperienceBar.size.x - 2.f * L::kExperienceInset);
+    constexpr int fillH = static_cast<int>(L::kExperienceBar.size.y - 2.f * L::kExperienceInset);
+    auto* fill = kit::AddImage(fillObject, kit::Painted("BarFill", fillW, fillH, [] { return art::PaintBarFill(fillW, fillH); }),
+                               L::kExperienceColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.f;
@@ -284,18 +306,23 @@ const CareButton kCareButtons[] = {
     {"SleepButton", &MainParts::sleepButton, eAxolotlStat::SLEEP, L::kSleepColor, &art::PaintMoonIcon},
 };
 
-// Each care button sits in a ring that fills with its need.
+// Each care button wears a ring that fills with its need; the ring is the button's child, so it
+// hides with it.
 void BuildCareButtons(MainParts& parts) {
     const int n = static_cast<int>(std::size(kCareButtons));
-    auto ring = kit::Painted("NeedRing", 128, 128, [] {
-        const auto& pal = art::Palette::Aquarium();
-        return art::PaintRoundButton(128, pal.white);
-    });
+    auto ring = kit::Painted("NeedRing", 128, 128, [] { return art::PaintNeedRing(128); });
     for (int i = 0; i < n; ++i) {
         const CareButton& care = kCareButtons[i];
         const Vector2 at{L::CareButtonX(i, n), L::kCareButtonBottom};
-        GameObject* ringObject = kit::Panel(std::string(care.name) + "Ring", parts.lowerButtons,
-                                            {{0.5f, 0.f}, at - Vector2{L::kNeedRingGrow / 2, L::kNeedRingGrow / 2},
+        auto paintIcon = care.icon;
+        const Color face = care.color;
+        auto* button = kit::AddButton(care.name, parts.lowerButtons, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
+                       kit::Painted(std::string(care.name) + "Face", 128, 128,
+                                    [face] { return art::PaintRoundButton(128, art::ColorF{face.r, face.g, face.b, 1.f}); }),
+                       kit::Painted(std::string(care.name) + "Icon", 128, 128, [paintIcon] { return paintIcon(128); }));
+        parts.*care.slot = button;
+        GameObject* ringObject = kit::Panel(std::string(care.name) + "Ring", button->transform(),
+                                            {{0.5f, 0.5f}, {0.f, 0.f},
                                              {L::kCareButtonSize + L::kNeedRingGrow, L::kCareButtonSize + L::kNeedRingGrow}});
         auto* fill = kit::AddImage(ringObject, ring, care.color);
         fill->type = engine::Image::Type::Filled;
@@ -304,13 +331,6 @@ void BuildCareButtons(MainParts& parts) {
         auto* bar = ringObject->AddComponent<game::UpdateButtonBar>();
         bar->stat = care.stat;
         bar->imageToFill = fill;
-
-        auto paintIcon = care.icon;
-        const Color face = care.color;
-        parts.*care.slot = kit::AddButton(care.name, parts.lowerButtons, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
-                       kit::Painted(std::string(care.name) + "Face", 128, 128,
-                                    [face] { return art::PaintRoundButton(128, art::ColorF{face.r, face.g, face.b, 1.f}); }),
-                       kit::Painted(std::string(care.name) + "Icon", 128, 128, [paintIcon] { return paintIcon(128); }));
     }
 }
 
@@ -333,11 +353,11 @@ void BuildCare(MainParts& parts) {
 
     parts.feeding = GameObject::Create("Feeding", care->transform())->AddComponent<game::HungerBehaviour>();
 
-    // The shower: a head that follows the finger, a stream of drops that wash the gunk away.
-    GameObject* head = kit::AddSprite("Showerhead",
-                                      kit::Painted("Showerhead", L::kShowerheadSize, L::kShowerheadSize,
-                                                   [] { return art::PaintShowerhead(L::kShowerheadSize); }),
-                                      {0.f, game::ShowerheadBehaviour::startY, 0.f}, 18);
+    // The shower: a head that follows the finger with its stream of drops, which wash the gunk
+    // away. The behaviour parks its anchor off screen; the head is drawn on the stream, so it
+    // shows over the pet while the shower is open and goes with the finger.
+    GameObject* head = GameObject::Create("Showerhead");
+    head->transform()->SetPosition({0.f, game::ShowerheadBehaviour::startY, 0.f});
     auto* shower = GameObject::Create("Shower", care->transform())->AddComponent<game::ShowerheadBehaviour>();
     shower->showerhead = head->transform();
     auto gunk = kit::Painted("Gunk", L::kGunkSize, L::kGunkSize, [] { return art::PaintGunk(L::kGunkSize); });
@@ -367,6 +387,10 @@ void BuildCare(MainParts& parts) {
     drops->ps = ps;
     drops->showerheadBehaviour = shower;
     drops->offset = L::kShowerStreamHeight;
+    kit::AddSprite("Head",
+                   kit::Painted("Showerhead", L::kShowerheadSize, L::kShowerheadSize,
+                                [] { return art::PaintShowerhead(L::kShowerheadSize); }),
+                   {0.f, L::kShowerheadAboveStream, 0.f}, 18, stream->transform());
     stream->SetActive(false);
 
     auto* clean = GameObject::Create("Clean", care->transform())->AddComponent<game::CleanBehaviour>();
@@ -376,9 +400,17 @@ void BuildCare(MainParts& parts) {
     engine::Handle<GameObject> streamHandle(stream);
     // The stream comes on after the frame of the button's click, so the lift that ended the click
     // is not taken for the lift that ends the shower.
-    clean->onTriggerCleanEvent.AddListener([streamHandle] {
-        engine::MainThreadQueue::Post([streamHandle] {
-            if (auto* s = streamHandle.Get()) s->SetActive(true);
+    engine::Handle<GameObject> petHandle = parts.petRoot;
+    clean->onTriggerCleanEvent.AddListener([streamHandle, petHandle] {
+        engine::MainThreadQueue::Post([streamHandle, petHandle] {
+            auto* s = streamHandle.Get();
+            if (!s) return;
+            // The head waits over the pet until a finger takes it.
+            if (auto* pet = petHandle.Get()) {
+                const engine::Vector3 p = pet->transform()->position();
+                s->transform()->SetPosition({p.x, p.y + L::kShowerStreamHeight, s->transform()->position().z});
+            }
+            s->SetActive(true);
         });
     });
     clean->onFinishCleanEvent.AddListener([streamHandle] {
@@ -406,13 +438,17 @@ void BuildGrowth(MainParts& parts) {
     auto* growth = parts.growth.Get();
     growth->evoBarFill = parts.experienceFill;
     growth->evolutionButton = parts.evolveButton;
-    GameObject* sparkle = kit::Panel("EvolveParticles", parts.evolveButton->transform(),
-                                     {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size * 1.4f});
+    // The sparkle glows behind the button, so its label stays readable.
+    GameObject* sparkle = kit::Panel("EvolveParticles", parts.upperButtons, {L::kEvolveButton.anchor,
+                                     L::kEvolveButton.position + Vector2{0.f, L::kEvolveButton.size.y * 0.2f},
+                                     L::kEvolveButton.size * 1.4f});
     kit::AddImage(sparkle, kit::Painted("Sparkle", 96, 96, [] { return art::PaintStar(96); }));
+    sparkle->transform()->SetSiblingIndex(parts.evolveButton->transform()->GetSiblingIndex());
     sparkle->SetActive(false);
     growth->evolutionButtonParticles = sparkle;
     GameObject* arrow = kit::Panel("EvolveArrow", parts.upperButtons, L::kEvolveArrow);
     kit::AddImage(arrow, kit::Painted("EvolveArrowSprite", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); }));
+    arrow->transform()->SetLocalEulerAngles({0.f, 0.f, 180.f}); // below the button, pointing up at it
     arrow->SetActive(false);
     growth->evolveArrow = arrow;
     GameObject* markers = kit::Panel("EvolutionSteps", parts.hud, L::kEvolutionSteps);
@@ -442,7 +478,8 @@ void BuildFoodMenu(MainParts& parts) {
     auto* feeding = parts.feeding.Get();
     feeding->menu = menu;
     store->hungerRef = feeding;
-    auto slotFace = kit::Painted("FoodSlot", 128, 128, [] { return art::PaintRoundButton(128, art::Palette::Aquarium().cream); });
+    // Each slot is a bubble the food floats in; an empty slot is an empty bubble, not a blank disc.
+    auto slotFace = kit::Painted("FoodSlot", 128, 128, [] { return art::PaintBubble(128); });
     auto food = kit::Painted("Food", 128, 128, [] { return art::PaintFoodIcon(128); });
     for (int i = 0; i < L::kFoodSlots; ++i) {
         const Box box{{0.5f, 0.f}, {L::FoodSlotX(i), L::kFoodSlotBottom}, {L::kFoodSlotSize, L::kFoodSlotSize}};
@@ -518,10 +555,10 @@ void BuildSwitchboard(MainParts& parts) {
     canvas->sleepButton = parts.showerButton;
 }
 
-GameObject* HintBubble(const std::string& name, Transform* parent, int button, int buttons) {
-    const Vector2 at{L::CareButtonX(button, buttons), L::kCareButtonBottom + L::kCareButtonSize / 2.f};
-    GameObject* go = kit::Panel(name, parent, {{0.5f, 0.f}, at - Vector2{0.f, L::kBubbleHintSize / 2.f},
-                                               {L::kBubbleHintSize, L::kBubbleHintSize}});
+// A hint bubble over a care button, on the button itself: it draws with the interface, under the
+// release, the gacha and the reveal, and hides when the button does.
+GameObject* HintBubble(const std::string& name, engine::Button* button) {
+    GameObject* go = kit::Panel(name, button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, {L::kBubbleHintSize, L::kBubbleHintSize}});
     kit::AddImage(go, kit::Painted("HintBubble", 128, 128, [] { return art::PaintBubble(128); }));
     go->SetActive(false);
     return go;
@@ -539,6 +576,7 @@ void BuildTutorial(MainParts& parts) {
     const int n = static_cast<int>(std::size(kCareButtons));
     GameObject* canvas = kit::RootCanvas("TutorialCanvas", kTutorialSortingOrder);
     GameObject* overlay = kit::Fill("FirstTutorial", canvas->transform());
+    KeepInTankColumn(overlay->transform());
     GameObject* popUp = kit::Fill("PopUp", overlay->transform());
     popUp->SetActive(false);
     GameObject* dialog = kit::Panel("Dialog", popUp->transform(), L::kTutorialDialog);
@@ -552,6 +590,7 @@ void BuildTutorial(MainParts& parts) {
     label->fontMaterialIndex = 0;
     auto* text = label->gameObject()->AddComponent<game::AnimatedGameText>();
     text->label = label;
+    text->DelayTime = L::kTutorialTypingSeconds;
     auto arrowSprite = kit::Painted("Arrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
     GameObject* textArrow = kit::Panel("Arrow", dialog->transform(), L::kTutorialArrow);
     kit::AddImage(textArrow, arrowSprite);
@@ -576,15 +615,16 @@ void BuildTutorial(MainParts& parts) {
         return go;
     };
     GameObject* signalArrow = uiHint("SignalArrow", L::kSignalArrow, arrowSprite);
+    signalArrow->transform()->SetLocalEulerAngles({0.f, 0.f, 180.f}); // under the bar, pointing up at it
     GameObject* showerArrow = uiHint("ShowerArrow", L::kShowerArrow, arrowSprite);
     GameObject* gachaHand = uiHint("GachaHand", L::kGachaHand, pointing);
 
     auto* manager = GameObject::Create("TutorialManager")->AddComponent<game::TutorialManager>();
     manager->firstTutorial = overlay;
     manager->mainUI = parts.mainUI->gameObject();
-    manager->loveBubble = HintBubble("LoveBubble", overlay->transform(), 0, n);
-    manager->feedBubble = HintBubble("FeedBubble", overlay->transform(), 1, n);
-    manager->showerBubble = HintBubble("ShowerBubble", overlay->transform(), 2, n);
+    manager->loveBubble = HintBubble("LoveBubble", parts.loveButton.Get());
+    manager->feedBubble = HintBubble("FeedBubble", parts.foodButton.Get());
+    manager->showerBubble = HintBubble("ShowerBubble", parts.showerButton.Get());
     GameObject* pearltle = GameObject::Create("Pearltle");
     pearltle->SetActive(false);
     manager->pearltle = pearltle;
@@ -598,7 +638,12 @@ void BuildTutorial(MainParts& parts) {
     tutorial->animText = text;
     tutorial->tutorialHand = WorldHint("TutorialHand", pointing, L::CareButtonWorld(0, n) + above);
     tutorial->foodHand = WorldHint("FoodHand", pointing, L::CareButtonWorld(1, n) + above);
-    tutorial->evoTap = WorldHint("EvoTap", pointing, L::kPetPosition + L::kEvoTapOffset);
+    // The hand walks along the care buttons: love, then food, then the shower.
+    tutorial->feedHandShift = L::kCareButtonSpacing / kit::kPixelsPerUnit;
+    tutorial->showerHandShift = L::kCareButtonSpacing / kit::kPixelsPerUnit;
+    // The tap hint goes with the pet (adult or egg), its fingertip on the pet's middle.
+    tutorial->evoTap = WorldHint("EvoTap", pointing, L::kEvoTapOffset);
+    tutorial->evoTap->transform()->SetParent(parts.petRoot->transform(), false);
     tutorial->signalArrow = signalArrow;
     tutorial->showerArrow = showerArrow;
     tutorial->gachaHand = gachaHand;
@@ -636,6 +681,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildRelease(parts);
     mainscene::BuildGacha(parts);
     mainscene::BuildReveal(parts);
+    mainscene::BuildChests(parts);
+    mainscene::BuildTreasures(parts);
     mainscene::BuildMarkets(parts);
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);

@@ -19,10 +19,11 @@ inline constexpr int kBubbleSize = 40;
 inline constexpr engine::Vector3 kBubbles[] = {{-2.1f, -2.8f, 0.f}, {-1.7f, 0.4f, 0.f}, {2.0f, -1.9f, 0.f}, {1.6f, 1.6f, 0.f}};
 
 // Where the pet swims, and where flights land (just inside the top and bottom of the view).
-inline constexpr engine::Vector3 kWaypoints[] = {{-1.5f, 0.2f, 0.f}, {1.4f, -1.2f, 0.f}, {0.2f, 0.8f, 0.f}, {-1.1f, -1.6f, 0.f}};
+// They keep the whole pet between the tutorial's text box and the food menu, inside the glass.
+inline constexpr engine::Vector3 kWaypoints[] = {{-0.9f, -0.2f, 0.f}, {0.9f, -0.9f, 0.f}, {0.2f, -0.1f, 0.f}, {-0.7f, -1.0f, 0.f}};
 inline constexpr engine::Vector3 kExpBarTarget{-0.3f, 3.8f, 0.f};
 inline constexpr engine::Vector3 kCoinsTarget{-2.2f, 4.3f, 0.f};
-inline constexpr engine::Vector3 kExploreTarget{1.8f, -4.3f, 0.f};
+inline constexpr engine::Vector3 kExploreTarget{2.1f, -2.32f, 0.f}; // under the trip button
 
 // Heads-up display along the top.
 inline constexpr kit::Box kCoins{{0.f, 1.f}, {20.f, -20.f}, {150.f, 56.f}};
@@ -30,11 +31,13 @@ inline constexpr kit::Box kGems{{0.f, 1.f}, {185.f, -20.f}, {150.f, 56.f}};
 inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
 inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
 inline constexpr float kCounterTextSize = 34.f;
-inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-50.f, -100.f}, {320.f, 36.f}};
+inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-64.f, -100.f}, {320.f, 36.f}};
 inline constexpr engine::Color kExperienceColor{0.55f, 0.85f, 0.45f, 1.f};
-inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {195.f, -112.f}, {120.f, 52.f}};
+inline constexpr float kExperienceInset = 6.f; // the frame's rim around the fill
+// Wide enough for the longest translation of its label.
+inline constexpr kit::Box kEvolveButton{{0.5f, 1.f}, {182.f, -112.f}, {150.f, 52.f}};
 inline constexpr float kEvolveTextSize = 28.f;
-inline constexpr kit::Box kEvolveArrow{{0.5f, 1.f}, {195.f, -168.f}, {48.f, 48.f}};
+inline constexpr kit::Box kEvolveArrow{{0.5f, 1.f}, {182.f, -216.f}, {48.f, 48.f}};
 inline constexpr kit::Box kEvolutionSteps{{0.5f, 0.5f}, {0.f, 190.f}, {480.f, 44.f}};
 inline constexpr float kEvolutionStepSize = 40.f;
 inline constexpr float kEvolutionStepSpacing = 46.f;
@@ -44,7 +47,7 @@ inline constexpr kit::Box kBookButton{{1.f, 1.f}, {-20.f, -20.f}, {88.f, 88.f}};
 inline constexpr float kCareButtonSize = 108.f;
 inline constexpr float kCareButtonSpacing = 126.f;
 inline constexpr float kCareButtonBottom = 36.f;
-inline constexpr float kNeedRingGrow = 14.f;
+inline constexpr float kNeedRingGrow = 20.f;
 inline constexpr engine::Color kLoveColor{0.98f, 0.55f, 0.66f, 1.f};
 inline constexpr engine::Color kFoodColor{1.f, 0.68f, 0.36f, 1.f};
 inline constexpr engine::Color kCleanColor{0.38f, 0.78f, 0.92f, 1.f};
@@ -64,7 +67,8 @@ constexpr float FoodSlotX(int i) { return (static_cast<float>(i) - (kFoodSlots -
 // Care in the tank: the pet's layer (the petting hand looks for it), the hand and the shower.
 inline constexpr int kPetLayer = 8;
 inline constexpr int kPettingHandSize = 160;
-inline constexpr int kShowerheadSize = 180;
+inline constexpr int kShowerheadSize = 150;
+inline constexpr float kShowerheadAboveStream = 0.36f; // puts the painted nozzle on the stream
 inline constexpr float kShowerStreamHeight = 1.5f;
 inline constexpr int kDropSize = 24;
 inline constexpr int kGunkSize = 220;
@@ -72,19 +76,23 @@ inline constexpr engine::Vector3 kSleepFloor{0.f, -2.6f, 0.f};
 inline constexpr engine::Color kNightLight{0.04f, 0.06f, 0.2f, 0.55f};
 
 // The first tutorial's text box along the top, its hints and bubbles.
-inline constexpr kit::Box kTutorialDialog{{0.5f, 1.f}, {0.f, -176.f}, {500.f, 200.f}};
-inline constexpr kit::Box kTutorialText{{0.5f, 0.5f}, {0.f, 12.f}, {450.f, 150.f}};
+// The box sits just under the experience bar and the evolve button, short enough to leave the
+// pet in view below it.
+inline constexpr kit::Box kTutorialDialog{{0.5f, 1.f}, {0.f, -172.f}, {500.f, 150.f}};
+inline constexpr kit::Box kTutorialText{{0.5f, 0.5f}, {0.f, 6.f}, {456.f, 116.f}};
 inline constexpr float kTutorialTextSize = 30.f;
+inline constexpr float kTutorialTypingSeconds = 0.035f; // between two typed characters
 inline constexpr kit::Box kTutorialArrow{{1.f, 0.f}, {-22.f, 14.f}, {40.f, 40.f}};
 inline constexpr kit::Box kTutorialNext{{0.5f, 0.f}, {0.f, -36.f}, {180.f, 56.f}};
 inline constexpr float kTutorialNextSize = 28.f;
-inline constexpr kit::Box kSignalArrow{{0.5f, 1.f}, {-30.f, -140.f}, {64.f, 64.f}};
+// Pivot at the top: turned half round it hangs up from the anchor, its tip at the bar.
+inline constexpr kit::Box kSignalArrow{{0.5f, 1.f}, {-64.f, -196.f}, {56.f, 56.f}};
 inline constexpr kit::Box kShowerArrow{{0.5f, 0.5f}, {0.f, 150.f}, {80.f, 80.f}};
 inline constexpr kit::Box kGachaHand{{0.5f, 0.5f}, {0.f, -120.f}, {120.f, 120.f}};
 inline constexpr float kBubbleHintSize = 150.f;
 inline constexpr int kPointingHandSize = 140;
 inline constexpr float kHintAboveButton = 0.95f;  // world units above a care button's centre
-inline constexpr engine::Vector3 kEvoTapOffset{0.9f, 1.2f, 0.f};
+inline constexpr engine::Vector3 kEvoTapOffset{0.25f, -0.55f, 0.f}; // from the pet's root to the hand's centre
 
 // The release: the net and the light over the pet, the cover that sweeps the screen.
 inline constexpr kit::Box kReleaseNet{{0.5f, 0.5f}, {0.f, -40.f}, {320.f, 320.f}};
@@ -100,6 +108,7 @@ inline constexpr engine::Color kPathBackdrop{0.04f, 0.1f, 0.2f, 0.85f};
 inline constexpr kit::Box kPathCard{{0.5f, 0.5f}, {0.f, 40.f}, {500.f, 700.f}};
 inline constexpr int kPathNodes = 8;
 inline constexpr engine::Color kEmptyNodeColor{1.f, 1.f, 1.f, 0.25f};
+inline constexpr engine::Color kTrailColor{0.96f, 0.65f, 0.72f, 0.9f};
 constexpr kit::Box PathNode(int i) {
     return {{0.5f, 0.5f}, {(i % 2 == 0 ? -1.f : 1.f) * 90.f, 300.f - static_cast<float>(i) * 62.f}, {70.f, 70.f}};
 }
@@ -109,7 +118,9 @@ inline constexpr engine::Color kDecorationTitle{0.55f, 0.3f, 0.75f, 1.f};
 inline constexpr engine::Color kCoinsTitle{0.85f, 0.6f, 0.1f, 1.f};
 inline constexpr engine::Color kGemsTitle{0.2f, 0.6f, 0.85f, 1.f};
 inline constexpr kit::Box kRewardCard{{0.5f, 0.5f}, {0.f, -220.f}, {220.f, 220.f}};
-inline constexpr kit::Box kRewardItem{{0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f}};
+inline constexpr kit::Box kRewardItem{{0.5f, 0.5f}, {0.f, 12.f}, {140.f, 140.f}};
+inline constexpr kit::Box kRewardAmount{{0.5f, 0.f}, {0.f, 8.f}, {200.f, 44.f}};
+inline constexpr float kRewardAmountSize = 36.f;
 inline constexpr kit::Box kPathExit{{0.5f, 0.f}, {0.f, 60.f}, {200.f, 64.f}};
 
 // The egg gacha: the machine, its nine shuffled eggs, the new egg and the buttons below.

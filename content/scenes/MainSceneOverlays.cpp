@@ -173,6 +173,23 @@ void BuildRelease(MainParts& parts) {
     auto background = kit::AddImage(kit::Panel("Background", pathObject->transform(), L::kPathCard),
                                     PanelSprite("PathCard", pal.cream, pal.panelBorder));
     path->background = background;
+    // One card per reward kind (decoration, coins, -, gems), framed in the kind's colour.
+    path->backgroundSrpites = {PanelSprite("PathCardDecoration", pal.cream, art::ColorF{L::kDecorationTitle.r, L::kDecorationTitle.g, L::kDecorationTitle.b, 1.f}),
+                               PanelSprite("PathCardCoins", pal.cream, art::ColorF{L::kCoinsTitle.r, L::kCoinsTitle.g, L::kCoinsTitle.b, 1.f}),
+                               PanelSprite("PathCard", pal.cream, pal.panelBorder),
+                               PanelSprite("PathCardGems", pal.cream, art::ColorF{L::kGemsTitle.r, L::kGemsTitle.g, L::kGemsTitle.b, 1.f})};
+    // A dotted trail joins the nodes, drawn under them.
+    auto dot = kit::Painted("PathDot", 32, 32, [] { return art::PaintBubble(32); });
+    for (int i = 0; i + 1 < L::kPathNodes; ++i) {
+        const Box a = L::PathNode(i), b = L::PathNode(i + 1);
+        for (int k = 1; k <= 3; ++k) {
+            const float t = static_cast<float>(k) / 4.f;
+            const engine::Vector2 at = a.position + (b.position - a.position) * t;
+            kit::AddImage(kit::Panel("Trail" + std::to_string(i) + "_" + std::to_string(k), pathObject->transform(),
+                                     {a.anchor, at, {16.f, 16.f}}),
+                          dot, L::kTrailColor);
+        }
+    }
     auto node = kit::Painted("PathNode", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0xF4A6B8)); });
     for (int i = 0; i < L::kPathNodes; ++i) {
         GameObject* n = kit::Panel("Node" + std::to_string(i), pathObject->transform(), L::PathNode(i));
@@ -190,6 +207,7 @@ void BuildRelease(MainParts& parts) {
     kit::AddImage(card, PanelSprite("RewardCard", pal.white, pal.accent));
     auto* sticker = card->AddComponent<game::BFDNewSticker>();
     sticker->itemDisplay = kit::AddImage(kit::Panel("Item", card->transform(), L::kRewardItem), nullptr);
+    path->amountText = kit::AddLabel("Amount", card->transform(), L::kRewardAmount, "", L::kRewardAmountSize);
     card->SetActive(false);
     path->NewItemScreen = sticker;
     auto* exit = TextButton("Exit", pathObject->transform(), L::kPathExit, game::Game::rowIds::Next);
@@ -265,7 +283,9 @@ void BuildGacha(MainParts& parts) {
     }
     gacha->eggPictures = parts.gachaEggs;
     GameObject* eggObject = kit::Panel("Egg", screen->transform(), L::kGachaEgg);
-    gacha->egg = kit::AddImage(eggObject, nullptr);
+    // An empty bubble waits in the slot until the crank brings the egg.
+    gacha->egg = kit::AddImage(eggObject, kit::Painted("EggSlot", 128, 128, [] { return art::PaintBubble(128); }));
+    gacha->egg->preserveAspect = true;
     GameObject* newEgg = kit::Panel("NewEgg", screen->transform(), L::kGachaNewLabel);
     auto* newGroup = newEgg->AddComponent<engine::CanvasGroup>();
     newGroup->alpha = 0.f;
@@ -280,7 +300,7 @@ void BuildGacha(MainParts& parts) {
 
     auto* turn = TextButton("Turn", screen->transform(), L::kGachaTurn, game::Game::rowIds::Next);
     gacha->button = turn->gameObject();
-    auto* retry = TextButton("Retry", screen->transform(), L::kGachaRetry, game::Game::rowIds::Next);
+    auto* retry = TextButton("Retry", screen->transform(), L::kGachaRetry, game::Game::rowIds::General_Retry);
     auto* price = kit::AddLabel("Price", retry->transform(), L::kGachaPrice, std::to_string(gacha->retryCost),
                                 L::kScreenButtonTextSize);
     gacha->priceTXT = price->gameObject();
@@ -365,7 +385,8 @@ void BuildReveal(MainParts& parts) {
     auto* group = curtain->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     kit::AddImage(curtain, nullptr, L::kRevealCurtain);
-    kit::AddImage(kit::Panel("Glow", reveal->transform(), L::kRevealGlow),
+    // The glow fades with the curtain rather than staying over the tank until the reveal closes.
+    kit::AddImage(kit::Panel("Glow", curtain->transform(), L::kRevealGlow),
                   kit::Painted("RevealGlow", 128, 128, [] { return art::PaintStar(128); }), L::kRevealGlowColor);
     auto* hid = reveal->AddComponent<game::HidCanvas>();
     hid->canvas = group;

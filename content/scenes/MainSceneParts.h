@@ -19,6 +19,7 @@
 #include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
+#include "game/Trips/TravelBehaviour.h"
 #include "game/UI/CanvasManager.h"
 
 #include <functional>
@@ -78,6 +79,9 @@ struct MainParts {
     // The book and the container its pages go under.
     engine::Handle<GameObject> book;
     Transform* bookPages = nullptr;
+    // The chest slots' area and the trips.
+    engine::Handle<GameObject> chestArea;
+    engine::Handle<game::TravelBehaviour> travel;
     engine::Handle<game::GashaponManager> gacha;
 };
 
@@ -98,5 +102,9 @@ void BuildDecorations(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
+// The chest slots, the purchase of a slot, the trip button and its energy bar, the pet's chest.
+void BuildChests(MainParts& parts);
+// The treasures: the log book page, the cove in the tank, the chest's reveal and the sharing.
+void BuildTreasures(MainParts& parts);
 
 } // namespace content::mainscene

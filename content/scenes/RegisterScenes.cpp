@@ -1,6 +1,7 @@
 #include "content/scenes/RegisterScenes.h"
 
 #include "content/popups/RegisterPopupTemplates.h"
+#include "content/qa/ReplaySystemTemplate.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/FrameworkSplash.h"
@@ -15,6 +16,7 @@ namespace content {
 void RegisterScenes(SplashLoader loader) {
     RegisterCatalogueSprites();
     RegisterPopupTemplates();
+    qa::RegisterReplaySystemTemplate();
     if (loader == SplashLoader::Framework)
         engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &BuildFrameworkSplash);
     else

@@ -34,7 +34,8 @@ GameObject* RootCanvas(const std::string& name, int sortingOrder) {
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = kReferenceResolution;
-    scaler->matchWidthOrHeight = 0.5f;
+    // Fit the height, as the camera does: an interface unit stays a tank pixel in any window.
+    scaler->matchWidthOrHeight = 1.f;
     go->AddComponent<engine::GraphicRaycaster>();
     return go;
 }

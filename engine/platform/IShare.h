@@ -1,5 +1,6 @@
 #pragma once
-// The hand-over point to the platform's share sheet. Main thread only.
+// The hand-over point to the platform's share sheet. Main thread only. ShareMedia answers
+// whether the share was handed over (false: it failed, and the service has told the player).
 #include "engine/render/PixelBuffer.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct ShareContent {
 class IShare {
 public:
     virtual ~IShare() = default;
-    virtual void ShareMedia(const ShareContent& content) = 0;
+    virtual bool ShareMedia(const ShareContent& content) = 0;
 };
 
 } // namespace engine::platform

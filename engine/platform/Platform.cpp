@@ -16,6 +16,7 @@
 #include "engine/platform/HeadlessOverlayPresenter.h"
 #include "engine/platform/MemoryClipboard.h"
 #include "engine/platform/NoScreenCapture.h"
+#include "engine/platform/DesktopShare.h"
 #include "engine/platform/RecordingShare.h"
 
 #include <mutex>
@@ -91,8 +92,8 @@ Slot<IInstalledApps, ConfiguredInstalledApps>& AppsSlot() {
     static Slot<IInstalledApps, ConfiguredInstalledApps> slot;
     return slot;
 }
-Slot<IShare, RecordingShare>& ShareSlot() {
-    static Slot<IShare, RecordingShare> slot;
+Slot<IShare, DesktopShare>& ShareSlot() {
+    static Slot<IShare, DesktopShare> slot;
     return slot;
 }
 Slot<IUrlOpener, DesktopUrlOpener>& UrlOpenerSlot() {

@@ -6,9 +6,13 @@ namespace engine {
 
 Bounds SpriteRenderer::localBounds() const {
     if (!sprite) return Bounds();
-    if (drawMode == SpriteDrawMode::Simple) return sprite->bounds();
-    Vector3 center((0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0.f);
-    return Bounds(center, Vector3(size.x, size.y, 0.f));
+    Bounds b = sprite->bounds();
+    if (drawMode != SpriteDrawMode::Simple)
+        b = Bounds(Vector3((0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0.f), Vector3(size.x, size.y, 0.f));
+    Vector3 c = b.center;
+    if (flipX) c.x = -c.x;
+    if (flipY) c.y = -c.y;
+    return Bounds(c, b.size());
 }
 
 Bounds SpriteRenderer::bounds() const {

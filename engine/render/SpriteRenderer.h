@@ -26,7 +26,8 @@ public:
     // The drawn rectangle (sprite bounds, or `size` around the pivot when sliced or tiled)
     // through the transform; empty at the object's position without a sprite.
     Bounds bounds() const override;
-    // The drawn rectangle in the object's local space.
+    // The drawn rectangle in the object's local space; a flip mirrors it about the pivot, so a
+    // part pivoted at one edge grows the other way when flipped.
     Bounds localBounds() const;
 };
 

@@ -3,13 +3,73 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Utf8.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 namespace {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+struct BreakIteratorClose {
+    void operator()(UBreakIterator* it) const { ubrk_close(it); }
+};
+
+// One line-break iterator per thread, opened once and pointed at each text in turn.
+UBreakIterator* LineBreaker() {
+    thread_local std::unique_ptr<UBreakIterator, BreakIteratorClose> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<UBreakIterator, BreakIteratorClose> opened(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
+        if (U_FAILURE(status)) opened.reset();
+        return opened;
+    }();
+    return it.get();
+}
+
+// breakAfter[i]: a line may end after glyph i. The Unicode line-breaking rules through ICU: after
+// spaces and between ideographs, Thai words found by dictionary, never before a closing mark or
+// a full stop of CJK, never at a no-break space. Icons count as objects. Without ICU the old
+// rule: after blanks and around wide characters.
+std::vector<char> BreakOpportunities(const std::vector<RichGlyph>& glyphs) {
+    const std::size_t n = glyphs.size();
+    std::vector<char> after(n, 0);
+    std::u16string text;
+    std::vector<int32_t> start(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        start[i] = static_cast<int32_t>(text.size());
+        char32_t c = glyphs[i].sprite >= 0 ? U'\uFFFC' : glyphs[i].codePoint;
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = U'\uFFFD';
+        if (c >= 0x10000) {
+            text.push_back(static_cast<char16_t>(U16_LEAD(c)));
+            text.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+        } else {
+            text.push_back(static_cast<char16_t>(c));
+        }
+    }
+    start[n] = static_cast<int32_t>(text.size());
+    UBreakIterator* it = LineBreaker();
+    UErrorCode status = U_ZERO_ERROR;
+    if (it && n > 0) ubrk_setText(it, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
+    if (!it || U_FAILURE(status)) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const char32_t c = glyphs[i].codePoint;
+            const bool nextWide = i + 1 < n && Utf8::IsWide(glyphs[i + 1].codePoint) && !IsSpace(glyphs[i + 1].codePoint);
+            after[i] = IsSpace(c) || (Utf8::IsWide(c) && !IsSpace(c)) || nextWide;
+        }
+        return after;
+    }
+    // Boundaries come in text order; walk the glyphs alongside.
+    std::size_t g = 0;
+    for (int32_t b = ubrk_following(it, 0); b != UBRK_DONE; b = ubrk_next(it)) {
+        while (g < n && start[g + 1] < b) ++g;
+        if (g < n && start[g + 1] == b) after[g] = 1;
+    }
+    return after;
+}
 
 } // namespace
 
@@ -51,6 +111,7 @@ TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string
     };
 
     int n = static_cast<int>(glyphs.size());
+    const std::vector<char> breakAfter = wrap ? BreakOpportunities(glyphs) : std::vector<char>(glyphs.size(), 0);
     int lineStart = 0;
     float x = 0.f;
     int lastBreak = -1; // a line may end after this glyph
@@ -64,19 +125,19 @@ TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string
             lastBreak = -1;
             continue;
         }
-        bool wide = Utf8::IsWide(c) && !IsSpace(c);
         if (wrap && !IsSpace(c) && i > lineStart && x + advance[ui] > wrapWidth + 1e-3f) {
-            // A break before a wide character is always allowed.
-            int breakAfter = wide ? i - 1 : lastBreak;
-            if (breakAfter < lineStart) breakAfter = i - 1; // the word alone is too long
-            finish(lineStart, breakAfter + 1);
-            lineStart = breakAfter + 1;
+            int cut = lastBreak;
+            if (cut < lineStart) cut = i - 1; // the word alone is too long
+            finish(lineStart, cut + 1);
+            lineStart = cut + 1;
             x = 0.f;
             for (int k = lineStart; k < i; ++k) x += advance[static_cast<std::size_t>(k)];
             lastBreak = -1;
+            for (int k = lineStart; k < i; ++k)
+                if (breakAfter[static_cast<std::size_t>(k)]) lastBreak = k;
         }
         x += advance[ui];
-        if (IsSpace(c) || wide) lastBreak = i;
+        if (breakAfter[ui]) lastBreak = i;
     }
     if (lineStart < n || (n > 0 && glyphs.back().codePoint == U'\n')) finish(lineStart, n);
     return out;

@@ -1,7 +1,10 @@
 #pragma once
 // Lines of styled glyphs laid out with the installed font metrics: breaks at explicit line feeds
-// and, with a wrap width, greedily after spaces, around wide East Asian characters, and inside a
-// word that alone is too long. Inline icons are as wide as their size.
+// and, with a wrap width, greedily at the line-break opportunities of each script (Unicode's rules
+// through ICU: Thai by dictionary, CJK without a closing mark or full stop opening a line, no
+// break at a no-break space), and inside a word that alone is too long. The opportunities do not
+// depend on the metrics, so every metrics breaks the same text at the same places. Inline icons
+// are as wide as their size.
 #include "engine/core/Rect.h"
 #include "engine/ui/RichText.h"
 

@@ -23,6 +23,7 @@ public:
     static constexpr const char* kCrossLinesOverlayCode = "crossLinesOverlayCode";
     static constexpr const char* kRewardsUrl = "rewardsUrl";
     static constexpr const char* kQaServiceUrl = "qaServiceUrl";
+    static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";
 

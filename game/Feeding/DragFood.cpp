@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Interactions/HungerBehaviour.h"
@@ -48,6 +49,7 @@ bool DragFood::CanPurchaseRetry() {
 
 void DragFood::OnBeginDrag(engine::PointerEventData&) {
     ended_ = false;
+    dragged_ = false;
     if (isFree || CanPurchaseRetry()) {
         canDrag = true;
     } else {
@@ -68,7 +70,17 @@ void DragFood::OnDrag(engine::PointerEventData& eventData) {
         return;
     }
     if (auto* camera = engine::Camera::main()) {
-        transform()->SetPosition(camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, foodDepth}));
+        worldPoint_ = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, foodDepth});
+        dragged_ = true;
+        // A food on an interface canvas is drawn in screen pixels (every canvas is an overlay):
+        // it goes under the pointer there, while the drop is tested at the world point.
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) {
+            // The food's middle goes under the pointer, whatever its pivot.
+            const engine::Vector3 at = rt->position();
+            const engine::Vector2 middle = rt->worldRect().center();
+            rt->SetPosition({eventData.position.x + at.x - middle.x, eventData.position.y + at.y - middle.y, at.z});
+        } else
+            transform()->SetPosition(worldPoint_);
     }
     Animate("Amazd Sadness", true);
 }
@@ -80,7 +92,13 @@ void DragFood::OnEndDrag(engine::PointerEventData&) {
 
 void DragFood::EndDrag() {
     ended_ = true;
-    const engine::Vector3 at = transform()->position();
+    const bool onCanvas = dynamic_cast<engine::RectTransform*>(transform()) != nullptr;
+    if (onCanvas && !dragged_) {
+        ReturnToSlot();
+        Animate("Amazd Sadness", false);
+        return; // never moved: still in its slot, not over the pet
+    }
+    const engine::Vector3 at = onCanvas ? worldPoint_ : transform()->position();
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint({at.x, at.y}, mask);
     ReturnToSlot();
     Animate("Amazd Sadness", false);

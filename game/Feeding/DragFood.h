@@ -58,6 +58,10 @@ private:
 
     // A drag ended early (two fingers, one over the interface) ignores the rest of its events.
     bool ended_ = false;
+    // Where the food is in the world while an interface food is dragged: the drop is tested there
+    // while the food itself is drawn under the pointer on its canvas.
+    engine::Vector3 worldPoint_{};
+    bool dragged_ = false;
 };
 
 } // namespace game

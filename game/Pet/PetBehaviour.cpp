@@ -96,8 +96,8 @@ engine::Routine PetBehaviour::Walk(engine::Vector3 target, float step, std::func
 void PetBehaviour::CallCenterAxolotl(std::function<void()> onEnd) {
     engine::Vector3 target = CenterPosition ? CenterPosition->position() : transform()->position();
     const auto age = static_cast<eAxolotlAge>(AxolotlEvolution::GetAge());
-    if (age == eAxolotlAge::EGG) target.y -= 2.0f;
-    else if (age == eAxolotlAge::ADULT) target.y += 2.0f;
+    if (age == eAxolotlAge::EGG) target.y += eggCenterLift;
+    else if (age == eAxolotlAge::ADULT) target.y += adultCenterLift;
     CallTargetMovement(target, centerSpeed, std::move(onEnd));
 }
 

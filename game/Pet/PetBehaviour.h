@@ -11,6 +11,8 @@
 
 namespace game {
 
+class AxolotlChest;
+
 class PetBehaviour : public engine::MonoBehaviour {
 public:
     static constexpr float centerSpeed = 0.03f;
@@ -27,9 +29,15 @@ public:
     engine::Vector3 randomOffset{};
     engine::Vector3 startPos{};
     engine::Handle<engine::Transform> CenterPosition;
+    // How far above the centre the pet is called, by age (an egg goes below it): set by the scene
+    // to where its bodies stand.
+    float adultCenterLift = 2.0f;
+    float eggCenterLift = -2.0f;
     float MinX = -10.0f;
     float MaxX = 10.0f;
     float speed = 1.0f;
+    // The chest the pet carries back from trips and treasure hunts.
+    engine::Handle<AxolotlChest> Chest;
     engine::CallbackList<> OnNewTargetPosition;
 
     // Stops the wander and walks straight to the target, `step` of the way per fixed step.

@@ -127,6 +127,10 @@ void SerpentPath::ShowCard(const SerpentReward& reward) {
     if (backRawImage) backRawImage->texture = At(backTextures, art);
     if (bfdTitle) UpdateText(*bfdTitle, LanguageWizard::GetGameText(title), 5);
     if (titleText && tint < textColors.size()) titleText->color = textColors[tint];
+    if (amountText) {
+        const bool counted = reward.type != eSerpentReward::Decoration && reward.amount > 0;
+        amountText->SetText(counted ? "+" + std::to_string(reward.amount) : std::string());
+    }
 }
 
 void SerpentPath::Open() {

@@ -66,6 +66,8 @@ public:
     engine::Handle<engine::RawImage> backRawImage;
     engine::Handle<engine::TextLabel> bfdTitle;
     engine::Handle<engine::TextLabel> titleText;
+    // The reward card's amount ("+100"); empty for a decoration.
+    engine::Handle<engine::TextLabel> amountText;
     // Title colours: 0 decoration, 1 coins, 2 gems.
     std::vector<engine::Color> textColors;
     engine::Handle<engine::GameObject> NewPieceShine;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -69,6 +70,13 @@ void StickerController::TrySpawnSticker(eSticker kind, engine::Vector3 target, e
     if (stickerQueue.empty()) stickerQueue.emplace_back(MakeSticker());
     StickerParticle* sticker = stickerQueue.front().Get();
     stickerQueue.pop_front();
+    if (const auto* camera = engine::Camera::main(); camera) {
+        const engine::Vector3 c = camera->transform()->position();
+        const float halfH = camera->orthographicSize, halfW = halfH * camera->aspect();
+        const float mx = std::min(viewMargin, halfW), my = std::min(viewMargin, halfH);
+        target.x = std::clamp(target.x, c.x - halfW + mx, c.x + halfW - mx);
+        target.y = std::clamp(target.y, c.y - halfH + my, c.y + halfH - my);
+    }
     sticker->Spawn(kind, target, origin, std::move(sprite), spawnSpeed, autoTap, std::move(tapAction));
 }
 

@@ -28,6 +28,9 @@ public:
 
     static constexpr int initialStickers = 10;
     static constexpr float spawnSpeed = 0.04f;
+    // How far inside the camera's view a sticker's resting place is kept (world units): the
+    // random throw never leaves one half off screen.
+    float viewMargin = 0.55f;
     static constexpr int mapEnergy = 25;
 
     // Set when the component is created, if none is set.

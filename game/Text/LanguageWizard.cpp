@@ -146,7 +146,13 @@ std::string LanguageWizard::GetResourcesFontPackPath() {
 
 std::shared_ptr<FontAsset> LanguageWizard::CurrentFont() {
     auto& cache = TheCache();
-    if (!cache.font) cache.font = engine::Resources::Load<FontAsset>(GetResourcesFontPath());
+    if (!cache.font) {
+        cache.font = engine::Resources::Load<FontAsset>(GetResourcesFontPath());
+        // Traditional Chinese shares the Chinese set's asset, but its glyphs take the Traditional
+        // face of the CJK collection rather than the Simplified one.
+        if (cache.font && currentLanguage() == Num(L::ChineseTraditional))
+            cache.font = std::make_shared<FontAsset>(FontAsset{cache.font->name, "ChineseTraditional"});
+    }
     return cache.font;
 }
 

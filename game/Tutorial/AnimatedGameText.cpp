@@ -51,12 +51,20 @@ engine::Routine AnimatedGameText::Reveal() {
     SetLabel(text);
     const std::u16string units = ToUtf16(text);
     std::size_t index = 0;
+    // Each character is due one DelayTime after the one before, counted from the start rather
+    // than from the frame a wait ended in: the pace stays even whatever the frame time, and
+    // characters that fell due within one frame show together.
+    double due = engine::Time::time();
     while (index != units.size()) {
         if (auto* l = label.Get()) l->maxVisibleCharacters = static_cast<int>(index);
         const std::size_t i = index;
         index = i + 1;
         // A blank is revealed together with the character before it.
-        if (i == 0 || i >= units.size() || units[i] != u' ') co_await engine::WaitForSeconds(DelayTime);
+        if (i == 0 || i >= units.size() || units[i] != u' ') {
+            due += DelayTime;
+            const double left = due - engine::Time::time();
+            if (left > 0.0) co_await engine::WaitForSeconds(static_cast<float>(left));
+        }
     }
     AnimationNum = {};
     TextFinished();

@@ -133,7 +133,7 @@ void FirstTutorial::RunHandler(eTutorialStep step) {
         SetActive(nextButtonPanel, false);
         CameraDrag::Locked = true;
         ButtonReacts(&CanvasManager::foodButton);
-        MoveRight(tutorialHand, 3.1f);
+        MoveRight(tutorialHand, feedHandShift);
         Text(Row::tutorial_4);
         break;
     case eTutorialStep::FEED_WAIT_FILL:
@@ -224,7 +224,7 @@ void FirstTutorial::BeforeDirtStep() {
     Bubble(&TutorialManager::showerBubble, true);
     SetActive(tutorialHand, true);
     SetActive(dirtPassing, false);
-    MoveRight(tutorialHand, 1.9f);
+    MoveRight(tutorialHand, showerHandShift);
     Text(Row::tutorial_7);
 }
 

@@ -40,6 +40,10 @@ public:
     engine::Handle<engine::GameObject> dirtPassing;
     engine::Handle<engine::GameObject> activities;
     engine::Handle<ShowerheadBehaviour> showerhead;
+    // How far (world units) the hand moves from the love button to the food button, and from
+    // there to the shower button: the distances between the scene's buttons.
+    float feedHandShift = 3.1f;
+    float showerHandShift = 1.9f;
 
     // Runs one step; nothing once "FIRST_TUTORIAL_" exists.
     static void Play(eTutorialStep step);

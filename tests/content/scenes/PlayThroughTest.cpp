@@ -197,7 +197,7 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     Lift(pet);
     Step(2);
     EXPECT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f);
-    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
     EXPECT_TRUE(Stored("LoveTimerStart"));
     EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
@@ -264,6 +264,8 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ASSERT_TRUE(card->itemDisplay);
     EXPECT_EQ(card->itemDisplay->sprite, decoration->sprite);
     EXPECT_FALSE(ActiveObject("Decorations/Decoration1"));
+    // A decoration's card names no amount.
+    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text, "");
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
     const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
     EXPECT_NE(eggType, 0);

@@ -5,6 +5,9 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -111,6 +114,31 @@ TEST_F(TextTest, WrapsAtSpacesCjkAndLongWords) {
     auto* noWrap = Label("aaaa bbbb cccc", {50.f, 100.f});
     noWrap->enableWordWrapping = false;
     EXPECT_EQ(noWrap->textInfo().lineCount, 1);
+}
+
+// Lines break by each script's rules (the fixed metrics: Latin and Thai 10 wide, CJK 20).
+TEST_F(TextTest, LinesBreakByEachScriptsRules) {
+    struct Case { const char* what; const char* text; float width; std::vector<std::u32string> lines; };
+    const Case cases[] = {
+        // A full stop never opens a line: the character before it goes down with it.
+        {"Japanese full stop", "あいうえお。", 100.f, {U"あいうえ", U"お。"}},
+        {"closing bracket", "「あいうえ」", 100.f, {U"「あいう", U"え」"}},
+        // Thai has no spaces: words come from the dictionary (hello | polite particle).
+        {"Thai words", "สวัสดีครับ", 70.f, {U"สวัสดี", U"ครับ"}},
+        // A no-break space keeps a French mark with its word.
+        {"French no-break space", "Tu viens\u00A0?", 90.f, {U"Tu ", U"viens\u00A0?"}},
+        {"spaces", "aaaa bbbb cccc", 100.f, {U"aaaa bbbb ", U"cccc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* label = Label(c.text, {c.width, 200.f});
+        const auto layout = label->Layout();
+        const std::u32string text = Utf8::Decode(label->GetParsedText());
+        std::vector<std::u32string> lines;
+        for (const auto& line : layout.lines) lines.push_back(text.substr(static_cast<std::size_t>(line.firstGlyph), static_cast<std::size_t>(line.glyphCount)));
+        EXPECT_EQ(lines, c.lines);
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width + 1e-3f);
+    }
 }
 
 TEST_F(TextTest, AutoSizingFitsBetweenMinAndMax) {

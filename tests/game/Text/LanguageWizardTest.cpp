@@ -56,7 +56,7 @@ TEST_F(LanguageWizardTest, LanguageTable) {
         {SystemLanguage::Russian, 4, 4, 4, "Russian"},
         {SystemLanguage::Chinese, 5, 5, 5, "Chinesse"},
         {SystemLanguage::ChineseSimplified, 5, 5, 5, "Chinesse"},
-        {SystemLanguage::ChineseTraditional, 6, 6, 6, "Chinesse"},
+        {SystemLanguage::ChineseTraditional, 6, 6, 6, "ChineseTraditional"}, // the Chinese asset, drawn with the Traditional face
         {SystemLanguage::Japanese, 7, 7, 7, "Japan"},
         {SystemLanguage::German, 8, 8, 8, "MainFont"},
         {SystemLanguage::Italian, 9, 9, 9, "MainFont"},
@@ -111,7 +111,7 @@ TEST_F(LanguageWizardTest, UnknownKeyIsLoggedAndEmpty) {
     EXPECT_TRUE(log.Contains("Settings_99 is not a member of the rowIds enumeration."));
     // Keys are exact: other letter case names no row.
     EXPECT_EQ(LanguageWizard::GetGameText("settings_1"), "");
-    EXPECT_EQ(LanguageWizard::GetGameText(static_cast<Game::rowIds>(95)), "");
+    EXPECT_EQ(LanguageWizard::GetGameText(static_cast<Game::rowIds>(Game::RowCount)), "");
     EXPECT_EQ(LanguageWizard::GetGameText(static_cast<Game::rowIds>(-1)), "");
 }
 

@@ -41,10 +41,11 @@ std::vector<std::pair<std::string_view, const IGenRow*>> BothTables() {
 TEST(TextTables, ShapeOfBothTables) {
     const Game& game = Game::Instance();
     const Treasures& treasures = Treasures::Instance();
-    ASSERT_EQ(game.Rows.size(), 95u);
+    ASSERT_EQ(game.Rows.size(), static_cast<std::size_t>(Game::RowCount));
+    ASSERT_GE(game.Rows.size(), 112u);
     ASSERT_EQ(treasures.Rows.size(), 60u);
     EXPECT_EQ(Game::rowNames.front(), "tutorial_1");
-    EXPECT_EQ(Game::rowNames.back(), "privacy_center");
+    EXPECT_EQ(Game::rowNames[94], "privacy_center");
     EXPECT_EQ(static_cast<int>(Game::rowIds::privacy_center), 94);
     EXPECT_EQ(static_cast<int>(Game::rowIds::Settings_1), 31);
     EXPECT_EQ(static_cast<int>(Treasures::rowIds::item_59), 59);
@@ -77,7 +78,7 @@ TEST(TextTables, IdsAndKeysFindTheSameRow) {
     EXPECT_EQ(treasures.GetRow("item_59"), &treasures.Rows[59]);
 
     // Ids outside the table give no row rather than a read past its end.
-    EXPECT_EQ(game.GetGenRow(95), nullptr);
+    EXPECT_EQ(game.GetGenRow(Game::RowCount), nullptr);
     EXPECT_EQ(game.GetGenRow(-1), nullptr);
     EXPECT_EQ(game.GetRow(static_cast<Game::rowIds>(1000)), nullptr);
     EXPECT_EQ(treasures.GetGenRow(60), nullptr);
@@ -238,6 +239,6 @@ TEST(TextTables, ToStringListsEveryColumnInOrder) {
                               "{CN_Taiwan : g} {JPN : h} {GER : i} {ITA : j} {KOR : k} {THAI : l} {MY : m} ");
 
     const std::string text = Game::Instance().GetRow(Game::rowIds::UI_RateMe_Yes)->ToString();
-    EXPECT_EQ(text, "{EN : Yes!} {SP : ¡Sí!} {FR : Oui !} {pt_BR : Sim!} {RU : Да!} {CN_Simplified : 喜欢！} "
+    EXPECT_EQ(text, "{EN : Yes!} {SP : ¡Sí!} {FR : Oui\u00A0!} {pt_BR : Sim!} {RU : Да!} {CN_Simplified : 喜欢！} "
                     "{CN_Taiwan : 喜歡！} {JPN : うん！} {GER : Ja!} {ITA : Sì!} {KOR : 네!} {THAI : ใช่!} {MY : Ya!} ");
 }

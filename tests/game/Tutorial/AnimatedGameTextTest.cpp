@@ -61,6 +61,19 @@ TEST_F(AnimatedGameTextTest, TypesOneCharacterPerDelayAndBlanksWithoutAPause) {
     EXPECT_EQ(label_->maxVisibleCharacters, 24);
 }
 
+// A delay shorter than a frame still types at its pace: the characters due within one frame show
+// together instead of one a frame.
+TEST_F(AnimatedGameTextTest, ADelayShorterThanAFrameKeepsItsPace) {
+    text_->DelayTime = 0.005f; // 200 a second, at 60 frames a second
+    text_->TriggerAnimation(Row::tutorial_12, [this] { ++finished_; }, {});
+    StepSeconds(0.25);
+    // About 50 characters are due (blanks come free); one a frame would be 15.
+    EXPECT_GE(label_->maxVisibleCharacters, 45);
+    EXPECT_LE(label_->maxVisibleCharacters, 70);
+    StepSeconds(1.0);
+    EXPECT_EQ(finished_, 1);
+}
+
 TEST_F(AnimatedGameTextTest, TapsCompleteThenWaitHalfASecondThenContinueOnce) {
     text_->PreviousText = "<";
     text_->ExtraText = ">";

@@ -212,8 +212,9 @@ TEST_F(LanguageLabelsTest, InputFieldTakesTheFontForTextAndPlaceholder) {
     LanguageWizard::SetLanguage(SystemLanguage::ChineseTraditional);
     game::UpdateText(*field, "code", 1);
     EXPECT_EQ(field->text(), "code");
-    EXPECT_EQ(text->font, "Chinesse");
-    EXPECT_EQ(placeholder->font, "Chinesse");
+    // Traditional Chinese shares the Chinese set's asset but draws with the Traditional face.
+    EXPECT_EQ(text->font, "ChineseTraditional");
+    EXPECT_EQ(placeholder->font, "ChineseTraditional");
     EXPECT_EQ(text->fontMaterialIndex, 2);
 }
 

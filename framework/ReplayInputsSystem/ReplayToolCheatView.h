@@ -1,0 +1,24 @@
+#pragma once
+// The cheat menu's replay page: one button shows the replay system's window, one hides it.
+#include "engine/core/Event.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/MonoBehaviour.h"
+
+namespace engine {
+class Button;
+}
+
+namespace fw {
+
+class ReplayToolCheatView : public engine::MonoBehaviour {
+public:
+    engine::Handle<engine::Button> showReplayUI;
+    engine::Handle<engine::Button> hideReplayUI;
+
+    static inline engine::Event<bool> OnShowReplaySystemUI;
+
+protected:
+    void Start() override;
+};
+
+} // namespace fw

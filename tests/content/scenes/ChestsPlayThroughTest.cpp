@@ -1,0 +1,276 @@
+// The first loop of collection on the real main scene, by touches: map stickers fill the travel
+// bar, the pet travels and comes back with a chest, the chest flies into slot 0 and brews; a
+// restart keeps the slots and their dates; the chest opens for a treasure that shows in the log
+// book and the cove, and the reveal's share writes a picture.
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DesktopShare.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/Chests/ChestController.h"
+#include "game/Chests/ChestSlot.h"
+#include "game/Currency/Inventory.h"
+#include "game/Items/BFD_Chest.h"
+#include "game/Items/ItemController.h"
+#include "game/Gacha/GashaponManager.h"
+#include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/eAxolotlAge.h"
+#include "game/Release/SerpentPath.h"
+#include "game/Stickers/StickerParticle.h"
+#include "game/Text/LanguageWizard.h"
+#include "game/Time/DateEvents.h"
+#include "game/Trips/TravelBehaviour.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/UI/CanvasManager.h"
+#include "game/UI/CloseApp.h"
+#include "support/HeadlessFixture.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneManager;
+using engine::Vector2;
+using game::ChestController;
+using game::eChestSlotState;
+
+class ChestsPlayThrough : public engine::test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Start();
+    }
+
+    // The program's start on the data folder, with the fake trusted clock where it was.
+    void Start() {
+        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir.path() / "prefs.sqlite3"));
+        content::RegisterScenes(content::SplashLoader::Game);
+        fakes().trustedClock->Set(now);
+        engine::Screen::SetResolution(540, 960);
+        fakes().screenCapture->screen = engine::PixelBuffer(540, 960, engine::Rgba8{40, 120, 200, 255});
+        share = std::make_shared<engine::platform::DesktopShare>(dataDir.path() / "pictures");
+        engine::platform::Platform::SetShare(share);
+    }
+
+    void Restart() {
+        now = fakes().trustedClock->Now();
+        engine::PlayerPrefs::Save();
+        HeadlessTest::SetUp();
+        Start();
+    }
+
+    void ThroughTheSplash() {
+        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
+        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
+        ASSERT_TRUE(StepUntil([] {
+            auto* active = SceneManager::GetActiveScene();
+            return active && active->buildIndex() == content::MainScene::kBuildIndex &&
+                   !SceneManager::GetSceneByName(content::SplashScene::kName);
+        }, 300));
+        Step(2);
+    }
+
+    static Vector2 ScreenPointOf(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        if (!go) return {};
+        return static_cast<engine::RectTransform*>(go->transform())->worldRect().center();
+    }
+
+    static Vector2 OnScreen(engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+
+    static Vector2 PetOnScreen() { return OnScreen(GameObject::Find("Axolotl")->transform()->position()); }
+
+    void TapAt(Vector2 p) {
+        engine::Input::InjectPointerDown(0, p);
+        Step();
+        engine::Input::InjectPointerUp(0, p);
+        Step();
+    }
+
+    static bool Active(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        return go && go->activeInHierarchy();
+    }
+
+    // The map stickers the pet drops, tapped as they land.
+    void CollectMaps(int wanted) {
+        int collected = 0;
+        for (int guard = 0; collected < wanted && guard < 60 * 200; ++guard) {
+            for (auto* sticker : engine::FindObjectsOfType<game::StickerParticle>()) {
+                if (sticker->type != game::eSticker::Map || !sticker->interactable || sticker->OnPath) continue;
+                TapAt(OnScreen(sticker->transform()->position()));
+                ++collected;
+            }
+            Step();
+        }
+        ASSERT_EQ(collected, wanted);
+    }
+
+    game::ChestSlot* Slot(int i) {
+        return GameObject::Find("HUD/MainUI/ChestArea/Slot" + std::to_string(i))->GetComponent<game::ChestSlot>();
+    }
+
+    engine::DateTime now{2026, 6, 1, 9, 0, 0};
+    engine::test::ScratchDir dataDir;
+    std::shared_ptr<engine::platform::DesktopShare> share;
+};
+
+TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
+    // A player past the first tutorial and the catalogue's tutorial.
+    engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+    engine::PlayerPrefs::SetString(game::TutorialManager::axologTutorialKey, "DONE");
+    engine::PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 1);
+    game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::BABY));
+    game::AxolotlEvolution::SetAxolotlIdentifier(7);
+    engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
+    ThroughTheSplash();
+    ASSERT_TRUE(Active("HUD/MainUI"));
+    ASSERT_TRUE(game::TravelBehaviour::instance);
+    auto* travel = game::TravelBehaviour::instance.Get();
+    EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Empty);
+    EXPECT_EQ(Slot(1)->ChestRenderer->sprite, Slot(1)->LockedSprite);
+
+    // A tap on the trip button before the bar is full does nothing.
+    TapAt(ScreenPointOf("HUD/MainUI/ChestArea/TripButton"));
+    EXPECT_FALSE(travel->isTraveling);
+
+    // Four map stickers fill the bar.
+    CollectMaps(4);
+    ASSERT_TRUE(StepUntil([&] { return travel->value >= 100.f; }, 60 * 5)) << travel->value;
+    auto* fill = GameObject::Find("HUD/MainUI/ChestArea/TravelBar/Fill")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1.f);
+
+    // The trip: up and away, back with a chest; a tap on the pet sends it to slot 0.
+    TapAt(ScreenPointOf("HUD/MainUI/ChestArea/TripButton"));
+    EXPECT_TRUE(travel->isTraveling);
+    EXPECT_FLOAT_EQ(travel->value, 0.f);
+    EXPECT_FALSE(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
+    ASSERT_TRUE(StepUntil([&] { return travel->CarriesChest; }, 60 * 10));
+    EXPECT_TRUE(Active("Axolotl/Chest"));
+    TapAt(PetOnScreen());
+    EXPECT_FALSE(Active("Axolotl/Chest"));
+    ASSERT_TRUE(StepUntil([&] { return !travel->isTraveling; }, 60 * 6));
+    EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Brewing);
+    const engine::DateTime opens = ChestController::GetChestOpenDate(0);
+    EXPECT_EQ(opens, fakes().trustedClock->Now() + engine::TimeSpan::FromMinutes(1));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ChestScheduleCount", 0), 1);
+    const int item = ChestController::GetChestItem(0);
+    ASSERT_TRUE(game::ItemController::IsValidItem(item, 0));
+    StepSeconds(1.1);
+    EXPECT_EQ(Slot(0)->ChestRenderer->sprite, Slot(0)->ChestSprite);
+    EXPECT_TRUE(Active("HUD/MainUI/ChestArea/Slot0/PopUp"));
+    EXPECT_EQ(Slot(0)->TimerLabel->text, "60s");
+    EXPECT_TRUE(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
+
+    // Slot 1 bought for five gems.
+    game::Inventory::AddGem(5 - game::Inventory::GemCount());
+    TapAt(ScreenPointOf("HUD/MainUI/ChestArea/Slot1"));
+    ASSERT_TRUE(Active("HUD/ChestPurchaser"));
+    TapAt(ScreenPointOf("HUD/ChestPurchaser/Confirm"));
+    EXPECT_EQ(game::Inventory::GemCount(), 0);
+    EXPECT_EQ(ChestController::GetSlotState(1), eChestSlotState::Empty);
+
+    // A restart on the same data folder keeps the slots and the chest's date.
+    Restart();
+    ThroughTheSplash();
+    EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Brewing);
+    EXPECT_EQ(ChestController::GetChestOpenDate(0), opens);
+    EXPECT_EQ(ChestController::GetChestItem(0), item);
+    EXPECT_EQ(ChestController::GetSlotState(1), eChestSlotState::Empty);
+    EXPECT_EQ(ChestController::GetSlotState(2), eChestSlotState::Locked);
+    EXPECT_FLOAT_EQ(game::TravelBehaviour::instance->value, 0.f); // the energy is not kept
+
+    // Brewing ends on the trusted clock; the ready sign comes up.
+    fakes().trustedClock->Advance(engine::TimeSpan::FromSeconds(61));
+    StepSeconds(1.1);
+    EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Ready);
+    EXPECT_TRUE(Active("HUD/MainUI/ChestArea/Slot0/PopUp/ReadyGroup"));
+
+    // Opening: the reveal with the treasure, five coins at the end of its animation.
+    const int coins = game::Inventory::GoldCount();
+    TapAt(ScreenPointOf("HUD/MainUI/ChestArea/Slot0"));
+    ASSERT_TRUE(Active("ChestRevealCanvas/ChestReveal"));
+    EXPECT_TRUE(game::ItemController::isItemUnlocked(item, 0));
+    EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Empty);
+    auto* bfd = GameObject::Find("ChestRevealCanvas/ChestReveal")->GetComponent<game::BFD_Chest>();
+    EXPECT_EQ(bfd->itemDescription->text, game::LanguageWizard::GetItemDescription(item, 0));
+    ASSERT_TRUE(StepUntil([&] { return bfd->animFinished; }, 60 * 3));
+    EXPECT_EQ(game::Inventory::GoldCount(), coins + 5);
+
+    // The share writes the card's picture into the data folder and pays 15 coins.
+    ASSERT_TRUE(Active("ChestRevealCanvas/ChestReveal/Card/Share"));
+    TapAt(ScreenPointOf("ChestRevealCanvas/ChestReveal/Card/Share"));
+    Step(2);
+    EXPECT_EQ(game::Inventory::GoldCount(), coins + 20);
+    ASSERT_FALSE(share->lastFile().empty());
+    EXPECT_TRUE(std::filesystem::exists(share->lastFile()));
+    EXPECT_EQ(share->lastFile().parent_path(), dataDir.path() / "pictures");
+    ASSERT_FALSE(fakes().dialogs->toasts.empty());
+    EXPECT_NE(fakes().dialogs->toasts.back().text.find(share->lastFile().string()), std::string::npos);
+    StepSeconds(2);
+    EXPECT_EQ(game::Inventory::GoldCount(), coins + 20); // the reveal's flights are for show
+
+    // The back key leaves the reveal once it has paid (rule 6).
+    auto* closer = engine::FindObjectOfType<game::CloseApp>();
+    if (!closer) closer = GameObject::Create("CloseApp")->AddComponent<game::CloseApp>();
+    EXPECT_EQ(closer->OnBackKey(), game::eBackAction::ExitChestReveal);
+    EXPECT_FALSE(Active("ChestRevealCanvas/ChestReveal"));
+    Step(2);
+
+    // The log book: the treasure's cell in colour on its page; a tap shows its text.
+    auto* cm = game::CanvasManager::instance.Get();
+    cm->OpenBook(true);
+    cm->CloseAllBookPages();
+    cm->itemsLog->SetActive(true);
+    Step(2);
+    for (int page = 0; page < item / 16; ++page) TapAt(ScreenPointOf("BookCanvas/Book/Pages/ItemsLog/Next"));
+    const std::string cell = "BookCanvas/Book/Pages/ItemsLog/Page/Cell" + std::to_string(item % 16);
+    EXPECT_EQ(GameObject::Find(cell + "/Item")->GetComponent<engine::Image>()->color, engine::Color::white());
+    TapAt(ScreenPointOf(cell));
+    EXPECT_EQ(GameObject::Find("BookCanvas/Book/Pages/ItemsLog/Description")->GetComponent<engine::TextLabel>()->text,
+              game::LanguageWizard::GetItemDescription(item, 0));
+    EXPECT_EQ(closer->OnBackKey(), game::eBackAction::ReturnToBookIndex);
+
+    // The cove, from the log book: the treasure stands in its place.
+    cm->CloseAllBookPages();
+    cm->itemsLog->SetActive(true);
+    Step();
+    TapAt(ScreenPointOf("BookCanvas/Book/Pages/ItemsLog/CoveButton"));
+    ASSERT_TRUE(StepUntil([] { return Active("CoveCanvas/CoveUI/Back"); }, 60 * 3));
+    EXPECT_FALSE(Active("HUD/MainUI"));
+    const std::string placed = "TreasureCove/Item" + std::to_string(item);
+    ASSERT_TRUE(Active(placed));
+    EXPECT_FALSE(Active("TreasureCove/Item" + std::to_string((item + 1) % 60)));
+    TapAt(OnScreen(GameObject::Find(placed)->transform()->position()));
+    ASSERT_TRUE(Active("CoveCanvas/ItemDescription"));
+    EXPECT_EQ(GameObject::Find("CoveCanvas/ItemDescription/Text")->GetComponent<engine::TextLabel>()->text,
+              game::LanguageWizard::GetItemDescription(item, 0));
+    // Back hides the description first (rule 12), then presses the cove's close button (rule 5).
+    EXPECT_EQ(closer->OnBackKey(), game::eBackAction::HideItemDescription);
+    EXPECT_FALSE(Active("CoveCanvas/ItemDescription"));
+    EXPECT_EQ(closer->OnBackKey(), game::eBackAction::PressTreasureClose);
+    ASSERT_TRUE(StepUntil([] { return !Active("TreasureCove"); }, 60 * 3));
+    EXPECT_TRUE(Active("HUD/MainUI"));
+    EXPECT_TRUE(Active("Backdrop"));
+    EXPECT_FALSE(Active("CoveCanvas/CoveUI"));
+}
+
+} // namespace
