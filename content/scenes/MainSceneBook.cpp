@@ -141,14 +141,15 @@ void BuildBook(MainParts& parts) {
     book->SetActive(false);
     // The dimmed tank behind the book takes the touches the book does not.
     kit::AddImage(book, nullptr, Color{0.02f, 0.08f, 0.14f, 0.55f}, true);
-    GameObject* paper = kit::Panel("Paper", book->transform(), B::kPaper);
-    paper->AddComponent<engine::CanvasGroup>();
-    kit::AddImage(paper, kit::Painted("BookPaper", 96, 96, [] {
+    book->AddComponent<engine::CanvasGroup>();
+    auto* animation = book->AddComponent<game::BookAnimation>();
+    kit::AddImage(kit::Panel("Paper", book->transform(), B::kPaper), kit::Painted("BookPaper", 96, 96, [] {
         const auto& p = art::Palette::Aquarium();
         return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
     }, 40), Color::white(), true);
-    auto* animation = paper->AddComponent<game::BookAnimation>();
-    GameObject* pages = kit::Fill("Pages", paper->transform());
+    GameObject* pages = kit::Fill("Pages", book->transform());
+    // The header and the close and back buttons, over the pages.
+    GameObject* paper = kit::Panel("Frame", book->transform(), B::kPaper);
     parts.book = book;
     parts.bookPages = pages->transform();
 

@@ -36,7 +36,7 @@ using engine::GameObject;
 using Row = game::Game::rowIds;
 
 const std::string kBook = "BookCanvas/Book";
-const std::string kPages = "BookCanvas/Book/Paper/Pages/";
+const std::string kPages = "BookCanvas/Book/Pages/";
 const std::string kIndex = kPages + "Index/";
 
 class BookTest : public engine::test::MainSceneFixture {
@@ -52,7 +52,7 @@ protected:
     }
 
     static std::string Header() {
-        GameObject* go = GameObject::Find("BookCanvas/Book/Paper/Header");
+        GameObject* go = GameObject::Find("BookCanvas/Book/Frame/Header");
         return go ? go->GetComponent<engine::TextLabel>()->text : "";
     }
 
@@ -110,7 +110,7 @@ TEST_F(BookTest, TheBookOpensOnItsIndexAndShowsOnlyThePagesThatExist) {
     EXPECT_FALSE(ActiveObject(kIndex + "SerpentPathButton"));
 
     // The close button plays the closing and gives the aquarium back.
-    Tap("BookCanvas/Book/Paper/Close");
+    Tap("BookCanvas/Book/Frame/Close");
     EXPECT_TRUE(ActiveObject(kBook)); // still closing
     StepSeconds(0.4);
     EXPECT_FALSE(ActiveObject(kBook));
@@ -136,7 +136,7 @@ TEST_F(BookTest, BackKeyWalksFromEachMarketToTheIndexAndOutOfTheBook) {
         OpenBook();
         Tap(kIndex + std::string(page == std::string("EggMarket") ? "EggMarketButton" : "HatMarketButton"));
         ASSERT_TRUE(ActiveObject(kPages + page)) << page;
-        Tap("BookCanvas/Book/Paper/Back");
+        Tap("BookCanvas/Book/Frame/Back");
         EXPECT_TRUE(ActiveObject(kPages + "Index")) << page;
         Back();
         EXPECT_FALSE(ActiveObject(kBook)) << page;
