@@ -12,6 +12,7 @@
 #include "game/Gacha/GashaponManager.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -36,6 +37,8 @@ inline constexpr int kReleaseSortingOrder = 14;
 inline constexpr int kGachaSortingOrder = 15;
 inline constexpr int kRevealSortingOrder = 16;
 inline constexpr int kTutorialSortingOrder = 20;
+inline constexpr int kColorSortingOrder = 18;
+inline constexpr int kExitSortingOrder = 30;
 } // namespace order
 
 using engine::GameObject;
@@ -82,6 +85,10 @@ struct MainParts {
     // The chest slots' area and the trips.
     engine::Handle<GameObject> chestArea;
     engine::Handle<game::TravelBehaviour> travel;
+    // The daily reward's opener on the heads-up display.
+    engine::Handle<GameObject> pearltle;
+    // The burst effects fired at a point.
+    engine::Handle<game::ParticleEmitterController> emitter;
     engine::Handle<game::GashaponManager> gacha;
 };
 
@@ -106,5 +113,16 @@ void BuildReveal(MainParts& parts);
 void BuildChests(MainParts& parts);
 // The treasures: the log book page, the cove in the tank, the chest's reveal and the sharing.
 void BuildTreasures(MainParts& parts);
+void BuildShop(MainParts& parts);
+void BuildDailyReward(MainParts& parts);
+void BuildAdOffers(MainParts& parts);
+// The back key (Escape) and the question before leaving the game.
+void BuildBackKey(MainParts& parts);
+// The emitter's bursts and the hunger bubbles over the pet.
+void BuildEffects(MainParts& parts);
+// The experience bar's portrait, the reveal's stage bar and the colour window.
+void BuildPortrait(MainParts& parts);
+// A bar's frame and its empty horizontal fill, which it returns.
+engine::Image* AddFilledBar(GameObject* bar);
 
 } // namespace content::mainscene

@@ -1,11 +1,16 @@
 #include "engine/platform/DesktopPurchases.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace engine::platform {
 namespace {
@@ -21,10 +26,13 @@ std::string ReadCatalogAsset() {
 }
 } // namespace
 
-DesktopPurchases::DesktopPurchases() : DesktopPurchases(ParseCatalog(ReadCatalogAsset())) {}
+DesktopPurchases::DesktopPurchases()
+    : DesktopPurchases(ParseCatalog(ReadCatalogAsset()), LoopTimeDelay(), Application::persistentDataPath() / kJournalFileName) {}
 
-DesktopPurchases::DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay)
-    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : LoopTimeDelay()) {}
+DesktopPurchases::DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay, std::filesystem::path journalFile)
+    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : LoopTimeDelay()), journalFile_(std::move(journalFile)) {
+    LoadJournal();
+}
 
 DesktopPurchases::~DesktopPurchases() = default;
 
@@ -93,7 +101,93 @@ void DesktopPurchases::Initialize(std::vector<ProductDefinition> definitions, st
         }
         initialized_ = true;
         if (l) l->OnInitialized();
+        // What an earlier run bought and never finished comes again, oldest first.
+        std::vector<std::string> orders;
+        for (const auto& p : unfinished_) orders.push_back(p.transactionId);
+        for (const auto& order : orders) Deliver(order);
     });
+}
+
+bool DesktopPurchases::IsPending(const std::string& productId) const {
+    for (const auto& p : unfinished_)
+        if (p.definition.id == productId) return true;
+    return false;
+}
+
+void DesktopPurchases::ConfirmPendingPurchase(const std::string& productId) {
+    for (const auto& p : unfinished_)
+        if (p.definition.id == productId) return Finish(p.transactionId);
+}
+
+void DesktopPurchases::Deliver(const std::string& transactionId) {
+    const Product* found = nullptr;
+    for (const auto& p : unfinished_)
+        if (p.transactionId == transactionId) found = &p;
+    auto l = listener_.lock();
+    if (!found || !l) return; // without a listener nobody can finish it: it stays, as in a store
+    const Product product = *found;
+    if (l->ProcessPurchase(product) == PurchaseProcessingResult::Complete) Finish(transactionId);
+}
+
+void DesktopPurchases::Finish(const std::string& transactionId) {
+    const auto before = unfinished_.size();
+    std::erase_if(unfinished_, [&](const Product& p) { return p.transactionId == transactionId; });
+    if (unfinished_.size() != before) WriteJournal();
+}
+
+void DesktopPurchases::LoadJournal() {
+    if (journalFile_.empty()) return;
+    std::ifstream in(journalFile_, std::ios::binary);
+    if (!in) return;
+    std::stringstream content;
+    content << in.rdbuf();
+    auto parsed = ParseJson(content.str());
+    if (!parsed.ok() || !parsed.value.is_array()) {
+        Log::Warning("Desktop store: the journal of unfinished purchases does not read; it is left as it is");
+        return;
+    }
+    for (const auto& item : parsed.value) {
+        auto text = [&](const char* key) {
+            auto it = item.is_object() ? item.find(key) : item.end();
+            return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        Product p;
+        p.definition.id = p.storeSpecificId = text("id");
+        p.transactionId = text("transactionId");
+        p.receipt = text("receipt");
+        p.hasReceipt = true;
+        if (p.definition.id.empty() || p.transactionId.empty()) continue;
+        if (const auto* entry = Find(p.definition.id)) p.metadata = entry->metadata;
+        p.availableToPurchase = true;
+        unfinished_.push_back(std::move(p));
+    }
+}
+
+void DesktopPurchases::WriteJournal() const {
+    if (journalFile_.empty()) return;
+    Json list = Json::array();
+    for (const auto& p : unfinished_) {
+        Json item = Json::object();
+        item["id"] = p.definition.id;
+        item["transactionId"] = p.transactionId;
+        item["receipt"] = p.receipt;
+        list.push_back(std::move(item));
+    }
+    // A new file renamed over the old one: a kill mid-write leaves the old journal whole.
+    std::error_code ec;
+    if (journalFile_.has_parent_path()) std::filesystem::create_directories(journalFile_.parent_path(), ec);
+    auto temporary = journalFile_;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << ToJsonText(list);
+        if (!out.flush()) {
+            Log::Error("Desktop store: cannot write the journal of unfinished purchases");
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, journalFile_, ec);
+    if (ec) Log::Error("Desktop store: cannot replace the journal of unfinished purchases: " + ec.message());
 }
 
 std::optional<Product> DesktopPurchases::WithId(const std::string& id) {
@@ -114,7 +208,7 @@ void DesktopPurchases::InitiatePurchase(const std::string& productId) {
     if (!found) product.definition.id = product.storeSpecificId = productId;
     if (!initialized_) return Fail(product, PurchaseFailureReason::PurchasingUnavailable);
     if (!found || !found->availableToPurchase) return Fail(product, PurchaseFailureReason::ProductUnavailable);
-    if (purchaseInFlight_ || pending_.count(productId)) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
+    if (purchaseInFlight_ || IsPending(productId)) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
 
     purchaseInFlight_ = true;
     PurchaseOverlay overlay{productId, product.metadata.localizedTitle, product.metadata.localizedPriceString};
@@ -126,16 +220,18 @@ void DesktopPurchases::InitiatePurchase(const std::string& productId) {
             if (l) l->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
             return;
         }
-        product.transactionId = "desktop-" + std::to_string(++transactions_);
+        // Order ids are unique across runs: an order delivered again must be told from a new one.
+        product.transactionId = "desktop-" + Guid::NewGuid().ToString();
         product.hasReceipt = true;
         Json receipt = Json::object();
         receipt["Store"] = "fake";
         receipt["TransactionID"] = product.transactionId;
         receipt["Payload"] = "ThisIsFakeReceiptData";
         product.receipt = ToJsonText(receipt);
-        // Without a listener nobody can finish the purchase: keep it pending, as the store would.
-        auto result = l ? l->ProcessPurchase(product) : PurchaseProcessingResult::Pending;
-        if (result == PurchaseProcessingResult::Pending) pending_.insert(product.definition.id);
+        // Bought: it is the store's until the game answers it Complete.
+        unfinished_.push_back(product);
+        WriteJournal();
+        Deliver(product.transactionId);
     });
 }
 

@@ -4,10 +4,14 @@
 // an id matching a product's full identifier or its last dot-separated word). A purchase puts up
 // the overlay presenter's Buy/Cancel panel: Buy hands the listener a purchase with a fake
 // receipt, Cancel fails it with UserCancelled. Restoring is not supported here.
+// As a real store does, a purchase stays unfinished until the listener answers it Complete (or
+// it is confirmed later): unfinished purchases are kept in a journal file and delivered again,
+// with the same order id, after the next initialisation, so a game killed while it processed
+// one still gets it.
 #include "engine/platform/IPurchases.h"
 #include "engine/platform/ServiceDelay.h"
 
-#include <set>
+#include <filesystem>
 #include <string_view>
 
 namespace engine::platform {
@@ -20,10 +24,13 @@ public:
     };
     static constexpr const char* kCatalogAsset = "DesktopStore/Products";
     static constexpr double kInitSeconds = 0.2;
+    static constexpr const char* kJournalFileName = "purchases-unfinished.json";
 
-    // The catalogue asset of the installed game.
+    // The catalogue asset of the installed game, the journal in Application::persistentDataPath().
     DesktopPurchases();
-    explicit DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay = LoopTimeDelay());
+    // `journalFile` empty: unfinished purchases are kept for this run only.
+    explicit DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay = LoopTimeDelay(),
+                              std::filesystem::path journalFile = {});
     ~DesktopPurchases() override;
 
     // Entries that do not read are skipped and logged.
@@ -34,25 +41,32 @@ public:
     std::vector<Product> products() override { return products_; }
     std::optional<Product> WithId(const std::string& id) override;
     void InitiatePurchase(const std::string& productId) override;
-    void ConfirmPendingPurchase(const std::string& productId) override { pending_.erase(productId); }
+    void ConfirmPendingPurchase(const std::string& productId) override;
     bool SupportsRestore() override { return false; }
     void RestoreTransactions(std::function<void(bool, const std::string&)> done) override;
 
-    bool IsPending(const std::string& productId) const { return pending_.count(productId) > 0; }
+    bool IsPending(const std::string& productId) const;
+    // Purchases bought but not yet answered Complete, oldest first.
+    const std::vector<Product>& unfinished() const { return unfinished_; }
 
 private:
     void Fail(const Product& product, PurchaseFailureReason reason);
     const CatalogEntry* Find(const std::string& id) const;
+    // Hands an unfinished purchase to the listener; Complete finishes it.
+    void Deliver(const std::string& transactionId);
+    void Finish(const std::string& transactionId);
+    void LoadJournal();
+    void WriteJournal() const;
 
     std::vector<CatalogEntry> catalog_;
     ServiceDelay delay_;
     std::weak_ptr<IStoreListener> listener_;
     std::vector<Product> products_;
-    std::set<std::string> pending_;
+    std::filesystem::path journalFile_;
+    std::vector<Product> unfinished_;
     bool initialized_ = false;
     bool initializing_ = false;
     bool purchaseInFlight_ = false;
-    int transactions_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -99,4 +99,18 @@ bool PlayerPrefs::OpenSqlite(const std::filesystem::path& file) {
 
 void PlayerPrefs::Close() { UseMemory(); }
 
+PrefsWriteGroup::PrefsWriteGroup() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    backend_ = s.backend.get();
+    s.backend->BeginGroup();
+}
+
+PrefsWriteGroup::~PrefsWriteGroup() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    // A store switched meanwhile closed (and so committed) the group's file already.
+    if (s.backend.get() == backend_) s.backend->EndGroup();
+}
+
 } // namespace engine

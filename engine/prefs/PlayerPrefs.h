@@ -36,4 +36,18 @@ public:
     static void Close();
 };
 
+// Groups every write made while it lives into one commit of the store: a process killed before
+// the scope ends keeps none of them, one killed after keeps all. Scopes nest (the outermost
+// commits). For the main thread, like the store's writes.
+class PrefsWriteGroup {
+public:
+    PrefsWriteGroup();
+    ~PrefsWriteGroup();
+    PrefsWriteGroup(const PrefsWriteGroup&) = delete;
+    PrefsWriteGroup& operator=(const PrefsWriteGroup&) = delete;
+
+private:
+    const void* backend_;
+};
+
 } // namespace engine

@@ -25,6 +25,10 @@ public:
     virtual void Save() = 0;
     // Every key, sorted.
     virtual std::vector<std::string> Keys() const = 0;
+    // Groups the writes between Begin and the matching End into one commit: a process killed
+    // before the outermost End keeps none of them. Groups nest; only the outermost commits.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 };
 
 } // namespace engine

@@ -39,6 +39,8 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
     : file_(std::move(file)), db_(db) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
+    // A group still open when the store closes keeps what it wrote.
+    if (inTransaction_) Exec("COMMIT");
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
@@ -174,6 +176,16 @@ void SqlitePrefsBackend::Save() {
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY)
         Log::Warning("PlayerPrefs: checkpoint of " + file_.string() + " failed: " + ErrorText(db_));
+}
+
+void SqlitePrefsBackend::BeginGroup() {
+    if (groupDepth_++ == 0) inTransaction_ = Exec("BEGIN IMMEDIATE");
+}
+
+void SqlitePrefsBackend::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    if (inTransaction_) Exec("COMMIT");
+    inTransaction_ = false;
 }
 
 std::vector<std::string> SqlitePrefsBackend::Keys() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Preference values in one SQLite file (table prefs(key, kind, value)). Every change is
-// committed at once in WAL mode, so a killed process loses nothing it wrote; reads come from a
-// cache loaded at open, so getters never touch the disk.
+// committed at once in WAL mode, so a killed process loses nothing it wrote, except inside a
+// write group, which commits once at its end; reads come from a cache loaded at open, so
+// getters never touch the disk.
 #include "engine/prefs/PrefsBackend.h"
 
 #include <filesystem>
@@ -29,6 +30,9 @@ public:
     // A passive WAL checkpoint: moves committed pages into the main file without blocking.
     void Save() override;
     std::vector<std::string> Keys() const override;
+    // One SQLite transaction from the outermost Begin to its End.
+    void BeginGroup() override;
+    void EndGroup() override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -53,6 +57,8 @@ private:
     Statement delete_;
     Statement deleteAll_;
     std::map<std::string, PrefValue> cache_;
+    int groupDepth_ = 0;
+    bool inTransaction_ = false;
 };
 
 } // namespace engine

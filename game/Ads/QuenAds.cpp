@@ -1,5 +1,7 @@
 #include "game/Ads/QuenAds.h"
 
+#include "framework/Core/Settings.h"
+
 #include "framework/Basic/SingularManager.h"
 
 #include "engine/audio/AudioListener.h"
@@ -9,6 +11,7 @@
 #include "framework/Core/CCPA.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -38,13 +41,18 @@ void QuenAds::DisableAnalyticsOnStartup() {
     analytics->SetDeviceStatsEnabled(false);
 }
 
+namespace {
+std::string OrSetting(const std::string& value, const char* key) { return value.empty() ? fw::Settings::GetString(key) : value; }
+bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+} // namespace
+
 std::string QuenAds::AppId() const {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? appKeyAndroid : appKeyOther;
+    return OnAndroid() ? OrSetting(appKeyAndroid, fw::Settings::kAdAppKeyAndroid) : OrSetting(appKeyOther, fw::Settings::kAdAppKey);
 }
 
 std::string QuenAds::RewardedAdUnitId() const {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? rewardedAdUnitAndroid
-                                                                               : rewardedAdUnitOther;
+    return OnAndroid() ? OrSetting(rewardedAdUnitAndroid, fw::Settings::kRewardedAdUnitAndroid)
+                       : OrSetting(rewardedAdUnitOther, fw::Settings::kRewardedAdUnit);
 }
 
 void QuenAds::Awake() {
@@ -120,10 +128,12 @@ void QuenAds::VideoEnd() {
 void QuenAds::OnRewarded() {
     isAdPlaying = false;
     videoclosed = true;
-    // The service may report a reward twice; the player is paid once per show.
+    // The service may report a reward twice; the player is paid once per show. The callback is
+    // taken out first: it may start the next ad, which installs a callback of its own.
     if (!videoended) {
         videoended = true;
-        if (EndCallback) EndCallback();
+        auto callback = std::exchange(EndCallback, nullptr);
+        if (callback) callback();
     }
     LoadNextAd();
 }

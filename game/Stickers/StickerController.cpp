@@ -73,7 +73,7 @@ void StickerController::TrySpawnSticker(eSticker kind, engine::Vector3 target, e
     if (const auto* camera = engine::Camera::main(); camera) {
         const engine::Vector3 c = camera->transform()->position();
         const float halfH = camera->orthographicSize, halfW = halfH * camera->aspect();
-        const float mx = std::min(viewMargin, halfW), my = std::min(viewMargin, halfH);
+        const float mx = std::min(sideMargin, halfW), my = std::min(viewMargin, halfH);
         target.x = std::clamp(target.x, c.x - halfW + mx, c.x + halfW - mx);
         target.y = std::clamp(target.y, c.y - halfH + my, c.y + halfH - my);
     }

@@ -29,8 +29,10 @@ public:
     static constexpr int initialStickers = 10;
     static constexpr float spawnSpeed = 0.04f;
     // How far inside the camera's view a sticker's resting place is kept (world units): the
-    // random throw never leaves one half off screen.
+    // random throw never leaves one half off screen, nor under the side columns of buttons
+    // (the chest slots on the left, the trip button on the right).
     float viewMargin = 0.55f;
+    float sideMargin = 1.25f;
     static constexpr int mapEnergy = 25;
 
     // Set when the component is created, if none is set.

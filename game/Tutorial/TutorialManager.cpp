@@ -2,6 +2,8 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/SaveManager/SaveManager.h"
+#include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -9,6 +11,7 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Store/QuenStoreManager.h"
 #include "game/UI/CanvasManager.h"
 
 namespace game {
@@ -40,6 +43,9 @@ void TutorialManager::WipeStoreForFirstRun() {
     const bool hasCcpaOut = PlayerPrefs::HasKey(ccpaOutKey);
     const int gdprOut = PlayerPrefs::GetInt(gdprOutKey, 0);
     const int ccpaOut = PlayerPrefs::GetInt(ccpaOutKey, 0);
+    // The wallet survives the wipe in memory; the orders it was paid for must survive with it, or
+    // a purchase the store delivers again after the wipe would pay twice.
+    const std::string orders = PlayerPrefs::GetString(QuenStore::QuenStoreManager::creditedOrdersKey);
 
     PlayerPrefs::DeleteAll();
 
@@ -47,7 +53,12 @@ void TutorialManager::WipeStoreForFirstRun() {
     PlayerPrefs::SetInt(shownNoticeKey, shown);
     if (hasGdprOut) PlayerPrefs::SetInt(gdprOutKey, gdprOut);
     if (hasCcpaOut) PlayerPrefs::SetInt(ccpaOutKey, ccpaOut);
+    if (!orders.empty()) PlayerPrefs::SetString(QuenStore::QuenStoreManager::creditedOrdersKey, orders);
 }
+
+// Purchases read the wallet in memory, so it loads here, before anything can buy (the counters
+// may start hidden) and only after a first run's wipe, which a cached balance would survive.
+void TutorialManager::LoadWallet() { Inventory::GetCoinCount(); }
 
 void TutorialManager::PrepareFirstPet() {
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::ADULT));
@@ -60,9 +71,13 @@ void TutorialManager::Awake() {
     instance = this;
     if (IsFirstTutorialDone()) {
         PlayerPrefs::SetInt(tutorialFinishedKey, 1);
+        LoadWallet();
         return;
     }
     WipeStoreForFirstRun();
+    LoadWallet();
+    // The wipe took the save document too: the save store starts over as on a fresh install.
+    fw::SaveManager::RestartCollection();
     PrepareFirstPet();
     SetActive(mainUI, false);
     SetActive(loveBubble, false);
