@@ -711,6 +711,10 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildShop(parts);
     mainscene::BuildDailyReward(parts);
     mainscene::BuildAdOffers(parts);
+    mainscene::BuildMarkets(parts);
+    mainscene::BuildSettings(parts);
+    mainscene::BuildAxolog(parts);
+    mainscene::BuildDecorations(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);
