@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -80,6 +81,8 @@ struct MainParts {
     engine::Handle<game::TravelBehaviour> travel;
     // The daily reward's opener on the heads-up display.
     engine::Handle<GameObject> pearltle;
+    // The circle menu of minigames.
+    engine::Handle<game::MiniGameMenu> minigameMenu;
 };
 
 void BuildBook(MainParts& parts);
@@ -93,5 +96,7 @@ void BuildTreasures(MainParts& parts);
 void BuildShop(MainParts& parts);
 void BuildDailyReward(MainParts& parts);
 void BuildAdOffers(MainParts& parts);
+// The minigame menu over the pet, its button, the minigame canvas and the games.
+void BuildMinigames(MainParts& parts);
 
 } // namespace content::mainscene

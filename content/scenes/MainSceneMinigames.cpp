@@ -1,0 +1,152 @@
+#include "content/scenes/MainSceneParts.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/MinigameArt.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneMinigamesLayout.h"
+#include "content/scenes/SceneKit.h"
+#include "engine/core/Mathf.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/MiniGames/Bubble.h"
+#include "game/MiniGames/MiniGameMenu.h"
+#include "game/MiniGames/MinigameBubble.h"
+
+#include <cmath>
+#include <string>
+
+namespace content::mainscene {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+namespace M = layout::minigames;
+
+Color Rgb(const art::ColorF& c) { return Color::FromRgba8(c.ToRgba8()); }
+
+// A streak bar: its frame and the fill the game's successes grow.
+engine::Image* StreakBar(const std::string& name, Transform* parent) {
+    GameObject* bar = kit::Panel(name, parent, M::kStreakBar);
+    kit::AddImage(bar, kit::Painted("StreakFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
+    GameObject* fillObject = kit::Fill("Fill", bar->transform());
+    kit::Rt(fillObject)->sizeDelta = {-2.f * M::kStreakInset, -2.f * M::kStreakInset};
+    constexpr int w = static_cast<int>(M::kStreakBar.size.x - 2.f * M::kStreakInset);
+    constexpr int h = static_cast<int>(M::kStreakBar.size.y - 2.f * M::kStreakInset);
+    auto* fill = kit::AddImage(fillObject, kit::Painted("StreakFill", w, h, [] { return art::PaintBarFill(w, h); }),
+                               Rgb(art::Palette::Aquarium().gold));
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0.f;
+    return fill;
+}
+
+engine::Button* ExitButton(const std::string& name, Transform* parent) {
+    auto* button = kit::AddButton(name, parent, M::kExitButton,
+                                  kit::Painted("MinigameExitFace", 96, 96, [] { return art::PaintRoundButton(96, art::Palette::Aquarium().coral); }));
+    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, M::kExitButton.size}, "X", M::kExitButton.size.y * 0.5f);
+    return button;
+}
+
+// One entry of the circle menu, at `angle` degrees on the circle.
+engine::Button* Entry(const std::string& name, Transform* circle, float angle, std::shared_ptr<engine::Sprite> icon) {
+    const float rad = angle * engine::Mathf::Deg2Rad;
+    const Vector2 at{std::cos(rad) * M::kEntryRadius, std::sin(rad) * M::kEntryRadius};
+    return kit::AddButton(name, circle, {{0.5f, 0.5f}, at, {M::kEntrySize, M::kEntrySize}},
+                          kit::Painted("MinigameEntryFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
+                          std::move(icon), 0.8f);
+}
+
+// The bubble game: a pool of bubbles and bombs rising through the tank, each popped by the pet.
+GameObject* BubblePool(engine::Image* fill) {
+    GameObject* game = GameObject::Create("BubbleGame");
+    const art::ColorF tints[] = {art::ColorF::Hex(0x9FE7FF), art::ColorF::Hex(0xFFB3D1), art::ColorF::Hex(0xC7B8FF),
+                                 art::ColorF::Hex(0xB8F2C2)};
+    std::vector<std::shared_ptr<engine::Sprite>> looks;
+    int t = 0;
+    for (const art::ColorF& tint : tints) {
+        looks.push_back(kit::Painted("MinigameBubble" + std::to_string(t++), M::kBubblePixels, M::kBubblePixels,
+                                     [tint] { return art::PaintTintedBubble(M::kBubblePixels, tint); }));
+    }
+    auto bomb = kit::Painted("MinigameBomb", M::kBubblePixels, M::kBubblePixels, [] { return art::PaintBomb(M::kBubblePixels); });
+    auto pop = kit::Painted("MinigamePop", M::kBubblePixels, M::kBubblePixels, [] { return art::PaintPop(M::kBubblePixels); });
+    for (int i = 0; i < M::kBubbleCount + M::kBombCount; ++i) {
+        const bool isBomb = i >= M::kBubbleCount;
+        GameObject* go = kit::AddSprite((isBomb ? "Bomb" : "Bubble") + std::to_string(i), isBomb ? bomb : looks[0],
+                                        {0.f, 0.f, 0.f}, M::kBubbleSortingOrder, game->transform());
+        go->transform()->SetLocalScale({M::kBubbleScale, M::kBubbleScale, 1.f});
+        go->AddComponent<engine::CircleCollider2D>(M::kBubbleTouchRadius);
+        auto* bubble = go->AddComponent<game::Bubble>();
+        bubble->isBomb = isBomb;
+        bubble->bubbles = looks;
+        bubble->bombSprite = bomb;
+        bubble->popSprite = pop;
+        bubble->minSpeed = M::kBubbleMinSpeed;
+        bubble->maxSpeed = M::kBubbleMaxSpeed;
+        bubble->minDelay = M::kBubbleMinDelay;
+        bubble->maxDelay = M::kBubbleMaxDelay;
+        bubble->fill = fill;
+        bubble->spriteRenderer = go->GetComponent<engine::SpriteRenderer>();
+    }
+    game->SetActive(false);
+    return game;
+}
+
+} // namespace
+
+void BuildMinigames(MainParts& parts) {
+    auto* switchboard = parts.canvas.Get();
+
+    // The minigame canvas: each game's screen with its streak bar and exit button.
+    GameObject* minigameCanvas = kit::RootCanvas("MinigameCanvas", M::kCanvasSortingOrder);
+    GameObject* bubblesScreen = kit::Fill("BubblesScreen", minigameCanvas->transform());
+    engine::Image* bubblesFill = StreakBar("StreakBar", bubblesScreen->transform());
+    engine::Button* exitBubbles = ExitButton("Exit", bubblesScreen->transform());
+    bubblesScreen->SetActive(false);
+    minigameCanvas->SetActive(false);
+
+    // The circle menu over the pet and the button that asks for it.
+    GameObject* menuCanvas = kit::RootCanvas("MinigameMenuCanvas", M::kMenuSortingOrder);
+    GameObject* menuObject = kit::Fill("MinigameMenu", menuCanvas->transform());
+    auto* menu = menuObject->AddComponent<game::MiniGameMenu>();
+    GameObject* circle = kit::Panel("Circle", menuObject->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}});
+    menu->circle = circle;
+    menu->follow = parts.petRoot->transform();
+    auto bubblesIcon = kit::Painted("BubblesIcon", 128, 128, [] { return art::PaintBubblesIcon(128); });
+    engine::Button* bubblesEntry = Entry("Bubbles", circle->transform(), 90.f, bubblesIcon);
+    circle->SetActive(false);
+
+    auto* opener = kit::AddButton("MinigameButton", parts.lowerButtons, M::kMenuButton,
+                                  kit::Painted("MinigameButtonFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
+                                  bubblesIcon, 0.8f);
+    engine::Handle<game::MiniGameMenu> menuRef(menu);
+    opener->onClick.AddListener([menuRef] {
+        if (auto* m = menuRef.Get()) m->AddOpenMenu();
+    });
+
+    // The bubble game.
+    GameObject* bubbleGame = BubblePool(bubblesFill);
+    auto* bubbles = GameObject::Create("MinigameBubble")->AddComponent<game::MinigameBubble>();
+    bubbles->miniGame = bubbleGame;
+    bubbles->screen = bubblesScreen;
+    bubbles->miniGameMenu = menu;
+    engine::Handle<game::MinigameBubble> bubblesRef(bubbles);
+    bubblesEntry->onClick.AddListener([bubblesRef] {
+        if (auto* b = bubblesRef.Get()) b->OnPointerClick();
+    });
+    exitBubbles->onClick.AddListener([bubblesRef] {
+        if (auto* b = bubblesRef.Get()) b->FinishGame();
+    });
+
+    switchboard->minigameButton = opener->gameObject();
+    switchboard->minigameCanvas = minigameCanvas;
+    switchboard->minigameBubbles = bubblesScreen;
+    switchboard->exitMinigameBubbles = exitBubbles;
+    parts.minigameMenu = menu;
+}
+
+} // namespace content::mainscene
