@@ -31,17 +31,8 @@ Color Rgb(const art::ColorF& c) { return Color::FromRgba8(c.ToRgba8()); }
 
 // A streak bar: its frame and the fill the game's successes grow.
 engine::Image* StreakBar(const std::string& name, Transform* parent) {
-    GameObject* bar = kit::Panel(name, parent, M::kStreakBar);
-    kit::AddImage(bar, kit::Painted("StreakFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    GameObject* fillObject = kit::Fill("Fill", bar->transform());
-    kit::Rt(fillObject)->sizeDelta = {-2.f * M::kStreakInset, -2.f * M::kStreakInset};
-    constexpr int w = static_cast<int>(M::kStreakBar.size.x - 2.f * M::kStreakInset);
-    constexpr int h = static_cast<int>(M::kStreakBar.size.y - 2.f * M::kStreakInset);
-    auto* fill = kit::AddImage(fillObject, kit::Painted("StreakFill", w, h, [] { return art::PaintBarFill(w, h); }),
-                               Rgb(art::Palette::Aquarium().gold));
-    fill->type = engine::Image::Type::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillAmount = 0.f;
+    engine::Image* fill = AddFilledBar(kit::Panel(name, parent, M::kStreakBar));
+    fill->color = Rgb(art::Palette::Aquarium().gold);
     return fill;
 }
 

@@ -15,7 +15,6 @@ inline constexpr float kEntryRadius = 150.f;
 inline constexpr float kEntryTextSize = 22.f;
 
 inline constexpr kit::Box kStreakBar{{0.5f, 1.f}, {0.f, -110.f}, {320.f, 40.f}};
-inline constexpr float kStreakInset = 6.f;
 // Where the book button stands outside the games (the games hide it).
 inline constexpr kit::Box kExitButton{{1.f, 1.f}, {-20.f, -20.f}, {88.f, 88.f}};
 
