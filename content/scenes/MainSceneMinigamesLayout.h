@@ -22,7 +22,7 @@ inline constexpr kit::Box kExitButton{{1.f, 1.f}, {-20.f, -20.f}, {88.f, 88.f}};
 inline constexpr int kBubbleCount = 7;
 inline constexpr int kBombCount = 2;
 inline constexpr int kBubblePixels = 128;
-inline constexpr float kBubbleScale = 1.1f;
+inline constexpr float kBubbleScale = 0.9f;
 inline constexpr float kBubbleTouchRadius = 0.6f;
 inline constexpr float kBubbleMinSpeed = 0.02f;
 inline constexpr float kBubbleMaxSpeed = 0.045f;
