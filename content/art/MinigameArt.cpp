@@ -6,6 +6,7 @@
 #include "content/art/Shape.h"
 
 #include <cmath>
+#include <vector>
 
 namespace content::art {
 namespace {
@@ -71,6 +72,30 @@ engine::PixelBuffer PaintBubblesIcon(int size) {
     Bubble(p, {s * 0.42f, s * 0.58f}, s * 0.22f, tint);
     Bubble(p, {s * 0.66f, s * 0.36f}, s * 0.14f, tint);
     Bubble(p, {s * 0.30f, s * 0.28f}, s * 0.09f, tint);
+    return buf;
+}
+
+engine::PixelBuffer PaintBall(int size, ColorF color) {
+    engine::PixelBuffer buf(size, size);
+    Painter p(buf);
+    const float s = static_cast<float>(size);
+    const Vector2 c{s * 0.5f, s * 0.5f};
+    const float r = s * 0.42f;
+    const ColorF white = Palette::Aquarium().white;
+    p.FillCircle(c, r, white);
+    // Three coloured panels meeting at the pole.
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * 2.f * kPi / 3.f - kPi / 2.f;
+        std::vector<Vector2> wedge{c};
+        for (int k = 0; k <= 8; ++k) {
+            const float b = a - kPi / 6.f + static_cast<float>(k) * (kPi / 3.f) / 8.f;
+            wedge.push_back({c.x + std::cos(b) * r, c.y + std::sin(b) * r});
+        }
+        p.FillPolygon(wedge, color);
+    }
+    p.FillCircle(c, r * 0.14f, white);
+    p.StrokeCircle(c, r, s * 0.025f, color.Darken(0.3f));
+    p.FillEllipse({c.x - r * 0.4f, c.y - r * 0.45f}, r * 0.25f, r * 0.12f, -kPi / 4.f, white.WithAlpha(0.7f));
     return buf;
 }
 

@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/MiniGames/BallMinigame.h"
+#include "game/MiniGames/BallMinigame_CatchItem.h"
 #include "game/MiniGames/Bubble.h"
+#include "game/Pet/PetBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/MinigameBubble.h"
 
@@ -87,6 +90,69 @@ GameObject* BubblePool(engine::Image* fill) {
     return game;
 }
 
+// The ball catch: the launcher, the lanes, the catcher, the basket and the pool of balls.
+GameObject* BallGame(engine::Image* fill) {
+    GameObject* game = GameObject::Create("BallGame");
+    auto* ballGame = game->AddComponent<game::BallMinigame>();
+    GameObject* pivot = GameObject::Create("Launcher", game->transform());
+    pivot->transform()->SetLocalPosition(M::kLauncher);
+    ballGame->shootingPivot = pivot->transform();
+    int lane = 0;
+    for (float x : M::kLaneXs) {
+        GameObject* target = GameObject::Create("Lane" + std::to_string(lane++), game->transform());
+        target->transform()->SetLocalPosition({x, M::kLaneY, 0.f});
+        ballGame->finalPositions.emplace_back(target->transform());
+    }
+    ballGame->catcher = GameObject::Create("Catcher", game->transform())->transform();
+    ballGame->minItemTime = M::kMinItemTime;
+    ballGame->maxItemTime = M::kMaxItemTime;
+    ballGame->catchMinY = M::kCatchMinY;
+    ballGame->catchMaxY = M::kCatchMaxY;
+
+    const art::ColorF colors[] = {art::ColorF::Hex(0xE5484D), art::ColorF::Hex(0x3E8EDE), art::ColorF::Hex(0xF2C14E),
+                                  art::ColorF::Hex(0x4CB782)};
+    GameObject* basket = GameObject::Create("Basket", game->transform());
+    basket->transform()->SetLocalPosition(M::kBasket);
+    std::vector<engine::Handle<GameObject>> basketBalls;
+    for (int i = 0; i < M::kBasketSize; ++i) {
+        GameObject* held = kit::AddSprite("Held" + std::to_string(i), nullptr,
+                                          {(static_cast<float>(i) - (M::kBasketSize - 1) / 2.f) * M::kBasketStep, 0.f, 0.f},
+                                          M::kBubbleSortingOrder, basket->transform());
+        held->transform()->SetLocalScale({M::kBasketBallScale, M::kBasketBallScale, 1.f});
+        held->SetActive(false);
+        basketBalls.emplace_back(held);
+    }
+    ballGame->basket = basket;
+    basket->SetActive(false);
+    for (int i = 0; i < M::kBallCount; ++i) {
+        const art::ColorF color = colors[i % std::size(colors)];
+        GameObject* go = kit::AddSprite("Ball" + std::to_string(i),
+                                        kit::Painted("MinigameBall" + std::to_string(i), M::kBallPixels, M::kBallPixels,
+                                                     [color] { return art::PaintBall(M::kBallPixels, color); }),
+                                        {0.f, 0.f, 0.f}, M::kBubbleSortingOrder, game->transform());
+        go->transform()->SetLocalScale({M::kBallScale, M::kBallScale, 1.f});
+        auto* ball = go->AddComponent<game::BallMinigame_CatchItem>();
+        ball->fill = fill;
+        ball->basketBalls = basketBalls;
+        ballGame->items.emplace_back(ball);
+        go->SetActive(false);
+    }
+    game->SetActive(false);
+    return game;
+}
+
+// Starts or ends a game that runs while its object is active, with its screen on the minigame
+// canvas in place of the lower buttons and the menu.
+void SetGameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu, bool shown) {
+    if (auto* canvas = game::CanvasManager::instance.Get()) canvas->MinigameUI(!shown);
+    if (menu) menu->gameObject()->SetActive(!shown);
+    screen->SetActive(shown);
+    game->SetActive(shown);
+    if (!shown) {
+        if (auto* pet = game::PetBehaviour::instance.Get()) pet->ResumeMoving();
+    }
+}
+
 } // namespace
 
 void BuildMinigames(MainParts& parts) {
@@ -109,6 +175,8 @@ void BuildMinigames(MainParts& parts) {
     menu->follow = parts.petRoot->transform();
     auto bubblesIcon = kit::Painted("BubblesIcon", 128, 128, [] { return art::PaintBubblesIcon(128); });
     engine::Button* bubblesEntry = Entry("Bubbles", circle->transform(), 90.f, bubblesIcon);
+    auto ballIcon = kit::Painted("BallIcon", 128, 128, [] { return art::PaintBall(128, art::ColorF::Hex(0xE5484D)); });
+    engine::Button* ballEntry = Entry("Ball", circle->transform(), 30.f, ballIcon);
     circle->SetActive(false);
 
     auto* opener = kit::AddButton("MinigameButton", parts.lowerButtons, M::kMenuButton,
@@ -132,6 +200,22 @@ void BuildMinigames(MainParts& parts) {
     exitBubbles->onClick.AddListener([bubblesRef] {
         if (auto* b = bubblesRef.Get()) b->FinishGame();
     });
+
+    // The ball catch.
+    GameObject* ballScreen = kit::Fill("BallScreen", minigameCanvas->transform());
+    engine::Image* ballFill = StreakBar("StreakBar", ballScreen->transform());
+    engine::Button* exitBall = ExitButton("Exit", ballScreen->transform());
+    ballScreen->SetActive(false);
+    GameObject* ballGame = BallGame(ballFill);
+    engine::Handle<GameObject> ballRef(ballGame), ballScreenRef(ballScreen);
+    ballEntry->onClick.AddListener([ballRef, ballScreenRef, menuRef] {
+        if (ballRef && ballScreenRef) SetGameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), true);
+    });
+    exitBall->onClick.AddListener([ballRef, ballScreenRef, menuRef] {
+        if (ballRef && ballScreenRef) SetGameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), false);
+    });
+    switchboard->minigameBall = ballScreen;
+    switchboard->exitMinigameBall = exitBall;
 
     switchboard->minigameButton = opener->gameObject();
     switchboard->minigameCanvas = minigameCanvas;

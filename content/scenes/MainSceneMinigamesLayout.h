@@ -31,3 +31,25 @@ inline constexpr float kBubbleMaxDelay = 6.f;
 inline constexpr int kBubbleSortingOrder = 8;
 
 } // namespace content::layout::minigames
+
+namespace content::layout::minigames {
+
+// The ball catch, in the game's own frame (placed on the pet's x + 0.5 when it starts): the
+// launcher above the view, three lanes whose middle one lies on the pet, the catch band around
+// the pet's height.
+inline constexpr int kBallCount = 4;
+inline constexpr int kBallPixels = 96;
+inline constexpr float kBallScale = 0.8f;
+inline constexpr engine::Vector3 kLauncher{-0.5f, 5.6f, -1.f};
+inline constexpr float kLaneXs[] = {-2.2f, -0.5f, 1.2f};
+inline constexpr float kLaneY = -4.6f;
+inline constexpr float kCatchMinY = -0.7f;
+inline constexpr float kCatchMaxY = 0.3f;
+inline constexpr float kMinItemTime = 1.6f;
+inline constexpr float kMaxItemTime = 2.6f;
+inline constexpr int kBasketSize = 5;
+inline constexpr engine::Vector3 kBasket{-0.5f, 3.2f, -1.f};
+inline constexpr float kBasketStep = 0.55f;
+inline constexpr float kBasketBallScale = 0.4f;
+
+} // namespace content::layout::minigames

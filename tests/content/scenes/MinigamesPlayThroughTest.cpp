@@ -17,9 +17,12 @@
 #include "game/Currency/Inventory.h"
 #include "game/DailyReward/Pearltle.h"
 #include "game/Gacha/GashaponManager.h"
+#include "game/MiniGames/BallMinigame.h"
+#include "game/MiniGames/BallMinigame_CatchItem.h"
 #include "game/MiniGames/Bubble.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/MinigameBubble.h"
+#include "game/MiniGames/MinigameStreak.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
@@ -179,6 +182,71 @@ TEST_F(MinigamesPlayThrough, BubbleGamePaysACoinStickerForFiveInARowAndTheBackKe
     EXPECT_TRUE(game::Pearltle::canOpen);
     EXPECT_EQ(game::Bubble::itt, 1);
     EXPECT_EQ(game::Inventory::GoldCount(), coins + 1);
+}
+
+TEST_F(MinigamesPlayThrough, BallCatchFollowsTapsAndPaysACoinStickerForFiveCatchesInARow) {
+    ThroughTheSplash();
+    TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/MinigameButton"));
+    ASSERT_TRUE(Active("MinigameMenuCanvas/MinigameMenu/Circle/Ball"));
+    TapAt(ScreenPointOf("MinigameMenuCanvas/MinigameMenu/Circle/Ball"));
+    ASSERT_TRUE(Active("BallGame"));
+    EXPECT_TRUE(Active("MinigameCanvas/BallScreen"));
+    EXPECT_FALSE(Active("HUD/MainUI/LowerButtons"));
+    EXPECT_EQ(game::BallMinigame::lineID, 1);
+    auto* ballGame = GameObject::Find("BallGame")->GetComponent<game::BallMinigame>();
+    ASSERT_TRUE(StepUntil([&] { return ballGame->canplay; }, 120));
+    EXPECT_TRUE(game::CameraDrag::Locked);
+
+    // Taps in open water on the left and right halves move the catcher; not past the edges.
+    const Vector2 left{150.f, 600.f}, right{390.f, 600.f};
+    TapAt(right);
+    EXPECT_EQ(game::BallMinigame::lineID, 2);
+    TapAt(right);
+    EXPECT_EQ(game::BallMinigame::lineID, 2);
+    TapAt(left);
+    TapAt(left);
+    EXPECT_EQ(game::BallMinigame::lineID, 0);
+    TapAt(left);
+    EXPECT_EQ(game::BallMinigame::lineID, 0);
+
+    // Each ball shot, the catcher goes to its lane and waits for it: five catches pay a sticker.
+    auto* fill = GameObject::Find("MinigameCanvas/BallScreen/StreakBar/Fill")->GetComponent<engine::Image>();
+    const int coins = game::Inventory::GoldCount();
+    int caught = 0;
+    for (int guard = 0; caught < 5 && guard < 60 * 90; ++guard) {
+        game::BallMinigame_CatchItem* next = nullptr;
+        for (auto& item : ballGame->items) {
+            auto* ball = item.Get();
+            if (ball->gameObject()->activeSelf() && (!next || ball->startTime < next->startTime)) next = ball;
+        }
+        if (next && next->lineID != game::BallMinigame::lineID) {
+            EXPECT_NE(next->lineID, -1);
+            TapAt(next->lineID < game::BallMinigame::lineID ? left : right);
+            continue;
+        }
+        const float lastEat = game::BallMinigame::lastEat;
+        Step();
+        if (game::BallMinigame::lastEat != lastEat) {
+            ++caught;
+            if (caught < 5) {
+                EXPECT_FLOAT_EQ(fill->fillAmount, game::MinigameStreak::Fill(caught - 1));
+                EXPECT_TRUE(Active("BallGame/Basket/Held" + std::to_string(caught - 1)));
+            }
+        }
+    }
+    ASSERT_EQ(caught, 5);
+    EXPECT_EQ(game::BallMinigame_CatchItem::itt, 0);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.f);
+    EXPECT_FALSE(Active("BallGame/Basket/Held0"));
+    ASSERT_TRUE(StepUntil([&] { return game::Inventory::GoldCount() == coins + 1; }, 60 * 10)) << game::Inventory::GoldCount();
+
+    // The back key ends it.
+    Back();
+    EXPECT_FALSE(Active("BallGame"));
+    EXPECT_FALSE(Active("MinigameCanvas"));
+    EXPECT_TRUE(Active("HUD/MainUI/LowerButtons"));
+    EXPECT_TRUE(Active("MinigameMenuCanvas/MinigameMenu"));
+    EXPECT_FALSE(game::CameraDrag::Locked);
 }
 
 } // namespace
