@@ -144,7 +144,11 @@ GameObject* BallGame(engine::Image* fill) {
 // Starts or ends a game that runs while its object is active, with its screen on the minigame
 // canvas in place of the lower buttons and the menu.
 void SetGameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu, bool shown) {
-    if (auto* canvas = game::CanvasManager::instance.Get()) canvas->MinigameUI(!shown);
+    if (auto* canvas = game::CanvasManager::instance.Get()) {
+        canvas->MinigameUI(!shown);
+        if (auto* upper = canvas->uppperButtons.Get()) upper->SetActive(!shown);
+        canvas->EnableActivitiesUI(!shown);
+    }
     if (menu) menu->gameObject()->SetActive(!shown);
     screen->SetActive(shown);
     game->SetActive(shown);

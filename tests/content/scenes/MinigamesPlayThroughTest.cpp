@@ -192,6 +192,7 @@ TEST_F(MinigamesPlayThrough, BallCatchFollowsTapsAndPaysACoinStickerForFiveCatch
     ASSERT_TRUE(Active("BallGame"));
     EXPECT_TRUE(Active("MinigameCanvas/BallScreen"));
     EXPECT_FALSE(Active("HUD/MainUI/LowerButtons"));
+    EXPECT_FALSE(Active("HUD/MainUI/UpperButtons"));
     EXPECT_EQ(game::BallMinigame::lineID, 1);
     auto* ballGame = GameObject::Find("BallGame")->GetComponent<game::BallMinigame>();
     ASSERT_TRUE(StepUntil([&] { return ballGame->canplay; }, 120));
@@ -245,6 +246,7 @@ TEST_F(MinigamesPlayThrough, BallCatchFollowsTapsAndPaysACoinStickerForFiveCatch
     EXPECT_FALSE(Active("BallGame"));
     EXPECT_FALSE(Active("MinigameCanvas"));
     EXPECT_TRUE(Active("HUD/MainUI/LowerButtons"));
+    EXPECT_TRUE(Active("HUD/MainUI/UpperButtons"));
     EXPECT_TRUE(Active("MinigameMenuCanvas/MinigameMenu"));
     EXPECT_FALSE(game::CameraDrag::Locked);
 }
