@@ -27,8 +27,7 @@
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,59 +37,18 @@ using engine::GameObject;
 using engine::SceneManager;
 using engine::Vector2;
 
-class MinigamesPlayThrough : public engine::test::HeadlessTest {
+class MinigamesPlayThrough : public engine::test::MainSceneTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir.path() / "prefs.sqlite3"));
-        content::RegisterScenes(content::SplashLoader::Game);
+        MainSceneTest::SetUp();
         engine::Screen::SetResolution(540, 960);
-        // A player past the first tutorial.
-        engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+        FinishedFirstTutorial();
         engine::PlayerPrefs::SetString(game::TutorialManager::axologTutorialKey, "DONE");
         engine::PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 1);
-        game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::BABY));
-        game::AxolotlEvolution::SetAxolotlIdentifier(7);
         engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
     }
 
-    void ThroughTheSplash() {
-        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
-        TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
-        ASSERT_TRUE(StepUntil([] {
-            auto* active = SceneManager::GetActiveScene();
-            return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-                   !SceneManager::GetSceneByName(content::SplashScene::kName);
-        }, 300));
-        Step(2);
-    }
-
-    static Vector2 ScreenPointOf(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {};
-        return static_cast<engine::RectTransform*>(go->transform())->worldRect().center();
-    }
-
-    static Vector2 OnScreen(engine::Vector3 world) {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-
-    void TapAt(Vector2 p) {
-        engine::Input::InjectPointerDown(0, p);
-        Step();
-        engine::Input::InjectPointerUp(0, p);
-        Step();
-    }
-
-    void Back() {
-        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
-        Step();
-        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
-        Step();
-    }
+    static Vector2 OnScreen(engine::Vector3 world) { return ScreenPointOfWorld(world); }
 
     static bool Active(const std::string& path) {
         GameObject* go = GameObject::Find(path);
@@ -118,7 +76,6 @@ protected:
         StepSeconds(bomb ? 1.5 : 0.5);
     }
 
-    engine::test::ScratchDir dataDir;
 };
 
 TEST_F(MinigamesPlayThrough, BubbleGamePaysACoinStickerForFiveInARowAndTheBackKeyEndsIt) {
