@@ -715,6 +715,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
+    mainscene::BuildMinigames(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

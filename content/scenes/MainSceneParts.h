@@ -13,6 +13,7 @@
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Particles/ParticleEmitterController.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -90,6 +91,8 @@ struct MainParts {
     // The burst effects fired at a point.
     engine::Handle<game::ParticleEmitterController> emitter;
     engine::Handle<game::GashaponManager> gacha;
+    // The circle menu of minigames.
+    engine::Handle<game::MiniGameMenu> minigameMenu;
 };
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
@@ -126,5 +129,7 @@ void BuildPortrait(MainParts& parts);
 engine::Image* AddFilledBar(GameObject* bar);
 // Makes the button the snake minigame's entry: a tap loads the snake scene in place of this one.
 void BindSnakeEntry(engine::Button& entry);
+// The minigame menu over the pet, its button, the minigame canvas and the games.
+void BuildMinigames(MainParts& parts);
 
 } // namespace content::mainscene

@@ -3,8 +3,6 @@
 // static event holds exactly the subscribers of the first load, and the singletons point at the
 // new scene's objects.
 #include "content/scenes/MainScene.h"
-#include "content/scenes/MainSceneParts.h"
-#include "content/scenes/SceneKit.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SnakeScene.h"
 #include "content/scenes/SplashScene.h"
@@ -126,12 +124,14 @@ protected:
 
     // Into the snake from a minigame entry, one coin taken, and back by the back button.
     void PlaySnakeAndComeBack() {
-        // An entry of the minigame menu, as the menu binds it, tapped while the menu is open.
-        auto* entry = content::kit::AddButton("SnakeEntry", GameObject::Find("HUD")->transform(),
-                                              {{0.5f, 0.5f}, {0.f, 0.f}, {100.f, 100.f}}, nullptr);
-        content::mainscene::BindSnakeEntry(*entry);
-        game::MiniGameMenu::canOpen = false;
-        TapAt(ScreenPointOf("HUD/SnakeEntry"));
+        // The minigame menu over the pet, and its snake entry.
+        TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/MinigameButton"));
+        ASSERT_TRUE(StepUntil([] {
+            GameObject* entry = GameObject::Find("MinigameMenuCanvas/MinigameMenu/Circle/Snake");
+            return entry && entry->activeInHierarchy();
+        }, 60));
+        EXPECT_FALSE(game::MiniGameMenu::canOpen); // open, so closed to a second opening
+        TapAt(ScreenPointOf("MinigameMenuCanvas/MinigameMenu/Circle/Snake"));
         ASSERT_TRUE(StepUntil([] { return Active(content::SnakeScene::kName); }, 10));
         Step(2);
         EXPECT_EQ(GameObject::Find("HUD"), nullptr);
