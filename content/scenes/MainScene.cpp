@@ -685,6 +685,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildShop(parts);
     mainscene::BuildDailyReward(parts);
     mainscene::BuildAdOffers(parts);
+    mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
 }
 

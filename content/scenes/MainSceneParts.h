@@ -93,5 +93,7 @@ void BuildTreasures(MainParts& parts);
 void BuildShop(MainParts& parts);
 void BuildDailyReward(MainParts& parts);
 void BuildAdOffers(MainParts& parts);
+// The promotional-code interpreter and its field (the settings page, or a page of its own).
+void BuildPromoCodes(MainParts& parts);
 
 } // namespace content::mainscene
