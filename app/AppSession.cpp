@@ -67,6 +67,14 @@ AppSession::AppSession(const CommandLineOptions& options) {
     ok_ = true;
 }
 
+void AppSession::Run(int frames) {
+    engine::Loop::Run(frames);
+    if (engine::Loop::hasQuit()) return;
+    engine::Application::Quit();
+    engine::Loop::RequestQuit();
+    engine::Loop::Run(1);
+}
+
 AppSession::~AppSession() {
     engine::PlayerPrefs::Save();
     // Ends every object and routine still waiting (a splash held for its tap, say), so the run

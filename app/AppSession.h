@@ -13,6 +13,9 @@ public:
     AppSession& operator=(const AppSession&) = delete;
 
     bool ok() const { return ok_; }
+    // Runs the loaded scene for `frames` frames (-1: until quit), then ends the run as a closed
+    // window does: the quit notices go out in one last frame, whatever stopped the loop.
+    void Run(int frames);
 
 private:
     bool ok_ = false;

@@ -4,7 +4,6 @@
 #include "app/ReplayLaunch.h"
 #include "app/WindowMode.h"
 #include "content/scenes/RegisterScenes.h"
-#include "engine/core/Loop.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
@@ -47,6 +46,6 @@ int main(int argc, char** argv) {
     else
         engine::SceneManager::CreateScene("Empty");
     app::ReplayLaunch replays(options, std::move(macro));
-    engine::Loop::Run(options.frames);
+    session.Run(options.frames);
     return 0;
 }

@@ -52,6 +52,31 @@ void LayoutPassOverAList(benchmark::State& state) {
 }
 BENCHMARK(LayoutPassOverAList)->Arg(50);
 
+// The once-a-frame pass over the same list (every canvas's pending layout), with nothing
+// changed since the last frame, and after one row's text changed.
+void FrameLayoutPassOverAListUnchanged(benchmark::State& state) {
+    ResetProcess();
+    BuildList(static_cast<int>(state.range(0)));
+    Canvas::ForceUpdateCanvases();
+    for (auto _ : state) Canvas::ForceUpdateCanvases();
+    ResetProcess();
+}
+BENCHMARK(FrameLayoutPassOverAListUnchanged)->Arg(50);
+
+void FrameLayoutPassOverAListAfterOneChange(benchmark::State& state) {
+    ResetProcess();
+    GameObject* list = BuildList(static_cast<int>(state.range(0)));
+    auto* label = list->transform()->GetChild(7)->GetChild(1)->gameObject()->GetComponent<TextLabel>();
+    Canvas::ForceUpdateCanvases();
+    bool flip = false;
+    for (auto _ : state) {
+        label->text = (flip = !flip) ? "Row <sprite=0> text, longer" : "Row <sprite=0> text";
+        Canvas::ForceUpdateCanvases();
+    }
+    ResetProcess();
+}
+BENCHMARK(FrameLayoutPassOverAListAfterOneChange)->Arg(50);
+
 void RaycastOverAList(benchmark::State& state) {
     ResetProcess();
     GameObject* list = BuildList(static_cast<int>(state.range(0)));

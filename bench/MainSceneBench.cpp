@@ -1,6 +1,6 @@
 // The main scene's cost: one frame of the aquarium running, and the start-up from the splash
-// to the first frame of the main scene (every builder, painter-free sprites and the
-// synthesized sounds), headless.
+// to the first frame of the main scene (the framework's start screens, every builder,
+// painter-free sprites and the synthesized sounds), headless, for a first and a later start.
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
@@ -11,8 +11,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/ui/Button.h"
+#include "framework/SplashScreen/AgeGateNumpad.h"
+#include "framework/SplashScreen/GDPRPopUp.h"
+#include "framework/SplashScreen/SplashScreenController.h"
 #include "game/Audio/eSoundClips.h"
-#include "game/Splash/SplashSceneLoader.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,23 +32,47 @@ void FreshProcess() {
     content::RegisterScenes();
 }
 
+// The main scene runs and the splash is gone.
 bool InMain() {
     auto* active = engine::SceneManager::GetActiveScene();
-    return active && active->buildIndex() == content::MainScene::kBuildIndex;
+    return active && active->buildIndex() == content::MainScene::kBuildIndex &&
+           engine::FindObjectOfType<fw::SplashScreenController>() == nullptr;
 }
 
-// From loading the splash to the first frame with the main scene active; the tap comes
-// before the prompt, which counts.
+void Press(engine::GameObject* root, const char* path) {
+    engine::Transform* t = root->transform()->Find(path);
+    if (auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr) button->Press();
+}
+
+// A new player answers the privacy notice and the age gate as soon as they show.
+void AnswerStartScreens() {
+    if (auto* notice = engine::FindObjectOfType<fw::GDPRPopUp>(); notice && notice->IsGDPROn())
+        Press(notice->GDPRChildPortrait->activeSelf() ? notice->GDPRChildPortrait.Get() : notice->GDPRChildLandscape.Get(),
+              "Card/AcceptButton");
+    if (auto* gate = engine::FindObjectOfType<fw::AgeGateNumpad>())
+        for (const char* key : {"Card/Key3", "Card/Key0", "Card/OkButton"}) Press(gate->gameObject(), key);
+}
+
+constexpr int kFrameCap = 3000;
+
+// Frames from loading the splash to the first frame of the main scene; kFrameCap when it never
+// got there.
 int StartUp() {
-    engine::SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-    engine::Input::InjectPointerDown(0, {270.f, 120.f});
+    engine::SceneManager::LoadScene(0);
     int frames = 0;
-    while (!InMain() && frames < 600) {
+    while (!InMain() && frames < kFrameCap) {
+        AnswerStartScreens();
         engine::Loop::Step();
         ++frames;
-        if (frames == 2) engine::Input::InjectPointerUp(0, {270.f, 120.f});
     }
     return frames;
+}
+
+// A player who has been here before: notice seen, age given, first tutorial done.
+void ReturningPlayer() {
+    engine::PlayerPrefs::SetInt(game::TutorialManager::playerAgeKey, 30);
+    engine::PlayerPrefs::SetInt(game::TutorialManager::shownNoticeKey, 1);
+    engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
 }
 
 void MainSceneFrame(benchmark::State& state) {
@@ -61,15 +90,23 @@ void ForgetSounds() {
     engine::Resources::Unregister("Music/0");
 }
 
-// Arg 1: as the program's first start, sounds synthesized; arg 0: sounds already made.
+// Arg 1: the program's first start on a fresh install (sounds synthesized, the privacy notice
+// and the age gate answered, the first tutorial set up); arg 0: a later start (sounds already
+// made, straight to the aquarium).
 void StartUpToFirstMainFrame(benchmark::State& state) {
+    const bool first = state.range(0) == 1;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FreshProcess();
-        if (state.range(0) == 1) ForgetSounds();
+        if (first) ForgetSounds();
+        else ReturningPlayer();
         state.ResumeTiming();
         frames = StartUp();
+        if (frames >= kFrameCap) {
+            state.SkipWithError("the main scene was never reached");
+            break;
+        }
     }
     state.counters["frames"] = frames;
     engine::ResetProcess();

@@ -1,5 +1,7 @@
-// Drawing cost of a whole frame in the window: the demo aquarium (backdrop, sprites, bubbles,
-// a text panel in every script, a button) on the software renderer and SDL's dummy driver.
+// Drawing cost of a whole frame in the window on the software renderer and SDL's dummy driver,
+// at 540 x 960: the demo aquarium (backdrop, sprites, bubbles, a text panel in every script, a
+// button), and the main scene after the first tutorial.
+#include "MainSceneAfterTutorial.h"
 #include "content/scenes/DemoScene.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Loop.h"
@@ -14,7 +16,9 @@
 
 namespace {
 
-void BM_WindowFrameOfTheDemoAquarium(benchmark::State& state) {
+// A fresh process drawing into a hidden software window; null (and the benchmark skipped)
+// when SDL has no window to give.
+std::unique_ptr<engine::SdlWindow> OpenWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::ResetProcess();
@@ -25,18 +29,36 @@ void BM_WindowFrameOfTheDemoAquarium(benchmark::State& state) {
     auto window = engine::SdlWindow::Open(options);
     if (!window) {
         state.SkipWithError("no SDL window");
-        return;
+        return nullptr;
     }
     engine::Loop::SetClock(std::make_unique<engine::SimulatedFrameClock>());
     engine::Loop::SetBackend(window.get());
-    engine::Scene* scene = engine::SceneManager::CreateScene("Demo");
-    engine::SceneManager::SetActiveScene(scene);
-    content::DemoScene::Build(*scene);
-    for (int i = 0; i < 10; ++i) engine::Loop::Step(); // textures and glyphs cached
+    return window;
+}
+
+void DrawFrames(benchmark::State& state, int warmUpFrames) {
+    for (int i = 0; i < warmUpFrames; ++i) engine::Loop::Step(); // textures and glyphs cached
     for (auto _ : state) engine::Loop::Step();
     engine::Loop::SetBackend(nullptr);
     engine::ResetProcess();
 }
+
+void BM_WindowFrameOfTheDemoAquarium(benchmark::State& state) {
+    auto window = OpenWindow(state);
+    if (!window) return;
+    engine::Scene* scene = engine::SceneManager::CreateScene("Demo");
+    engine::SceneManager::SetActiveScene(scene);
+    content::DemoScene::Build(*scene);
+    DrawFrames(state, 10);
+}
 BENCHMARK(BM_WindowFrameOfTheDemoAquarium)->Unit(benchmark::kMillisecond);
+
+void WindowFrameOfTheMainScene(benchmark::State& state) {
+    auto window = OpenWindow(state);
+    if (!window) return;
+    bench::LoadMainSceneAfterTheTutorial();
+    DrawFrames(state, 30);
+}
+BENCHMARK(WindowFrameOfTheMainScene)->Unit(benchmark::kMillisecond);
 
 } // namespace

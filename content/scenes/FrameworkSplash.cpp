@@ -25,6 +25,7 @@
 #include "content/crosspromo/CrossPromoPlacements.h"
 #include "framework/Core/Quen.h"
 #include "framework/Core/QuenManager.h"
+#include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/Layout/AnimationEnd.h"
 #include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SplashScreen/SplashScreenController.h"
@@ -58,6 +59,8 @@ engine::RectTransform* AddCanvas(const std::string& name, engine::Transform* par
 // The framework's root object: it outlives the splash and holds the clock and the popup stack
 // (over everything else, on its own canvas).
 void BuildRoot() {
+    // The save store starts before anything reads a saved variable.
+    GameObject::Create("SaveManagerInitializator")->AddComponent<fw::SaveManagerInitializator>();
     GameObject* go = GameObject::Create("Quen");
     auto* quen = go->AddComponent<fw::Quen>();
     go->AddComponent<fw::QuenManager>();

@@ -28,6 +28,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -108,8 +109,15 @@ void BuildCamera() {
     auto* camera = go->AddComponent<engine::Camera>();
     camera->orthographicSize = L::kCameraSize;
     camera->backgroundColor = L::kWaterColor;
-    // The tank is as wide as the view, so the drag has no room to pan; it still follows the pet.
-    auto* drag = go->AddComponent<game::CameraDrag>();
+    // The drag surface rides with the camera behind the whole tank, so anything in the tank
+    // takes a touch before it; it covers the view of any window.
+    GameObject* surface = GameObject::Create("DragSurface", go->transform());
+    surface->transform()->SetLocalPosition(L::kDragSurfaceOffset);
+    surface->AddComponent<engine::BoxCollider2D>()->size = L::kDragSurfaceSize;
+    // Touches find the topmost collider by its sprite's order first: an empty renderer puts the
+    // surface under every sprite of the tank.
+    surface->AddComponent<engine::SpriteRenderer>()->sortingOrder = L::kDragSurfaceOrder;
+    auto* drag = surface->AddComponent<game::CameraDrag>();
     drag->mCamera = camera;
     drag->limitMaxX = L::kBackdropWidth / kit::kPixelsPerUnit / 2.f;
     drag->limitMaxY = L::kBackdropHeight / kit::kPixelsPerUnit / 2.f;
@@ -127,11 +135,9 @@ void BuildManagers(MainParts& parts) {
     source->playOnAwake = false;
     manager->MusicSource = source;
 
-    // Purchases read the wallet in memory: load it now, not when the coin counter first shows.
-    game::Inventory::GetCoinCount();
     GameObject::Create("SongOfTime")->AddComponent<game::SongOfTime>();
     GameObject::Create("Notifications")->AddComponent<game::NotificationController>();
-    GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
+    parts.emitter = GameObject::Create("Emitters")->AddComponent<game::ParticleEmitterController>();
     GameObject::Create("Travel")->AddComponent<game::TravelBehaviour>();
     GameObject::Create("InputManager")->AddComponent<game::InputManager>();
 
@@ -140,7 +146,7 @@ void BuildManagers(MainParts& parts) {
     auto* hunger = timers->AddComponent<game::HungerTimer>();
     timers->AddComponent<game::CleanTimer>();
     auto* sleep = timers->AddComponent<game::SleepTimer>();
-    timers->AddComponent<game::Timer>();
+    // No fun drain: it would pull a full love need below 100 between the love curve's refreshes.
     parts.loveTimer = love;
     parts.hungerTimer = hunger;
     parts.sleepTimer = sleep;
@@ -199,6 +205,9 @@ void BuildPet(MainParts& parts) {
     for (const game::AxolotlType& type : skinner->axolotls) {
         const std::string path = game::ColorDataController::EggPath(type.iD);
         if (type.egg && !engine::Resources::IsRegistered(path)) engine::Resources::Register<engine::Sprite>(path, type.egg);
+        // The portrait and the colour window show a type by its emoji.
+        const std::string emoji = game::ColorDataController::EmojiPath(type.iD);
+        if (type.emoji && !engine::Resources::IsRegistered(emoji)) engine::Resources::Register<engine::Sprite>(emoji, type.emoji);
     }
     parts.gachaEggs.assign(skinner->eggs.begin(), skinner->eggs.end());
     content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
@@ -224,10 +233,26 @@ void BuildPet(MainParts& parts) {
     parts.pet = rig.sprites;
 }
 
-void BuildCounter(const std::string& name, Transform* hud, const Box& box, std::shared_ptr<engine::Sprite> icon) {
+engine::TextLabel* BuildCounter(const std::string& name, Transform* hud, const Box& box, std::shared_ptr<engine::Sprite> icon) {
     GameObject* counter = kit::Panel(name, hud, box);
     kit::AddImage(kit::Panel("Icon", counter->transform(), L::kCounterIcon), std::move(icon));
-    kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
+    return kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
+}
+
+// Both counters swell a moment at each change of the wallet.
+engine::Animator* CounterPulse(GameObject* area) {
+    auto ctrl = std::make_shared<engine::AnimatorController>("Currency");
+    ctrl->AddState("Idle", 1.f, true);
+    const engine::AnimationCurve pulse({{0.f, 1.f}, {0.4f, L::kCounterPulseScale}, {1.f, 1.f}});
+    auto& pressed = ctrl->AddState("Pressed", L::kCounterPulseSeconds, false);
+    for (const char* path : {"Coins/Count", "Gems/Count"}) pressed.AnimateLocalScale(path, pulse, pulse);
+    ctrl->AddTrigger("Pressed");
+    ctrl->AddTransition("Idle", "Pressed").When("Pressed").Duration(0.f);
+    ctrl->AddTransition("Pressed", "Pressed").When("Pressed").Duration(0.f);
+    ctrl->AddTransition("Pressed", "Idle").ExitTime(1.f).Duration(0.f);
+    auto* animator = area->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = std::move(ctrl);
+    return animator;
 }
 
 // A full-height column as wide as the tank, centred: in a window wider than the tank the
@@ -256,9 +281,10 @@ void BuildHud(MainParts& parts) {
     foodMenu->SetActive(false);
     parts.foodMenu = foodMenu;
 
-    parts.moneysUI->gameObject()->AddComponent<game::CurrencyArea>();
-    BuildCounter("Coins", parts.moneysUI, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
-    BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
+    auto* wallet = parts.moneysUI->gameObject()->AddComponent<game::CurrencyArea>();
+    wallet->coinLabel = BuildCounter("Coins", parts.moneysUI, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
+    wallet->gemLabel = BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
+    wallet->CurrencyAnimator = CounterPulse(parts.moneysUI->gameObject());
 
     GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
     kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
@@ -523,10 +549,10 @@ void BuildRewards(MainParts& parts) {
     particles->ParticleTargets = {parts.expBarTarget, parts.expBarTarget, parts.expBarTarget, parts.coinsTarget,
                                   parts.exploreTarget};
     particles->particleColors = {Color::white(), L::kLoveColor, L::kFoodColor, L::kSleepColor, L::kCleanColor};
+    // Callers pick by index: 1 the experience drop, 4 the coin, 5 the gem.
     particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
                                   kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
                                   kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
-                                  // Other features fly entry 4 as the coin and entry 5 as the gem.
                                   kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
                                   kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
                                   kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
@@ -552,8 +578,12 @@ void BuildSwitchboard(MainParts& parts) {
     canvas->evoButton = parts.evolveButton;
     canvas->loveButton = parts.loveButton;
     canvas->foodButton = parts.foodButton;
-    // The tutorial's shower step lights this one.
-    canvas->sleepButton = parts.showerButton;
+    canvas->showerButton = parts.showerButton;
+    canvas->sleepButton = parts.sleepButton;
+    // Feeding holds the camera on the tank.
+    canvas->hooks.stopCameraFollow = [] {
+        if (auto* drag = game::CameraDrag::instance.Get()) drag->followTarget = false;
+    };
 }
 
 // A hint bubble over a care button, on the button itself: it draws with the interface, under the
@@ -687,6 +717,9 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildAdOffers(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
+    mainscene::BuildBackKey(parts);
+    mainscene::BuildEffects(parts);
+    mainscene::BuildPortrait(parts);
 }
 
 } // namespace content

@@ -7,11 +7,15 @@
 
 namespace content::layout {
 
-// World: the camera sees the whole 540 x 960 backdrop.
+// World: the camera sees the backdrop's whole height and a portrait screen's width of it; the
+// tank is twice that wide, and a drag pans across it.
 inline constexpr float kCameraSize = 960.f / kit::kPixelsPerUnit / 2.f;
 inline constexpr engine::Vector3 kCameraPosition{0.f, 0.f, -10.f};
 inline constexpr engine::Color kWaterColor{0.05f, 0.16f, 0.28f, 1.f};
-inline constexpr int kBackdropWidth = 540, kBackdropHeight = 960;
+inline constexpr int kBackdropWidth = 1080, kBackdropHeight = 960;
+inline constexpr engine::Vector3 kDragSurfaceOffset{0.f, 0.f, 20.f}; // behind the backdrop
+inline constexpr engine::Vector2 kDragSurfaceSize{200.f, 200.f};
+inline constexpr int kDragSurfaceOrder = -10000;
 inline constexpr engine::Vector3 kPetPosition{0.f, -0.6f, 0.f};
 inline constexpr int kPetSpriteSize = 300;
 inline constexpr float kPetTouchRadius = 1.2f;
@@ -31,6 +35,8 @@ inline constexpr kit::Box kGems{{0.f, 1.f}, {185.f, -20.f}, {150.f, 56.f}};
 inline constexpr kit::Box kCounterIcon{{0.f, 0.5f}, {0.f, 0.f}, {56.f, 56.f}};
 inline constexpr kit::Box kCounterLabel{{1.f, 0.5f}, {0.f, 0.f}, {92.f, 48.f}};
 inline constexpr float kCounterTextSize = 34.f;
+inline constexpr float kCounterPulseScale = 1.25f;
+inline constexpr float kCounterPulseSeconds = 0.25f;
 inline constexpr kit::Box kExperienceBar{{0.5f, 1.f}, {-64.f, -100.f}, {320.f, 36.f}};
 inline constexpr engine::Color kExperienceColor{0.55f, 0.85f, 0.45f, 1.f};
 inline constexpr float kExperienceInset = 6.f; // the frame's rim around the fill
@@ -147,6 +153,34 @@ inline constexpr kit::Box kRevealGlow{{0.5f, 0.5f}, {0.f, 60.f}, {420.f, 420.f}}
 inline constexpr engine::Color kRevealGlowColor{1.f, 0.9f, 0.6f, 0.5f};
 inline constexpr float kRevealSeconds = 2.5f;
 inline constexpr float kRevealExitSeconds = 0.6f;
+
+// The emitter's bursts, and where the hunger bubbles rise over a baby, a child and an adult.
+inline constexpr float kBurstSeconds = 0.6f;
+inline constexpr engine::Vector3 kHungerBubbles[] = {{0.f, 0.7f, 0.f}, {0.f, 0.9f, 0.f}, {0.f, 1.1f, 0.f}};
+
+// The portrait at the experience bar's left end, the reveal's stage bar and the colour window.
+inline constexpr kit::Box kPortrait{{0.f, 0.5f}, {-30.f, 0.f}, {76.f, 76.f}};
+inline constexpr kit::Box kPortraitFace{{0.5f, 0.5f}, {0.f, 0.f}, {58.f, 58.f}};
+inline constexpr float kPortraitPulseSeconds = 0.6f;
+inline constexpr kit::Box kStageBar{{0.5f, 0.f}, {0.f, 150.f}, {420.f, 36.f}};
+inline constexpr int kStageFaces = 4; // egg, baby, child, adult
+inline constexpr float kStageStops[kStageFaces] = {0.185f, 0.455f, 0.722f, 1.f};
+constexpr kit::Box StageFace(int i) { return {{kStageStops[i], 0.5f}, {0.f, 0.f}, {52.f, 52.f}}; }
+inline constexpr kit::Box kColorCard{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 300.f}};
+inline constexpr kit::Box kColorSlots{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 160.f}};
+constexpr kit::Box ColorSlot(int i) { return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 145.f, 10.f}, {120.f, 120.f}}; }
+inline constexpr kit::Box kColorSlotPicture{{0.5f, 0.5f}, {0.f, 8.f}, {86.f, 86.f}};
+inline constexpr kit::Box kColorSlotPrice{{0.5f, 0.f}, {0.f, -22.f}, {110.f, 32.f}};
+inline constexpr float kColorPriceSize = 26.f;
+inline constexpr kit::Box kColorClose{{1.f, 1.f}, {-60.f, -250.f}, {56.f, 56.f}};
+
+// The question before leaving the game: a card over a dimmed tank.
+inline constexpr engine::Color kExitDim{0.f, 0.f, 0.f, 0.5f};
+inline constexpr kit::Box kExitCard{{0.5f, 0.5f}, {0.f, 0.f}, {460.f, 320.f}};
+inline constexpr kit::Box kExitText{{0.5f, 0.5f}, {0.f, 50.f}, {400.f, 150.f}};
+inline constexpr float kExitTextSize = 30.f;
+inline constexpr kit::Box kExitYes{{0.5f, 0.f}, {100.f, 40.f}, {160.f, 64.f}};
+inline constexpr kit::Box kExitNo{{0.5f, 0.f}, {-100.f, 40.f}, {160.f, 64.f}};
 
 // The x of care button i of n, centred.
 constexpr float CareButtonX(int i, int n) { return (static_cast<float>(i) - (static_cast<float>(n) - 1.f) / 2.f) * kCareButtonSpacing; }

@@ -20,6 +20,7 @@
 #include "game/Evolution/HidCanvas.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Pet/ColorDataController.h"
+#include "game/Pet/EggTypeDraw.h"
 #include "game/Release/BFDNewSticker.h"
 #include "game/Release/BFD_Godhead.h"
 #include "game/Release/ReleaseEvent.h"
@@ -261,6 +262,7 @@ void BuildRelease(MainParts& parts) {
     parts.transition = transition;
     if (auto* cm = parts.canvas.Get()) {
         cm->snakePath = path;
+        cm->bonusItem = path; // the release's codex: back closes it once it may close
         cm->BfdNewItem = card;
     }
 }
@@ -367,6 +369,11 @@ void BuildGacha(MainParts& parts) {
         if (auto* e = growth.Get()) e->SetEvolutionStage();
     }, gacha);
     gacha->showEggBody = [growth] {
+        if (auto* e = growth.Get()) e->ShowBody(game::eAxolotlAge::EGG);
+    };
+    // A re-draw starts a new egg and dresses the pet in it.
+    gacha->setBabyStage = [growth] {
+        game::EggTypeDraw::StartNewEgg();
         if (auto* e = growth.Get()) e->ShowBody(game::eAxolotlAge::EGG);
     };
 

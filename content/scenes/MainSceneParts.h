@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -32,6 +33,8 @@ inline constexpr int kReleaseSortingOrder = 14;
 inline constexpr int kGachaSortingOrder = 15;
 inline constexpr int kRevealSortingOrder = 16;
 inline constexpr int kTutorialSortingOrder = 20;
+inline constexpr int kColorSortingOrder = 18;
+inline constexpr int kExitSortingOrder = 30;
 } // namespace order
 
 using engine::GameObject;
@@ -80,6 +83,8 @@ struct MainParts {
     engine::Handle<game::TravelBehaviour> travel;
     // The daily reward's opener on the heads-up display.
     engine::Handle<GameObject> pearltle;
+    // The burst effects fired at a point.
+    engine::Handle<game::ParticleEmitterController> emitter;
 };
 
 void BuildBook(MainParts& parts);
@@ -93,6 +98,14 @@ void BuildTreasures(MainParts& parts);
 void BuildShop(MainParts& parts);
 void BuildDailyReward(MainParts& parts);
 void BuildAdOffers(MainParts& parts);
+// The back key (Escape) and the question before leaving the game.
+void BuildBackKey(MainParts& parts);
+// The emitter's bursts and the hunger bubbles over the pet.
+void BuildEffects(MainParts& parts);
+// The experience bar's portrait, the reveal's stage bar and the colour window.
+void BuildPortrait(MainParts& parts);
+// A bar's frame and its empty horizontal fill, which it returns.
+engine::Image* AddFilledBar(GameObject* bar);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
 

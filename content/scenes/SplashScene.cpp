@@ -18,6 +18,7 @@
 #include "engine/ui/TextLabel.h"
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/TimeManager/NTimeManager.h"
 #include "game/Splash/SplashSceneLoader.h"
 
@@ -115,6 +116,8 @@ void BuildLoader(engine::Transform* canvas, const SplashParts& parts) {
 // The framework's root object, kept across scene loads: the clock, the popups, and the save
 // on leaving the app.
 void BuildRootObject() {
+    // The save store starts before anything reads a saved variable.
+    GameObject::Create("SaveManagerInitializator")->AddComponent<fw::SaveManagerInitializator>();
     GameObject* go = GameObject::Create("Quen");
     auto* time = go->AddComponent<fw::NTimeManager>();
     auto* popups = go->AddComponent<fw::PopupNavigationController>();

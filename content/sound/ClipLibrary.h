@@ -1,9 +1,12 @@
 #pragma once
 // The synthesized sounds as clips, made once a process and kept as resources ("Sounds/<n>" for
 // the effect of clip index n, "Music/<n>" for music track n), so loading the main scene again
-// does not synthesize them again.
+// does not make them again. A clip's length is known at once (measured at build time); its
+// samples come from the sound cache in the data folder, or are synthesized on a background
+// thread and cached there, and only when an output plays them (none with the null output).
 #include "game/Audio/eSoundClips.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -16,6 +19,8 @@ class ClipLibrary {
 public:
     static std::shared_ptr<engine::AudioClip> Effect(game::eSoundClips clip);
     static std::shared_ptr<engine::AudioClip> Music(int trackIndex);
+    // The folder of the sound cache (in the data folder).
+    static std::filesystem::path CacheFolder();
 };
 
 } // namespace content::sound

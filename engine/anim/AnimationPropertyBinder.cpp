@@ -8,7 +8,12 @@
 #include "engine/anim/AnimationProperty.h"
 #include "engine/anim/AnimationWarnings.h"
 
+#include "engine/core/ProcessReset.h"
+
+#include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -20,8 +25,29 @@ struct Binding {
 };
 
 using Key = std::pair<std::string, std::string>;
+using KeyView = std::pair<std::string_view, std::string_view>;
 
-void BindTransformAxis(std::map<Key, Binding, std::less<>>& map, const char* property, Vector3 (Transform::*read)() const,
+// Orders keys and lets a lookup use views, so finding a binding builds no strings.
+struct KeyLess {
+    using is_transparent = void;
+    static KeyView View(const Key& k) { return {k.first, k.second}; }
+    static KeyView View(const KeyView& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+using BindingMap = std::map<Key, Binding, KeyLess>;
+
+// Targets already warned about lacking a component, by a hash of the message's parts, so a
+// frame that animates such a target builds no message again.
+std::unordered_set<std::size_t>& MissingWarned() {
+    static std::unordered_set<std::size_t> seen;
+    return seen;
+}
+ProcessResetRegistration resetMissing{"engine.AnimationPropertyBinder.missing", [] { MissingWarned().clear(); }};
+
+void BindTransformAxis(BindingMap& map, const char* property, Vector3 (Transform::*read)() const,
                        void (Transform::*write)(Vector3), float Vector3::*axis) {
     map[{AnimationProperty::Transform, property}] = Binding{
         [read, write, axis](GameObject& go, float v) {
@@ -35,7 +61,7 @@ void BindTransformAxis(std::map<Key, Binding, std::less<>>& map, const char* pro
 
 // "alpha" and "color.r/g/b/a" of any component with a public `Color color`.
 template <typename T>
-void BindColour(std::map<Key, Binding, std::less<>>& map, const char* type) {
+void BindColour(BindingMap& map, const char* type) {
     auto channel = [&map, type](const char* property, float Color::*field) {
         map[{type, property}] = Binding{
             [field](GameObject& go, float v) {
@@ -55,9 +81,9 @@ void BindColour(std::map<Key, Binding, std::less<>>& map, const char* type) {
     channel(AnimationProperty::ColorA, &Color::a);
 }
 
-std::map<Key, Binding, std::less<>>& Bindings() {
-    static std::map<Key, Binding, std::less<>> map = [] {
-        std::map<Key, Binding, std::less<>> m;
+BindingMap& Bindings() {
+    static BindingMap map = [] {
+        BindingMap m;
         BindTransformAxis(m, AnimationProperty::LocalPositionX, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x);
         BindTransformAxis(m, AnimationProperty::LocalPositionY, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y);
         BindTransformAxis(m, AnimationProperty::LocalPositionZ, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::z);
@@ -92,7 +118,7 @@ std::map<Key, Binding, std::less<>>& Bindings() {
 
 const Binding* Find(std::string_view type, std::string_view property) {
     auto& map = Bindings();
-    auto it = map.find(Key{std::string(type), std::string(property)});
+    auto it = map.find(KeyView{type, property});
     return it == map.end() ? nullptr : &it->second;
 }
 
@@ -111,7 +137,9 @@ bool AnimationPropertyBinder::Set(GameObject& target, std::string_view component
         return false;
     }
     if (b->set(target, value)) return true;
-    AnimationWarnings::Once("'" + target.name + "' has no " + std::string(componentType) + " to animate.");
+    const std::size_t h = std::hash<std::string_view>()(target.name) * 31u + std::hash<std::string_view>()(componentType);
+    if (MissingWarned().insert(h).second)
+        AnimationWarnings::Once("'" + target.name + "' has no " + std::string(componentType) + " to animate.");
     return false;
 }
 

@@ -19,4 +19,15 @@ std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float lengt
     return c;
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreatePending(std::string name, float lengthSeconds, int index) {
+    auto c = CreateSilent(std::move(name), lengthSeconds, index);
+    c->pending_ = true;
+    return c;
+}
+
+void AudioClip::SetSamples(std::shared_ptr<const SampleBuffer> samples) {
+    samples_ = std::move(samples);
+    pending_ = false;
+}
+
 } // namespace engine

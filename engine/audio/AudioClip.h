@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::shared_ptr<const SampleBuffer> samples, int index = 0);
     // No samples, only a length.
     static std::shared_ptr<AudioClip> CreateSilent(std::string name, float lengthSeconds, int index = 0);
+    // A length now and the samples later (made on another thread): SetSamples installs them.
+    static std::shared_ptr<AudioClip> CreatePending(std::string name, float lengthSeconds, int index = 0);
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -25,11 +27,15 @@ public:
     int channels() const { return samples_ ? samples_->channels : 1; }
     int samples() const { return samples_ ? samples_->Frames() : 0; } // frames, as the engine counts
     const std::shared_ptr<const SampleBuffer>& sampleBuffer() const { return samples_; }
+    bool samplesPending() const { return pending_; }
+    // Main thread only; sources playing the clip pick the samples up on their next update.
+    void SetSamples(std::shared_ptr<const SampleBuffer> samples);
 
 private:
     AudioClip() = default;
     std::shared_ptr<const SampleBuffer> samples_;
     float length_ = 0.f;
+    bool pending_ = false;
 };
 
 } // namespace engine

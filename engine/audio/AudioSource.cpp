@@ -34,6 +34,7 @@ AudioSource::Voice AudioSource::Start(const std::shared_ptr<AudioClip>& c, float
     v.time = startTime;
     v.scale = scale;
     v.loop = looping;
+    v.awaitingSamples = c->samplesPending();
     AudioVoiceRequest r;
     r.clipName = c->name;
     r.samples = c->sampleBuffer();
@@ -136,6 +137,11 @@ void AudioSource::Advance(float seconds) {
                 }
                 v.time = std::fmod(v.time, len);
             }
+        }
+        if (v.awaitingSamples && !v.clip->samplesPending()) {
+            // The samples arrived: the voice starts sounding where the model has got to.
+            End(v);
+            v = Start(v.clip, v.time, v.scale, v.loop);
         }
         float vol = EffectiveVolume(v.scale);
         if (v.id && vol != v.sentVolume) AudioSystem::output().SetVolume(v.id, vol);

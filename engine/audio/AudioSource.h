@@ -58,6 +58,7 @@ private:
         bool loop = false;
         float sentVolume = -1.f;
         bool sentPaused = false;
+        bool awaitingSamples = false; // started before its clip's samples were made
     };
     Voice Start(const std::shared_ptr<AudioClip>& c, float startTime, float scale, bool looping);
     void End(Voice& v);

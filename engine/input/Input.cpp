@@ -113,6 +113,8 @@ void Input::Update() {
     s.up.clear();
     s.text.clear();
     s.mouseDown = s.mouseUp = false;
+    // Most frames bring no events: make no containers for them.
+    if (s.queue.empty()) return;
 
     // Fingers whose events wait for the next frame: once one waits, the rest of its events do.
     std::set<int> deferred;

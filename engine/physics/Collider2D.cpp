@@ -28,7 +28,11 @@ Bounds Collider2D::bounds() const { return worldShape().aabb(transform()->positi
 bool Collider2D::OverlapPoint(Vector2 point) const { return worldShape().Contains(point); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>(true) : nullptr;
+    // GetComponentInParent<Rigidbody2D>(true), by kind: the trigger pass asks this a lot.
+    if (!gameObject()) return nullptr;
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->FirstOfKind<Rigidbody2D>()) return rb;
+    return nullptr;
 }
 
 bool Collider2D::participates() const {

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,9 +27,25 @@ struct Contact {
     Handle<Collider2D> ha, hb;
 };
 
+using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+
+// A collider taking part in a step, with its world shape and box.
+struct Entry {
+    Collider2D* c;
+    Rigidbody2D* body;
+    Shape2D shape;
+    Bounds box;
+    float minX, maxX;
+};
+
 struct PhysicsState {
     std::vector<Collider2D*> colliders;
     std::vector<Contact> contacts;
+    // A step's working lists, kept for their capacity.
+    std::vector<Entry> live;
+    std::vector<std::uint32_t> order;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    std::vector<ColliderPair> sortedCurrent, sortedPrevious;
 };
 
 // Never destroyed: colliders unregister from it however late they go at exit.
@@ -38,6 +57,8 @@ PhysicsState& S() {
 // Colliders live in the world, which clears itself; only the contacts need forgetting.
 ProcessResetRegistration reset{"engine.Physics2D", [] {
     S().contacts.clear();
+    S().sortedCurrent.clear();
+    S().sortedPrevious.clear();
     Physics2D::queriesHitTriggers = true;
 }};
 
@@ -79,7 +100,7 @@ std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
     std::vector<Handle<MonoBehaviour>> out;
     auto add = [&](GameObject* go) {
         if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        for (MonoBehaviour* m : go->GetComponents<MonoBehaviour>()) out.emplace_back(m);
+        go->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
     };
     add(c->gameObject());
     Rigidbody2D* rb = c->attachedRigidbody();
@@ -87,15 +108,11 @@ std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
     return out;
 }
 
-bool SameBody(Collider2D* a, Collider2D* b) {
-    Rigidbody2D* ra = a->attachedRigidbody();
-    return ra && ra == b->attachedRigidbody();
-}
-
-bool MayTouch(Collider2D* a, Collider2D* b) {
+// A trigger and a body, and not two colliders of one body.
+bool MayTouch(const Collider2D* a, const Rigidbody2D* ra, const Collider2D* b, const Rigidbody2D* rb) {
     if (!a->isTrigger && !b->isTrigger) return false;
-    if (!a->attachedRigidbody() && !b->attachedRigidbody()) return false;
-    return !SameBody(a, b);
+    if (!ra && !rb) return false;
+    return !(ra && ra == rb);
 }
 
 } // namespace
@@ -141,33 +158,53 @@ void Physics2D::Simulate() {
     Rigidbody2D::StepAll(Time::fixedDeltaTime());
 
     auto& s = S();
-    struct Entry {
-        Collider2D* c;
-        Shape2D shape;
-        Bounds box;
-    };
-    std::vector<Entry> live;
+    std::vector<Entry>& live = s.live;
+    live.clear();
     for (Collider2D* c : s.colliders) {
         if (!c->participates()) continue;
         Shape2D shape = c->worldShape();
-        live.push_back({c, shape, shape.aabb()});
+        Bounds box = shape.aabb();
+        live.push_back({c, c->attachedRigidbody(), shape, box, box.min().x, box.max().x});
     }
-    std::vector<Contact> current;
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            Entry& a = live[i];
-            Entry& b = live[j];
-            if (!a.box.Intersects(b.box) || !MayTouch(a.c, b.c) || !a.shape.Overlaps(b.shape)) continue;
-            current.push_back({a.c, b.c, Handle<Collider2D>(a.c), Handle<Collider2D>(b.c)});
+    // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes that
+    // overlap in x are tested. Boxes with a NaN edge overlap nothing and are left out.
+    std::vector<std::uint32_t>& order = s.order;
+    order.clear();
+    for (std::uint32_t i = 0; i < live.size(); ++i)
+        if (!std::isnan(live[i].minX) && !std::isnan(live[i].maxX)) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return live[x].minX < live[y].minX; });
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = s.pairs;
+    pairs.clear();
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const Entry& a = live[order[p]];
+        for (std::size_t q = p + 1; q < order.size() && live[order[q]].minX <= a.maxX; ++q) {
+            const Entry& b = live[order[q]];
+            if (!a.box.Intersects(b.box) || !MayTouch(a.c, a.body, b.c, b.body) || !a.shape.Overlaps(b.shape)) continue;
+            pairs.emplace_back(std::min(order[p], order[q]), std::max(order[p], order[q]));
         }
     }
+    // Contacts in the order the pair-by-pair test found them (registration order).
+    std::sort(pairs.begin(), pairs.end());
+    std::vector<Contact> current;
+    current.reserve(pairs.size());
+    for (auto [i, j] : pairs) current.push_back({live[i].c, live[j].c, Handle<Collider2D>(live[i].c), Handle<Collider2D>(live[j].c)});
 
-    auto same = [](const Contact& x, const Contact& y) { return x.a == y.a && x.b == y.b; };
     std::vector<Contact> previous = std::move(s.contacts);
     s.contacts = current;
+    // Lookups by the contact's pair of colliders.
+    auto sortedPairs = [](const std::vector<Contact>& from, std::vector<ColliderPair>& out) {
+        out.clear();
+        for (const Contact& k : from) out.emplace_back(k.a, k.b);
+        std::sort(out.begin(), out.end());
+    };
+    sortedPairs(current, s.sortedCurrent);
+    sortedPairs(previous, s.sortedPrevious);
+    auto contains = [](const std::vector<ColliderPair>& sorted, const Contact& k) {
+        return std::binary_search(sorted.begin(), sorted.end(), ColliderPair(k.a, k.b));
+    };
 
     for (auto& k : previous) {
-        if (std::any_of(current.begin(), current.end(), [&](const Contact& c) { return same(c, k); })) continue;
+        if (contains(s.sortedCurrent, k)) continue;
         Collider2D* a = k.ha.Get();
         Collider2D* b = k.hb.Get();
         if (!a || !b) continue;
@@ -175,7 +212,7 @@ void Physics2D::Simulate() {
         SendTrigger(kExit, b, a);
     }
     for (auto& k : current) {
-        bool old = std::any_of(previous.begin(), previous.end(), [&](const Contact& p) { return same(p, k); });
+        bool old = contains(s.sortedPrevious, k);
         int kind = old ? kStay : kEnter;
         if (k.ha && k.hb) SendTrigger(kind, k.a, k.b);
         if (k.ha && k.hb) SendTrigger(kind, k.b, k.a);

@@ -16,7 +16,10 @@ std::vector<Rigidbody2D*>& Bodies() {
 }
 } // namespace
 
-Rigidbody2D::Rigidbody2D() { Bodies().push_back(this); }
+Rigidbody2D::Rigidbody2D() {
+    AddKind(kKind);
+    Bodies().push_back(this);
+}
 Rigidbody2D::~Rigidbody2D() { std::erase(Bodies(), this); }
 
 Vector2 Rigidbody2D::position() const {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Rigidbody2D : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Rigidbody2D;
     Rigidbody2D();
     ~Rigidbody2D() override;
 

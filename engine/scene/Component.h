@@ -15,6 +15,7 @@
 // gameObject().
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,20 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+// Kinds of engine component the per-frame passes look up by a bit test instead of a cast. A
+// class that has a kind declares `static constexpr ComponentKind kKind` and sets it in its
+// constructor; GameObject::FirstOfKind / ForEachOfKind use it.
+enum class ComponentKind : std::uint32_t {
+    None = 0,
+    LayoutGroup = 1u << 0,
+    ContentSizeFitter = 1u << 1,
+    LayoutElement = 1u << 2,
+    Graphic = 1u << 3,
+    Canvas = 1u << 4,
+    MonoBehaviour = 1u << 5,
+    Rigidbody2D = 1u << 6,
+};
 
 class Component : public Object {
 public:
@@ -37,8 +52,11 @@ public:
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
 
+    bool HasKind(ComponentKind kind) const { return (kinds_ & static_cast<std::uint32_t>(kind)) != 0; }
+
 protected:
     Component() = default;
+    void AddKind(ComponentKind kind) { kinds_ |= static_cast<std::uint32_t>(kind); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -63,6 +81,7 @@ private:
     bool started_ = false;
     bool pendingBuild_ = false;    // created by a running builder; Awake waits for it
     int behaviourIndex_ = -1;      // slot in the world's update list
+    std::uint32_t kinds_ = 0;      // ComponentKind bits
 };
 
 } // namespace engine

@@ -65,6 +65,19 @@ public:
             if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
         return out;
     }
+    // The same as GetComponent / GetComponents for a type with a ComponentKind, without a cast
+    // or a container: for the passes that run every frame.
+    template <typename T>
+    T* FirstOfKind() const {
+        for (auto& c : components_)
+            if (c->HasKind(T::kKind)) return static_cast<T*>(c.get());
+        return nullptr;
+    }
+    template <typename T, typename F>
+    void ForEachOfKind(F&& f) const {
+        for (auto& c : components_)
+            if (c->HasKind(T::kKind)) f(static_cast<T*>(c.get()));
+    }
     // Self first, then children depth-first; only objects active in the hierarchy unless asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -22,6 +22,7 @@ class Collider2D;
 
 class MonoBehaviour : public Behaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::MonoBehaviour;
     // Runs the routine at once up to its first wait. On an inactive object nothing starts (a
     // warning is logged) and the handle is empty.
     Coroutine StartCoroutine(Routine routine);
@@ -35,7 +36,7 @@ public:
     bool IsInvoking() const;
 
 protected:
-    MonoBehaviour() = default;
+    MonoBehaviour() { AddKind(ComponentKind::MonoBehaviour); }
 
     // Trigger contacts of a collider on this object (or on a child of its rigidbody), sent at
     // fixed steps, also to disabled behaviours, as the engine does.

@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,12 +68,14 @@ private:
     friend class World;
     friend class GameObject;
     friend class SceneManager;
+    friend class LayoutRebuilder;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     float localRotationZ_ = 0.f; // degrees as set
     Vector3 localScale_ = Vector3::one();
+    std::uint32_t layoutMark_ = 0; // the layout pass's mark: on the path to a layout controller
 };
 
 } // namespace engine

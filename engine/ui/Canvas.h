@@ -17,6 +17,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    Canvas() { AddKind(kKind); }
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
 

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+ContentSizeFitter::ContentSizeFitter() {
+    AddKind(kKind);
+    LayoutRebuilder::AddController(this);
+}
+
+ContentSizeFitter::~ContentSizeFitter() { LayoutRebuilder::RemoveController(this); }
+
 void ContentSizeFitter::Awake() { LayoutRebuilder::EnsureFrameHook(); }
 
 void ContentSizeFitter::SetLayout(int axis) {

@@ -6,6 +6,10 @@ namespace engine {
 
 class ContentSizeFitter : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::ContentSizeFitter;
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -23,6 +23,8 @@ public:
 
     static const FontMetrics& current();
     static void Install(std::unique_ptr<FontMetrics> metrics);
+    // Changes whenever other metrics are installed: text laid out before is stale then.
+    static unsigned generation();
 };
 
 } // namespace engine

@@ -16,6 +16,9 @@ class RectTransform;
 
 class Graphic : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Graphic;
+    Graphic() { AddKind(kKind); }
+
     Color color = Color::white();
     bool raycastTarget = true;
     std::shared_ptr<Material> material;

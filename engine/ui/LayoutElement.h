@@ -7,6 +7,9 @@ namespace engine {
 
 class LayoutElement : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::LayoutElement;
+    LayoutElement() { AddKind(kKind); }
+
     bool ignoreLayout = false;
     float minWidth = -1.f;
     float minHeight = -1.f;

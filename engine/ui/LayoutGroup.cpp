@@ -8,6 +8,13 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+LayoutGroup::LayoutGroup() {
+    AddKind(kKind);
+    LayoutRebuilder::AddController(this);
+}
+
+LayoutGroup::~LayoutGroup() { LayoutRebuilder::RemoveController(this); }
+
 void LayoutGroup::Awake() { LayoutRebuilder::EnsureFrameHook(); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {

@@ -15,6 +15,10 @@ class RectTransform;
 
 class LayoutGroup : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::LayoutGroup;
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -2,15 +2,20 @@
 // Runs the interface layout: for each tree, the horizontal pass over every fitter and group
 // (parents before children), then the vertical pass. The loop runs it for every canvas once a
 // frame before drawing; code that reads sizes right after changing content forces it.
+// The once-a-frame pass keeps the list of layout controllers (fitters and groups) and visits
+// only the branches that lead to one, so a tree without any costs nothing.
+#include <vector>
+
 namespace engine {
 
+class Component;
 class RectTransform;
 class Transform;
 
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
-    // Nothing is cached, so marking is a no-op kept for the engine's call sites.
+    // The pass runs every frame and sees every change, so marking needs nothing kept.
     static void MarkLayoutForRebuild(RectTransform*) {}
     // Every root canvas (and other interface roots) in the loaded scenes.
     static void RebuildAll();
@@ -18,7 +23,13 @@ public:
     static void EnsureFrameHook();
 
 private:
+    friend class LayoutGroup;
+    friend class ContentSizeFitter;
+    static void AddController(Component* c);
+    static void RemoveController(Component* c);
+
     static void Rebuild(Transform* root);
+    static void Visit(Transform* t, int axis, bool marked, unsigned mark);
 };
 
 } // namespace engine

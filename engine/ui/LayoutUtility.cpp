@@ -6,15 +6,25 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
+struct Key {
+    const RectTransform* rect;
+    int axisAndKind;
+    bool operator==(const Key&) const = default;
+};
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        return std::hash<const void*>()(k.rect) * 31u + static_cast<std::size_t>(k.axisAndKind);
+    }
+};
+
 struct Cache {
     int depth = 0;
-    std::map<std::tuple<const RectTransform*, int, int>, float> values;
+    std::unordered_map<Key, float, KeyHash> values; // cleared, not freed, between passes
 };
 
 Cache& TheCache() {
@@ -27,7 +37,7 @@ template <typename F>
 float Cached(const RectTransform* rect, int axis, int kind, F&& compute) {
     Cache& c = TheCache();
     if (c.depth == 0) return compute();
-    auto key = std::make_tuple(rect, axis, kind);
+    Key key{rect, axis * 4 + kind};
     if (auto it = c.values.find(key); it != c.values.end()) return it->second;
     float v = compute();
     c.values[key] = v;
@@ -35,14 +45,16 @@ float Cached(const RectTransform* rect, int axis, int kind, F&& compute) {
 }
 
 const LayoutElement* Element(const RectTransform* rect) {
-    auto* e = rect->gameObject()->GetComponent<LayoutElement>();
+    auto* e = rect->gameObject()->FirstOfKind<LayoutElement>();
     return e && e->enabled() ? e : nullptr;
 }
 
 const LayoutGroup* Group(const RectTransform* rect) {
-    for (auto* g : rect->gameObject()->GetComponents<LayoutGroup>())
-        if (g->enabled()) return g;
-    return nullptr;
+    const LayoutGroup* found = nullptr;
+    rect->gameObject()->ForEachOfKind<LayoutGroup>([&](const LayoutGroup* g) {
+        if (!found && g->enabled()) found = g;
+    });
+    return found;
 }
 
 float Override(const LayoutElement* e, int axis, float LayoutElement::*w, float LayoutElement::*h) {
@@ -80,8 +92,9 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     if (v >= 0.f) return std::max(minSize, v);
     float best = 0.f;
     if (const LayoutGroup* g = Group(rect)) best = g->GetPreferred(axis);
-    for (auto* graphic : rect->gameObject()->GetComponents<Graphic>())
+    rect->gameObject()->ForEachOfKind<Graphic>([&](const Graphic* graphic) {
         if (graphic->enabled()) best = std::max(best, axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight());
+    });
     return std::max(minSize, best);
     });
 }

@@ -2,7 +2,9 @@
 // The rich text label: text in a font set at a size, wrapped in its rectangle, optionally sized
 // down (or up) to fit between fontSizeMin and fontSizeMax, with colour, bold, italic, size tags
 // and inline icons (<sprite=N>, each one character). maxVisibleCharacters shows only the first
-// code points (typing effects). Everything is derived from the fields when asked.
+// code points (typing effects). Everything is derived from the fields when asked; the parsed
+// glyphs, the fitted size and the layout are kept until a field they depend on (or the rectangle,
+// or the installed font metrics) changes, so layout and drawing share one computation.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAlignmentOptions.h"
@@ -48,17 +50,64 @@ public:
     // Visible code points: the character count capped by maxVisibleCharacters.
     int visibleCharacterCount() const;
 
-    std::vector<RichGlyph> glyphs() const { return Parse(fontSizeUsed()); }
+    // Both stay valid until the label is changed or asked again after a change.
+    const std::vector<RichGlyph>& glyphs() const;
     // The lines at the drawn size, wrapped and aligned in the current rectangle.
-    TextLayout Layout() const;
+    const TextLayout& Layout() const;
 
     float preferredWidth() const override;
     float preferredHeight() const override;
     void ForceMeshUpdate() {}
 
 private:
+    // What every derived value depends on; the cached values say which inputs they were made from.
+    struct Inputs {
+        std::string text;
+        std::string font;
+        FontStyles fontStyle = FontStyles::Normal;
+        float color[4] = {};
+        bool richText = true;
+        unsigned metrics = 0;
+    };
+    bool SameInputs(const Inputs& in) const;
+    void TakeInputs(Inputs& in) const;
+
     std::vector<RichGlyph> Parse(float size) const;
+    const std::vector<RichGlyph>& ParsedAt(float size) const;
+    std::vector<RichGlyph> AtFontSize() const;
     float WrapWidth() const;
+    float FitSize(const Rect& r, float wrap) const;
+
+    struct Parsed {
+        Inputs in;
+        float size = -1.f;
+        std::vector<RichGlyph> glyphs;
+    };
+    struct Fitted {
+        Inputs in;
+        bool valid = false;
+        float fontSize = 0.f, min = 0.f, max = 0.f, width = 0.f, height = 0.f, wrap = 0.f;
+        float value = 0.f;
+    };
+    struct Placed {
+        Inputs in;
+        bool valid = false;
+        float size = 0.f, wrap = 0.f;
+        Rect rect;
+        TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
+        TextLayout layout;
+    };
+    struct Measured {
+        Inputs in;
+        bool valid = false;
+        float size = 0.f, wrap = 0.f;
+        float value = 0.f;
+    };
+    mutable Parsed parsed_;
+    mutable Fitted fitted_;
+    mutable Placed placed_;
+    mutable Measured preferredWidth_;
+    mutable Measured preferredHeight_;
 };
 
 } // namespace engine

@@ -26,6 +26,10 @@ public:
     static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";
+    static constexpr const char* kAdAppKeyAndroid = "adAppKeyAndroid";
+    static constexpr const char* kAdAppKey = "adAppKey";
+    static constexpr const char* kRewardedAdUnitAndroid = "rewardedAdUnitAndroid";
+    static constexpr const char* kRewardedAdUnit = "rewardedAdUnit";
 
     // The text value of `key`; `fallback` when no layer holds a text under it.
     static std::string GetString(std::string_view key, std::string_view fallback = {});

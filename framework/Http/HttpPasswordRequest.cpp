@@ -262,6 +262,7 @@ void HttpPasswordRequest::RedeemCheat(const std::string& text) {
             return;
         }
         engine::Log::Info("Success");
+        parsed.response->code = code;
         OnSuccessCheat.Invoke(&*parsed.response);
     });
 }

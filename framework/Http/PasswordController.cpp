@@ -53,7 +53,6 @@ void PasswordController::SendReward() {
         CheckLocalCheats(code, parameter);
         return;
     }
-    pendingCode_ = ToLowerCode(code);
     OnButtonClick();
 }
 
@@ -71,7 +70,7 @@ bool PasswordController::IsCodeUsed(const std::string& lowerCode) {
 
 void PasswordController::OnRewardSuccess(const RewardResponse* reply) {
     if (reply == nullptr) return;
-    const std::string code = pendingCode_;
+    const std::string& code = reply->code; // the code this reply answers, captured with its request
     if (reply->game == engine::Application::productName() && !code.empty() && code.find(',') == std::string::npos &&
         !IsCodeUsed(code)) {
         engine::PlayerPrefs::SetString(kCodesUsedKey, engine::PlayerPrefs::GetString(kCodesUsedKey, "") + code + ",");

@@ -46,9 +46,6 @@ protected:
 
 private:
     void TimeoutCheat() { isCheatBeingProcessed = false; }
-
-    // The code sent with the request in flight, lower-cased: what a reward records.
-    std::string pendingCode_;
 };
 
 } // namespace fw

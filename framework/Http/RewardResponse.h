@@ -13,6 +13,9 @@ struct RewardResponse {
     std::string message;
     std::string game;
     std::vector<RewardResponseData> bundles;
+    // Not read from the reply: the lower-cased code of the request it answers, set when the
+    // request is sent, so a late reply never lands on the code typed after it.
+    std::string code;
 };
 MIRELOT_JSON_RECORD(RewardResponse, success, reply, message, game, bundles)
 

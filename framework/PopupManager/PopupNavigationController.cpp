@@ -230,7 +230,16 @@ void PopupNavigationController::DenyIOS14Prompt() {
 }
 
 void PopupNavigationController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !sceneBackKey) OnBackKey();
+}
+
+bool PopupNavigationController::TakeBackKey() {
+    if (!menuDialog) menuDialog = engine::GameObject::Find("MenuDialog");
+    if (menuDialog && menuDialog->activeInHierarchy()) return true;
+    if (!IsAnyPopupOpen()) return false;
+    // An open popup keeps the press from the screen beneath it, even while back is switched off.
+    if (AllowBackButton) PopNavigationItem();
+    return true;
 }
 
 void PopupNavigationController::OnBackKey() {

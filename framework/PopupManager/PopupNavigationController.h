@@ -31,6 +31,9 @@ public:
     static constexpr const char* kAskAgainKey = "AppTrackingAskAgain";
 
     static inline bool AllowBackButton = true;
+    // A scene that answers the back key itself (its own screens and its own leave question)
+    // claims it; while claimed, the popups get a press only when the scene passes it on.
+    static inline engine::Handle<engine::Component> sceneBackKey;
     static inline int iOSpromptText = 0;
     static inline engine::Event<> OnAllPopupsClosed;
     static inline engine::Event<> OnAnyPopupOpened;
@@ -73,6 +76,8 @@ public:
     bool IsPopupEnabled(std::string_view name) const;
     NavigationItem* GetPopupIfIsOnTop(std::string_view name) const;
     bool IsAnyPopupOpen() const;
+    // A press passed on by the scene: true when a popup (or the menu dialog) was open and took it.
+    bool TakeBackKey();
     int NavigationStackCount() const;
     NavigationItem* top() const;
 

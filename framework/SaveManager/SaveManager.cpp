@@ -80,6 +80,18 @@ std::optional<std::vector<UserVariableBase>> ReadDocument(std::string_view text)
     return out;
 }
 
+// A backup is restored only when every element is an entry with a GUID identifier: any other
+// list would silently reset every variable to its default.
+bool IsEntryList(const engine::Json& document) {
+    if (!document.is_array()) return false;
+    for (const auto& element : document) {
+        const engine::Json* idMember = element.is_object() ? engine::FindMemberIgnoreCase(element, "IdVariable") : nullptr;
+        engine::Guid id;
+        if (idMember == nullptr || !idMember->is_string() || !engine::Guid::TryParse(idMember->get<std::string>(), id)) return false;
+    }
+    return true;
+}
+
 // Keeps an unreadable document where no later save overwrites it.
 void KeepBadDocument(const std::string& text) {
     std::string key = SaveManager::kBadSaveKey;
@@ -326,8 +338,8 @@ bool SaveManager::RestoreBackup(std::string_view text) {
     Initialize();
     engine::Log::Error("Restore");
     auto parsed = engine::ParseJson(text);
-    if (!parsed.ok() || !parsed.value.is_array()) {
-        engine::Log::Error("The backup does not parse as a save document; nothing restored");
+    if (!parsed.ok() || !IsEntryList(parsed.value)) {
+        engine::Log::Error("The backup is not a list of save entries; nothing restored");
         return false;
     }
     SaveController::StopSaveTimer(); // changes made before the restore are dropped with it

@@ -1,5 +1,7 @@
 #include "game/Ads/QuenAds.h"
 
+#include "framework/Core/Settings.h"
+
 #include "framework/Basic/SingularManager.h"
 
 #include "engine/audio/AudioListener.h"
@@ -39,13 +41,18 @@ void QuenAds::DisableAnalyticsOnStartup() {
     analytics->SetDeviceStatsEnabled(false);
 }
 
+namespace {
+std::string OrSetting(const std::string& value, const char* key) { return value.empty() ? fw::Settings::GetString(key) : value; }
+bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+} // namespace
+
 std::string QuenAds::AppId() const {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? appKeyAndroid : appKeyOther;
+    return OnAndroid() ? OrSetting(appKeyAndroid, fw::Settings::kAdAppKeyAndroid) : OrSetting(appKeyOther, fw::Settings::kAdAppKey);
 }
 
 std::string QuenAds::RewardedAdUnitId() const {
-    return engine::Application::platform() == engine::RuntimePlatform::Android ? rewardedAdUnitAndroid
-                                                                               : rewardedAdUnitOther;
+    return OnAndroid() ? OrSetting(rewardedAdUnitAndroid, fw::Settings::kRewardedAdUnitAndroid)
+                       : OrSetting(rewardedAdUnitOther, fw::Settings::kRewardedAdUnit);
 }
 
 void QuenAds::Awake() {

@@ -33,11 +33,12 @@ public:
     // Switches the engine's own analytics off; the app runs it once before any scene loads.
     static void DisableAnalyticsOnStartup();
 
-    // Platform settings: Android reads its own pair, every other platform the other.
-    std::string appKeyAndroid = "5e1f0a9c";
-    std::string appKeyOther = "7b3d2c81";
-    std::string rewardedAdUnitAndroid = "q4rv9mztb2kx7wnd";
-    std::string rewardedAdUnitOther = "h8cj3pfl6ys0ga5e";
+    // Platform settings: Android reads its own pair, every other platform the other. Empty reads
+    // the value from the settings file, where the keys live.
+    std::string appKeyAndroid;
+    std::string appKeyOther;
+    std::string rewardedAdUnitAndroid;
+    std::string rewardedAdUnitOther;
     std::string AppId() const;
     std::string RewardedAdUnitId() const;
 

@@ -9,6 +9,7 @@
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -56,13 +57,14 @@ float CameraDrag::PixelDistance() const {
 float CameraDrag::ClampX() const {
     auto* cam = Cam();
     const float size = cam ? cam->orthographicSize : 5.f;
-    return (limitMaxX - size * Aspect()) * 0.995f;
+    // A view wider than the room stays centred on it.
+    return std::max(0.f, (limitMaxX - size * Aspect()) * 0.995f);
 }
 
 float CameraDrag::ClampY() const {
     auto* cam = Cam();
     const float size = cam ? cam->orthographicSize : 5.f;
-    return (limitMaxY - size) * 0.995f;
+    return std::max(0.f, (limitMaxY - size) * 0.995f);
 }
 
 void CameraDrag::PointerDown(engine::Vector3 position) {

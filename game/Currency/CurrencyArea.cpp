@@ -17,12 +17,13 @@ void CurrencyArea::Start() {
     UpdateGems(Inventory::GetGemCount());
 }
 
-// The text labels join with the heads-up display.
-void CurrencyArea::UpdateCoins(int) {
+void CurrencyArea::UpdateCoins(int n) {
+    if (auto* label = coinLabel.Get()) label->SetText(PadCount(n));
     if (auto* anim = CurrencyAnimator.Get()) anim->SetTrigger("Pressed");
 }
 
-void CurrencyArea::UpdateGems(int) {
+void CurrencyArea::UpdateGems(int n) {
+    if (auto* label = gemLabel.Get()) label->SetText(PadCount(n));
     if (auto* anim = CurrencyAnimator.Get()) anim->SetTrigger("Pressed");
 }
 

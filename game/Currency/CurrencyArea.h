@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/TextLabel.h"
 
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     // "7" -> "007", "42" -> "042", "1234" stays.
     static std::string PadCount(int n);
 
+    engine::Handle<engine::TextLabel> coinLabel;
+    engine::Handle<engine::TextLabel> gemLabel;
     // One animator for both labels; each update fires "Pressed".
     engine::Handle<engine::Animator> CurrencyAnimator;
 

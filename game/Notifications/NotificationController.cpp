@@ -78,7 +78,7 @@ void NotificationController::OnApplicationPause(bool paused) {
 }
 
 void NotificationController::CancelNotifications() {
-    engine::platform::Platform::notifications()->CancelAll();
+    if (auto notifications = engine::platform::Platform::notifications()) notifications->CancelAll();
     engine::Log::Info("Cancel Notifications");
     OTHER = 0;
 }

@@ -31,7 +31,12 @@ int& AxolotlEvolution::randomColor() { return g_randomColor; }
 
 int AxolotlEvolution::GetAge() {
     if (!PlayerPrefs::HasKey(dataName)) PlayerPrefs::SetInt(dataName, 0);
-    return PlayerPrefs::GetInt(dataName, 0);
+    const int age = PlayerPrefs::GetInt(dataName, 0);
+    if (age >= static_cast<int>(eAxolotlAge::EGG) && age <= static_cast<int>(eAxolotlAge::ADULT)) return age;
+    // A damaged age would show no body and leave every button dead: start over as an egg.
+    engine::Log::Warning("Stored age " + std::to_string(age) + " is out of range; the pet starts as an egg");
+    PlayerPrefs::SetInt(dataName, 0);
+    return 0;
 }
 
 void AxolotlEvolution::SetAge(int age) { PlayerPrefs::SetInt(dataName, age); }
@@ -61,7 +66,13 @@ void AxolotlEvolution::UnlockSkindID(int type) {
     if (!IsAxolotlUnlocked(type)) SetUnlockedAxolotl(type);
 }
 
-int AxolotlEvolution::GetAxolotlIdentifier() { return PlayerPrefs::GetInt(currentAxolotlDataName, 0); }
+int AxolotlEvolution::GetAxolotlIdentifier() {
+    const int type = PlayerPrefs::GetInt(currentAxolotlDataName, 0);
+    if (IsValidAxolType(type)) return type;
+    engine::Log::Warning("Stored axolotl type " + std::to_string(type) + " is out of range; the first type is used");
+    PlayerPrefs::SetInt(currentAxolotlDataName, 0);
+    return 0;
+}
 
 void AxolotlEvolution::SetAxolotlIdentifier(int type) {
     engine::Log::Info("SETTEAR ID");

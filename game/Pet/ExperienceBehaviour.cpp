@@ -1,5 +1,7 @@
 #include "game/Pet/ExperienceBehaviour.h"
 
+#include "game/Pet/Skinner.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
@@ -176,8 +178,14 @@ void ExperienceBehaviour::UpdateEvoBar() {
 
 // The back picture and the body colour come with the appearance catalogue; the emoji is here.
 void ExperienceBehaviour::UpdateCurrentSticker() {
-    if (auto* portrait = evoStrongestImage.Get())
-        portrait->sprite = ColorDataController::GetSprite(AxolotlEvolution::GetAxolotlIdentifier());
+    const int type = AxolotlEvolution::GetAxolotlIdentifier();
+    const Skinner* skinner = Skinner::instance();
+    const AxolotlType* look = skinner ? skinner->GetSpecificAxolotl(type) : nullptr;
+    if (auto* portrait = evoStrongestImage.Get()) portrait->sprite = ColorDataController::GetSprite(type);
+    if (auto* back = evoStrongestBackImage.Get()) {
+        if (look && look->emojiBack) back->sprite = look->emojiBack;
+        if (look) back->color = look->bodyColor;
+    }
 }
 
 void ExperienceBehaviour::PlayTapSound() const {
@@ -278,6 +286,12 @@ void ExperienceBehaviour::DrawStageBar(eAxolotlAge age) {
     default: fill = 1.0f; break;
     }
     if (auto* bar = progressBar.Get()) bar->fillAmount = fill;
+    // The faces along the bar wear the current type's body colour.
+    const Skinner* skinner = Skinner::instance();
+    if (const AxolotlType* look = skinner ? skinner->GetSpecificAxolotl(AxolotlEvolution::GetAxolotlIdentifier()) : nullptr) {
+        for (const auto& face : axolotlfaceProgressBar)
+            if (auto* image = face.Get()) image->color = look->bodyColor;
+    }
     engine::Log::Info(AgeName(static_cast<int>(age)));
 }
 

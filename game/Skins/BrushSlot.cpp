@@ -1,6 +1,9 @@
 #include "game/Skins/BrushSlot.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Currency/Inventory.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/ExperienceBehaviour.h"
@@ -11,9 +14,18 @@
 
 namespace game {
 namespace {
-// Flies the picture to the experience bar's portrait. The flight manager is not in the scene
-// yet, so the arrival runs at once, as for any flight that cannot fly.
-void FlyToPortrait(engine::Vector3 /*origin*/, const std::function<void()>& arrival) { arrival(); }
+// Flies the picture from the slot (a point of the screen) to the experience bar's portrait; with
+// no flight manager or camera the arrival runs at once, as for any flight that cannot fly.
+void FlyToPortrait(engine::Vector2 screenPoint, std::shared_ptr<engine::Sprite> picture, const std::function<void()>& arrival) {
+    auto* flights = ParticleManager::instance.Get();
+    auto* camera = engine::Camera::main();
+    if (!flights || !camera) {
+        arrival();
+        return;
+    }
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane});
+    flights->SpawnParticle(origin, std::move(picture), eParticleTarget::expBar, arrival);
+}
 } // namespace
 
 void BrushSlot::SetUp(eAxolType colour) {
@@ -29,7 +41,10 @@ void BrushSlot::OnBrushTap() {
         return;
     }
     engine::Handle<BrushSlot> self{this};
-    FlyToPortrait(transform()->position(), [self] {
+    engine::Vector2 from{transform()->position().x, transform()->position().y};
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) from = rect->worldRect().center();
+    auto* image = brushRenderer.Get();
+    FlyToPortrait(from, image ? image->sprite : nullptr, [self] {
         if (auto* slot = self.Get()) slot->OnArrival();
     });
 }

@@ -1,5 +1,7 @@
 #include "game/Splash/SplashSceneLoader.h"
 
+#include "game/Notifications/NotificationController.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Culture.h"
@@ -52,9 +54,7 @@ void SplashSceneLoader::LoadGame() {
         StartCoroutine(ShortSequence());
 }
 
-void SplashSceneLoader::CancelNotifications() {
-    if (auto notifications = engine::platform::Platform::notifications()) notifications->CancelAll();
-}
+void SplashSceneLoader::CancelNotifications() { NotificationController::CancelNotifications(); }
 
 engine::Image* SplashSceneLoader::logo() {
     if (LogoRenderer) return LogoRenderer.Get();

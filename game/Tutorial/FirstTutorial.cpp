@@ -220,7 +220,7 @@ engine::Routine FirstTutorial::DirtSequence() {
 void FirstTutorial::BeforeDirtStep() {
     SetActive(dialog, true);
     ButtonsInert();
-    ButtonReacts(&CanvasManager::sleepButton);
+    ButtonReacts(&CanvasManager::showerButton);
     Bubble(&TutorialManager::showerBubble, true);
     SetActive(tutorialHand, true);
     SetActive(dirtPassing, false);

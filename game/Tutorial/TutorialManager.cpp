@@ -2,6 +2,8 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/SaveManager/SaveManager.h"
+#include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -54,6 +56,10 @@ void TutorialManager::WipeStoreForFirstRun() {
     if (!orders.empty()) PlayerPrefs::SetString(QuenStore::QuenStoreManager::creditedOrdersKey, orders);
 }
 
+// Purchases read the wallet in memory, so it loads here, before anything can buy (the counters
+// may start hidden) and only after a first run's wipe, which a cached balance would survive.
+void TutorialManager::LoadWallet() { Inventory::GetCoinCount(); }
+
 void TutorialManager::PrepareFirstPet() {
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::ADULT));
     AxolotlEvolution::SetExp(static_cast<float>(tutorialThresholds[static_cast<std::size_t>(eAxolotlAge::CHILD)]));
@@ -65,9 +71,13 @@ void TutorialManager::Awake() {
     instance = this;
     if (IsFirstTutorialDone()) {
         PlayerPrefs::SetInt(tutorialFinishedKey, 1);
+        LoadWallet();
         return;
     }
     WipeStoreForFirstRun();
+    LoadWallet();
+    // The wipe took the save document too: the save store starts over as on a fresh install.
+    fw::SaveManager::RestartCollection();
     PrepareFirstPet();
     SetActive(mainUI, false);
     SetActive(loveBubble, false);

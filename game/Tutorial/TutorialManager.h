@@ -52,6 +52,7 @@ public:
     // The first pet: an adult pink simple axolotl at the child threshold of the tutorial row,
     // with the love, hunger and clean timers emptied.
     static void PrepareFirstPet();
+    static void LoadWallet();
 
     engine::Handle<engine::GameObject> firstTutorial;
     engine::Handle<engine::GameObject> chestTutorial;

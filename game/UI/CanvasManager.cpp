@@ -148,6 +148,11 @@ void CanvasManager::OpenRateMe(int attempt) {
 }
 
 void CanvasManager::ShowGenericRatePopUp() {
+    // Without a prompt to show, hiding the interface would leave the player with no way back.
+    if (!rateUs) {
+        engine::Log::Info("No rate prompt in this scene");
+        return;
+    }
     CloseAllBookPages();
     Show(rateUs, true);
     Show(mainUI, false);
@@ -178,12 +183,14 @@ void CanvasManager::EnableExtraActivities() {
 void CanvasManager::InteractableButtons(bool value) {
     SetInteractable(loveButton, value);
     SetInteractable(foodButton, value);
+    SetInteractable(showerButton, value);
     SetInteractable(sleepButton, value);
 }
 
 void CanvasManager::SetActiveButtons(bool value) {
     ShowObjectOf(loveButton, value);
     ShowObjectOf(foodButton, value);
+    ShowObjectOf(showerButton, value);
     ShowObjectOf(sleepButton, value);
 }
 
@@ -198,6 +205,7 @@ void CanvasManager::HideAllMenu(bool value) { Show(mainUI, value); }
 void CanvasManager::FeedButton() {
     Show(foodMenu, false);
     SetInteractable(loveButton, true);
+    SetInteractable(showerButton, true);
     SetInteractable(sleepButton, true);
     if (hooks.stopCameraFollow) hooks.stopCameraFollow();
 }

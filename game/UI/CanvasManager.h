@@ -88,6 +88,8 @@ public:
     // Mixer snapshots belong to their mixer, which outlives the scene.
     engine::AudioMixerSnapshot* openBook = nullptr;
     engine::AudioMixerSnapshot* closeBook = nullptr;
+    // The shower's care button: it stops and comes back with the other care buttons.
+    Ref<engine::Button> showerButton;
 
     // What the back key and the feed button need from screens whose components live with their
     // own features; the scene builder wires them when it builds those screens.

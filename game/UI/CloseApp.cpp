@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "framework/Core/Quen.h"
+#include "framework/PopupManager/PopupNavigationController.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Release/SerpentPath.h"
 #include "game/UI/CanvasManager.h"
@@ -75,8 +77,17 @@ void Run(const std::function<void()>& hook) {
 
 } // namespace
 
+// The main screen owns the back key; the framework's popups over it close first.
+void CloseApp::OnEnable() { fw::PopupNavigationController::sceneBackKey = this; }
+
+void CloseApp::OnDisable() {
+    if (fw::PopupNavigationController::sceneBackKey.Get() == this) fw::PopupNavigationController::sceneBackKey = nullptr;
+}
+
 void CloseApp::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (auto* popups = fw::Quen::PopUp(); popups && popups->TakeBackKey()) return;
+    OnBackKey();
 }
 
 BackKeyState CloseApp::ReadState() const {

@@ -30,6 +30,8 @@ public:
     void ExitApp();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 };
 

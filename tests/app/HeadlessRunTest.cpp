@@ -1,4 +1,10 @@
 // The program itself: a headless run on a fresh data folder exits cleanly and leaves the store.
+#include "engine/core/ProcessReset.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/SaveManager/SaveManager.h"
+#include "game/Time/DateEvents.h"
+#include "game/Time/SongOfTime.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +26,31 @@ TEST(HeadlessRun, RunsFramesAndLeavesThePreferenceStore) {
     engine::test::ScratchDir dir;
     EXPECT_EQ(RunMirelot("--headless --frames 600 --seed 7 --data-dir " + dir.path().string()), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.sqlite3"));
+}
+
+// A run that ends by its frame count ends like a closed window: the pause date and the save
+// document are in the store afterwards.
+TEST(HeadlessRun, RunEndedByItsFrameCountSendsTheQuitNotices) {
+    // A first run (its wipe takes the save document too) and a later one.
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone ? "later run" : "first run");
+        engine::test::ScratchDir dir;
+        const auto store = dir.path() / "prefs.sqlite3";
+        // A player past the privacy notice and the age gate.
+        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(store));
+        engine::PlayerPrefs::SetInt(game::TutorialManager::playerAgeKey, 30);
+        engine::PlayerPrefs::SetInt(game::TutorialManager::shownNoticeKey, 1);
+        if (tutorialDone) engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::UseMemory();
+
+        ASSERT_EQ(RunMirelot("--headless --frames 900 --seed 7 --data-dir " + dir.path().string()), 0);
+        engine::ResetProcess(); // nothing read before the run is cached
+        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(store));
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey(fw::SaveManager::kSaveKey));
+        EXPECT_NE(game::DateEvents::GetDate(game::SongOfTime::pauseKey), game::DateEvents::NeverDate());
+        engine::PlayerPrefs::UseMemory();
+    }
 }
 
 TEST(HeadlessRun, BadArgumentsFailWithStatus2) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -17,6 +18,53 @@ double Cross(Vector2 a, Vector2 b, Vector2 c) {
 
 bool Inside(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// An upright rectangle showing an upright, whole-texel part of the texture (flipped or not)
+// is a plain copy: the renderer's blitter draws it far faster than triangles on the software
+// renderer, and the same on the others. Returns false for any other quad.
+bool CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SdlGeometry::Point (&q)[4], SDL_Color c) {
+    if (!texture) return false;
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (const auto& p : q) {
+        x0 = std::min(x0, p.position.x);
+        x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y);
+        y1 = std::max(y1, p.position.y);
+    }
+    if (!(x1 - x0 >= 1.f && y1 - y0 >= 1.f)) return false;
+    // Every corner on a corner of the box, u following x and v following y.
+    float uAt[2] = {-1.f, -1.f}, vAt[2] = {-1.f, -1.f};
+    bool seen[2][2] = {};
+    for (const auto& p : q) {
+        const int ix = Near(p.position.x, x0) ? 0 : Near(p.position.x, x1) ? 1 : -1;
+        const int iy = Near(p.position.y, y0) ? 0 : Near(p.position.y, y1) ? 1 : -1;
+        if (ix < 0 || iy < 0 || seen[ix][iy]) return false;
+        seen[ix][iy] = true;
+        if (uAt[ix] < -0.5f) uAt[ix] = p.uv.x;
+        else if (!Near(uAt[ix], p.uv.x)) return false;
+        if (vAt[iy] < -0.5f) vAt[iy] = p.uv.y;
+        else if (!Near(vAt[iy], p.uv.y)) return false;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    const float su0 = std::min(uAt[0], uAt[1]) * tw, su1 = std::max(uAt[0], uAt[1]) * tw;
+    const float sv0 = std::min(vAt[0], vAt[1]) * th, sv1 = std::max(vAt[0], vAt[1]) * th;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-2f; };
+    if (!whole(su0) || !whole(su1) || !whole(sv0) || !whole(sv1)) return false;
+    const SDL_Rect src{static_cast<int>(std::round(su0)), static_cast<int>(std::round(sv0)),
+                       static_cast<int>(std::round(su1 - su0)), static_cast<int>(std::round(sv1 - sv0))};
+    if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int result = SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return result == 0;
 }
 
 } // namespace
@@ -91,6 +139,7 @@ void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, cons
 void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4], const Color& color) {
     if (color.a <= 0) return;
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    if (CopyUpright(renderer, texture, corners, c)) return;
     // Four triangles round the centre, not two: SDL's software renderer turns a two-triangle
     // axis-aligned quad into a blit that gets the texture wrong unless the corners come in one
     // particular order.

@@ -19,6 +19,7 @@ public:
 
     // The window calls these: a frame was drawn (answer the waiting requests), it is closing.
     void FrameDrawn();
+    bool HasPending() const { return !pending_.empty(); }
     void Detach();
     std::size_t pending() const { return pending_.size(); }
 

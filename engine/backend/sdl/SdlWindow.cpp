@@ -119,6 +119,9 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
                 Loop::NotifyPause(false);
             }
             break;
+        case SDL_WINDOWEVENT_HIDDEN: hiddenByDesktop_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: hiddenByDesktop_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_->CancelAll();
@@ -144,6 +147,12 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
 
 void SdlWindow::Render() {
     if (!frame_) return;
+    if ((minimised_ || hiddenByDesktop_) && !captureService_->HasPending()) {
+        // Nobody sees the frame: draw none and run the loop at about ten frames a second, so
+        // a window left in the background costs next to nothing.
+        SDL_Delay(100);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, frame_);
     frameRenderer_->DrawFrame(pixelWidth_, pixelHeight_);
     SDL_SetRenderTarget(renderer_, nullptr);

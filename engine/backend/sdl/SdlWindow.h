@@ -68,6 +68,7 @@ private:
     int pixelHeight_ = 0;
     bool vsync_ = false;
     bool minimised_ = false;
+    bool hiddenByDesktop_ = false; // hidden after it was shown (not a window opened hidden)
     std::unique_ptr<SdlFrameRenderer> frameRenderer_;
     std::unique_ptr<SdlInputBridge> input_;
     std::shared_ptr<SdlScreenCaptureService> captureService_;

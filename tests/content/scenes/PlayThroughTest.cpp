@@ -33,8 +33,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "engine/ui/TextLabel.h"
-#include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,106 +46,7 @@ using engine::GameObject;
 using engine::SceneManager;
 using engine::Vector2;
 
-class PlayThroughTest : public engine::test::HeadlessTest {
-protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        OpenStore();
-        content::RegisterScenes(content::SplashLoader::Game);
-    }
-
-    // The program's start: a fresh process on the same data folder.
-    void Restart() {
-        engine::PlayerPrefs::Save();
-        HeadlessTest::SetUp();
-        OpenStore();
-    }
-
-    void OpenStore() { ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir.path() / "prefs.sqlite3")); }
-
-    // The screen point at the middle of an interface object.
-    static Vector2 ScreenPointOf(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {};
-        return static_cast<engine::RectTransform*>(go->transform())->worldRect().center();
-    }
-
-    static Vector2 ScreenPointOfWorld(engine::Vector3 world) {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-
-    void TapAt(Vector2 p) {
-        engine::Input::InjectPointerDown(0, p);
-        Step();
-        engine::Input::InjectPointerUp(0, p);
-        Step();
-    }
-
-    static bool InMain() {
-        auto* active = SceneManager::GetActiveScene();
-        return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-               !(SceneManager::GetSceneByName(content::SplashScene::kName));
-    }
-
-    // The splash up to its prompt, a tap on the prompt, and the aquarium.
-    void ThroughTheSplash() {
-        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
-        TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
-        ASSERT_TRUE(StepUntil([] { return InMain(); }, 300));
-        Step(2);
-    }
-
-    void Press(Vector2 p) { engine::Input::InjectPointerDown(0, p); }
-    void Lift(Vector2 p) { engine::Input::InjectPointerUp(0, p); }
-
-    // The tutorial's text box: a tap completes the typing, the next one continues.
-    void TapToContinue() {
-        const Vector2 box = ScreenPointOf("TutorialCanvas/FirstTutorial/PopUp/Dialog");
-        TapAt(box);
-        StepSeconds(0.6);
-        TapAt(box);
-    }
-
-    static bool Shows(game::Game::rowIds row) {
-        GameObject* go = GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Text");
-        return go && go->GetComponent<engine::TextLabel>()->text == game::LanguageWizard::GetGameText(row);
-    }
-
-    static Vector2 PetOnScreen() {
-        GameObject* pet = GameObject::Find("Axolotl");
-        EXPECT_NE(pet, nullptr);
-        return pet ? ScreenPointOfWorld(pet->transform()->position()) : Vector2{};
-    }
-
-    // Drags from `from` to the pet, holds there while it comes, and lets go over it.
-    void DragToPet(Vector2 from, int holdFrames = 60) {
-        engine::Input::InjectPointerDown(0, from);
-        Step();
-        engine::Input::InjectPointerMove(0, {from.x, from.y + 30.f});
-        Step();
-        for (int i = 0; i < holdFrames; ++i) {
-            engine::Input::InjectPointerMove(0, PetOnScreen());
-            Step();
-        }
-        engine::Input::InjectPointerUp(0, PetOnScreen());
-        Step();
-    }
-
-    static bool ActiveObject(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        return go && go->activeInHierarchy();
-    }
-
-    static bool Stored(const std::string& key) {
-        const auto keys = engine::PlayerPrefs::Keys();
-        return std::find(keys.begin(), keys.end(), key) != keys.end();
-    }
-
-    engine::test::ScratchDir dataDir;
-};
+class PlayThroughTest : public engine::test::MainSceneTest {};
 
 TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ThroughTheSplash();

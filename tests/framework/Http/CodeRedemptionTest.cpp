@@ -261,6 +261,27 @@ TEST_F(CodeRedemptionTest, PressGuardAndBusyFlag) {
     ASSERT_TRUE(rewards.WaitForRequests(2, 2s));
 }
 
+// A reply that arrives after the guard reopened for the next code is credited and recorded
+// under the code it answers.
+TEST_F(CodeRedemptionTest, LateReplyIsRecordedUnderItsOwnCode) {
+    rewards.On("POST", "/api/claimV2/",
+               Reply::Delayed(2500ms, Reply{200, RewardReply(R"({"reply":"","quantity":10,"reward_type":"gems"})")}));
+    field->SetInputText("first");
+    field->_acceptButton->Press();
+    ASSERT_TRUE(rewards.WaitForRequests(1, 2s));
+    Settle();
+    field->SetInputText("second");
+    field->_acceptButton->Press();
+    ASSERT_TRUE(rewards.WaitForRequests(2, 2s));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(5ms);
+            return field->gems == 20;
+        },
+        2000)) << field->gems;
+    EXPECT_EQ(PlayerPrefs::GetString("CodesUsed"), "first,second,");
+}
+
 TEST_F(CodeRedemptionTest, PressGuardSurvivesASceneReload) {
     rewards.On("POST", "/api/claimV2/", Reply{200, "{}"});
     StepSeconds(5);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "framework/Core/Settings.h"
 #include "support/HeadlessFixture.h"
 
 using engine::AudioListener;
@@ -74,6 +75,15 @@ TEST_F(QuenAdsTest, MetadataOrderForMinorsAndAdults) {
         EXPECT_EQ(fakes.ads->calls, Expected(c.minor));
         EXPECT_EQ(fakes.ads->appKey, "7b3d2c81");
     }
+}
+
+// The app key and the ad unit come from the settings file, like every other key.
+TEST_F(QuenAdsTest, KeysComeFromTheSettings) {
+    fw::Settings::Set(fw::Settings::kAdAppKey, "key-from-settings");
+    fw::Settings::Set(fw::Settings::kRewardedAdUnit, "unit-from-settings");
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<QuenAds>();
+    EXPECT_EQ(fakes.ads->appKey, "key-from-settings");
+    EXPECT_EQ(ads->RewardedAdUnitId(), "unit-from-settings");
 }
 
 TEST_F(QuenAdsTest, SwitchedOffTouchesNothing) {

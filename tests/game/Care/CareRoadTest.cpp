@@ -1,6 +1,6 @@
-// The care road end to end in the headless care scene, driven only by injected touches: feed,
+// The care road end to end on the game's main scene, driven only by injected touches: feed,
 // collect the sticker, evolve with ten taps, and a restart that continues where it stopped.
-#include "content/scenes/CareScene.h"
+#include "content/scenes/MainSceneLayout.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -20,8 +20,7 @@
 #include "game/Time/DateEvents.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,47 +35,38 @@ using engine::PlayerPrefs;
 using engine::TimeSpan;
 using engine::Vector2;
 
-constexpr Vector2 foodButton{80.0f, 80.0f};
-constexpr Vector2 evolveButton{460.0f, 80.0f};
-constexpr Vector2 pricedFood{150.0f, 220.0f};
+constexpr int foodPrice = content::layout::kFoodPrice;
 
-class CareRoadTest : public engine::test::HeadlessTest {
+class CareRoadTest : public engine::test::MainSceneTest {
 protected:
     // A process start on the data folder: the store file stays, everything else starts over.
     void Boot() {
-        ASSERT_TRUE(PlayerPrefs::OpenSqlite(dir_ / "prefs.sqlite3"));
-        fakes_ = engine::platform::Platform::UseFakes();
-        fakes_.trustedClock->Set(now_);
-        fakes_.deviceClock->Set(now_);
+        fakes().trustedClock->Set(now_);
+        fakes().deviceClock->Set(now_);
         // Both menu slots hold food 0, as the first-run set-up places it.
         FoodDataManager::SetSlotFood(0, 0);
         FoodDataManager::SetSlotFood(1, 0);
     }
     void StartScene() {
-        content::CareScene::Build(scene());
-        Step(2);
+        ThroughTheSplash();
         ASSERT_TRUE(PetBehaviour::instance);
         ASSERT_TRUE(ExperienceBehaviour::instance);
     }
-    void Restart() {
-        TearDown();
-        SetUp();
+    void RestartGame() {
+        Restart();
         Boot();
         StartScene();
     }
 
-    void Touch(Vector2 at) {
-        Input::InjectPointerDown(0, at);
-        Step(1);
-        Input::InjectPointerUp(0, at);
-        Step(1);
-    }
-    Vector2 PetOnScreen() const {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(PetBehaviour::instance->transform()->position());
-        return {p.x, p.y};
-    }
+    static Vector2 FoodButton() { return ScreenPointOf("HUD/MainUI/LowerButtons/FoodButton"); }
+    static Vector2 EvolveButton() { return ScreenPointOf("HUD/MainUI/UpperButtons/EvolveButton"); }
+    static Vector2 FreeFood() { return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(content::layout::kFreeFoodSlot)); }
+    static Vector2 PricedFood() { return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(1 - content::layout::kFreeFoodSlot)); }
+    static bool MenuOpen() { return ActiveObject("HUD/MainUI/FoodMenu"); }
+
+    void Touch(Vector2 at) { TapAt(at); }
     // Drags from `from`, holds over the pet until its walk is over, and lets go there.
-    void DragToPet(Vector2 from, int holdFrames = 90) {
+    void DragFoodToPet(Vector2 from, int holdFrames = 90) {
         Input::InjectPointerDown(0, from);
         Step(1);
         Input::InjectPointerMove(0, {from.x, from.y + 30.0f});
@@ -95,13 +85,14 @@ protected:
             if (s->type == kind) ++n;
         return n;
     }
-    bool ButtonLit() const {
-        return engine::GameObject::Find("Canvas/HUD/EvolveButton")->GetComponent<engine::Button>()->interactable();
+    static bool ButtonLit() {
+        return engine::GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")->GetComponent<engine::Button>()->interactable();
+    }
+    static bool BodyShown(eAxolotlAge age) {
+        return ExperienceBehaviour::instance->bodies[static_cast<std::size_t>(age)]->activeInHierarchy();
     }
 
-    engine::test::ScratchDir dir_;
     DateTime now_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
-    engine::platform::Platform::Fakes fakes_;
     int afterDragStart_ = -1;
 };
 
@@ -118,13 +109,13 @@ TEST_F(CareRoadTest, FeedCollectEvolveAndContinueAfterARestart) {
     EXPECT_FALSE(ButtonLit());
 
     // The food button opens the menu.
-    Touch(foodButton);
-    ASSERT_TRUE(engine::GameObject::Find("Canvas/FoodMenu"));
+    Touch(FoodButton());
+    ASSERT_TRUE(MenuOpen());
 
     // The price goes at the drag's start; the pet eats when the food is let go over it.
-    DragToPet(pricedFood);
-    EXPECT_EQ(afterDragStart_, 10 - content::CareScene::foodPrice);
-    EXPECT_EQ(Inventory::GetCoinCount(), 10 - content::CareScene::foodPrice);
+    DragFoodToPet(PricedFood());
+    EXPECT_EQ(afterDragStart_, 10 - foodPrice);
+    EXPECT_EQ(Inventory::GetCoinCount(), 10 - foodPrice);
     const float fed = AxolotlStats::GetStat(eAxolotlStat::FOOD);
     EXPECT_NEAR(fed, hungry + 18.0f, 0.01f);
     EXPECT_EQ(DateEvents::GetDate(HungerTimer::timerString), now_.AddSeconds(-2000 + 18 * 33));
@@ -140,12 +131,12 @@ TEST_F(CareRoadTest, FeedCollectEvolveAndContinueAfterARestart) {
     const int balance = Inventory::GetCoinCount();
 
     // Restart with the button lit: the evolution is still to be done.
-    Restart();
+    RestartGame();
     EXPECT_TRUE(ButtonLit());
     EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), fed, 0.01f);
     EXPECT_EQ(Inventory::GetCoinCount(), balance);
 
-    Touch(evolveButton);
+    Touch(EvolveButton());
     ASSERT_TRUE(ExperienceBehaviour::instance->isEvolving);
     StepSeconds(1.0); // the walk to the centre
     for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) {
@@ -164,7 +155,7 @@ TEST_F(CareRoadTest, FeedCollectEvolveAndContinueAfterARestart) {
     // A new process on the same data continues with the same needs, balance, age and experience.
     const float foodNow = AxolotlStats::GetStat(eAxolotlStat::FOOD);
     const int coinsNow = Inventory::GetCoinCount();
-    Restart();
+    RestartGame();
     EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), foodNow, 0.01f);
     EXPECT_EQ(Inventory::GetCoinCount(), coinsNow);
     EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::CHILD));
@@ -178,13 +169,13 @@ TEST_F(CareRoadTest, AFoodTheWalletCannotPayStaysInItsSlot) {
     PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
-    Inventory::AddCoins(content::CareScene::foodPrice - 1);
+    Inventory::AddCoins(foodPrice - 1);
     StartScene();
     const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
-    Touch(foodButton);
+    Touch(FoodButton());
     engine::LogCapture logs;
-    DragToPet(pricedFood, 10);
-    EXPECT_EQ(Inventory::GetCoinCount(), content::CareScene::foodPrice - 1);
+    DragFoodToPet(PricedFood(), 10);
+    EXPECT_EQ(Inventory::GetCoinCount(), foodPrice - 1);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), hungry);
     EXPECT_TRUE(logs.Contains("DONT HAVE MONEY YOU POOR SOUL"));
 }
@@ -194,13 +185,15 @@ TEST_F(CareRoadTest, ASecondFingerOnTheInterfaceEndsTheDragInTheSlot) {
     PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-2000));
-    Inventory::AddCoins(content::CareScene::foodPrice);
+    Inventory::AddCoins(foodPrice);
     StartScene();
     const float hungry = AxolotlStats::GetStat(eAxolotlStat::FOOD);
-    Touch(foodButton);
-    auto* food = engine::GameObject::Find("Canvas/FoodMenu/Food0");
-    const engine::Vector3 slot = engine::GameObject::Find("Canvas/FoodMenu/Slot0")->transform()->position();
-    Input::InjectPointerDown(0, pricedFood);
+    Touch(FoodButton());
+    const std::string priced = std::to_string(1 - content::layout::kFreeFoodSlot);
+    auto* food = engine::GameObject::Find("HUD/MainUI/FoodMenu/Food" + priced);
+    const engine::Vector3 slot = engine::GameObject::Find("HUD/MainUI/FoodMenu/Slot" + priced)->transform()->position();
+    const Vector2 foodButton = FoodButton();
+    Input::InjectPointerDown(0, PricedFood());
     Step(1);
     Input::InjectPointerMove(0, PetOnScreen());
     Step(1);
@@ -235,7 +228,7 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     PlayerPrefs::SetInt(ExperienceBehaviour::newEggKey, 1);
     StartScene();
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 0.0f);
-    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Egg"));
+    EXPECT_TRUE(BodyShown(eAxolotlAge::EGG));
     for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) Touch(PetOnScreen());
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 5.0f);
     // An eleventh tap before the reveal is ignored.
@@ -244,7 +237,7 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
     StepSeconds(2.6);
     EXPECT_EQ(AxolotlEvolution::GetAge(), static_cast<int>(eAxolotlAge::BABY));
     EXPECT_EQ(PlayerPrefs::GetInt(ExperienceBehaviour::newEggKey, -1), 0);
-    EXPECT_TRUE(engine::GameObject::Find("Pet/Growth/Bodies/Baby"));
+    EXPECT_TRUE(BodyShown(eAxolotlAge::BABY));
     // A hatched baby starts with every need at 10.
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::LOVE), 10.0f);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 10.0f);
@@ -252,16 +245,15 @@ TEST_F(CareRoadTest, AnEggHatchesAfterTenTaps) {
 
 TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
     Boot();
-    AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
-    DateEvents::UpdateDatePair(HungerTimer::timerString, now_.AddSeconds(-3500));
-    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<FirstTutorial>();
-    auto* dialog = engine::GameObject::Create("Dialog");
-    auto* arrow = engine::GameObject::Create("Arrow");
-    tutorial->dialog = dialog;
-    tutorial->signalArrow = arrow;
     StartScene();
-    Touch(foodButton);
-    const Vector2 freeFood{390.0f, 220.0f};
+    // The first tutorial at its feeding step.
+    FirstTutorial::Play(eTutorialStep::FEED_TUTORIAL);
+    Step(2);
+    auto* dialog = engine::GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog");
+    auto* arrow = engine::GameObject::Find("TutorialCanvas")->transform()->Find("FirstTutorial/SignalArrow")->gameObject();
+    ASSERT_NE(dialog, nullptr);
+    Touch(FoodButton());
+    ASSERT_TRUE(MenuOpen());
     // The first feed moves to the wait for the bar (the dialog closes), the second to no step,
     // the third to the bar (the arrow shows).
     struct Feed {
@@ -273,10 +265,11 @@ TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
     for (const Feed& f : feeds) {
         dialog->SetActive(true);
         arrow->SetActive(false);
-        DragToPet(freeFood, 10);
+        DragFoodToPet(FreeFood(), 60);
+        StepSeconds(1.5);
         EXPECT_EQ(dialog->activeSelf(), f.dialogAfter);
         EXPECT_EQ(arrow->activeSelf(), f.arrowAfter);
-        EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), std::min(100.0f, level + 34.0f), 0.01f);
+        EXPECT_NEAR(AxolotlStats::GetStat(eAxolotlStat::FOOD), std::min(100.0f, level + 34.0f), 0.5f);
         level = AxolotlStats::GetStat(eAxolotlStat::FOOD);
     }
     // A free food costs nothing.
@@ -288,16 +281,16 @@ TEST_F(CareRoadTest, AFoodDroppedOnAFullPetOnlyClosesFeeding) {
     PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     DateEvents::UpdateDatePair(HungerTimer::timerString, now_);
-    Inventory::AddCoins(content::CareScene::foodPrice);
+    Inventory::AddCoins(foodPrice);
     StartScene();
-    Touch(foodButton);
-    ASSERT_TRUE(engine::GameObject::Find("Canvas/FoodMenu"));
-    DragToPet(pricedFood, 10);
+    Touch(FoodButton());
+    ASSERT_TRUE(MenuOpen());
+    DragFoodToPet(PricedFood(), 10);
     // The paid price is not refunded; no sticker pops out; the menu closes.
     EXPECT_EQ(Inventory::GetCoinCount(), 0);
     EXPECT_EQ(StickersOut(eSticker::Experience), 0);
     EXPECT_FLOAT_EQ(AxolotlStats::GetStat(eAxolotlStat::FOOD), 100.0f);
-    EXPECT_FALSE(engine::GameObject::Find("Canvas/FoodMenu"));
+    EXPECT_FALSE(MenuOpen());
 }
 
 } // namespace

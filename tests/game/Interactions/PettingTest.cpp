@@ -1,5 +1,12 @@
+// Petting on the game's main scene: the love button brings the hand, a finger held on the pet
+// strokes it once a second, and a full pet refuses.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/FindObjects.h"
+#include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -13,7 +20,9 @@
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/PetInput.h"
-#include "support/CareScene.h"
+#include "game/Pet/SpriteController.h"
+#include "game/Time/DateEvents.h"
+#include "support/MainSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,27 +30,46 @@
 namespace game {
 namespace {
 
-class PettingTest : public test::CareSceneTest {
+class PettingTest : public engine::test::MainSceneTest {
 protected:
     void SetUp() override {
-        CareSceneTest::SetUp();
-        engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+        MainSceneTest::SetUp();
+        fakes().trustedClock->Set(base_);
+        fakes().deviceClock->Set(base_);
+        FinishedFirstTutorial();
+        AxolotlEvolution::SetExp(0.0f);
+        ThroughTheSplash();
         ExperienceBehaviour::canAdd = true;
-        timer_ = engine::GameObject::Create("LoveTimer")->AddComponent<LoveTimer>();
-        hand_ = engine::GameObject::Create("Hand");
-        hand_->SetActive(false);
-        love_ = engine::GameObject::Create("Love")->AddComponent<LoveBehaviour>();
-        love_->loveTimer = timer_;
-        love_->pettingHand = hand_;
-        love_->mascara = 1 << petLayer;
-        Step(1);
+        timer_ = LoveTimer::instance.Get();
+        love_ = engine::FindObjectOfType<LoveBehaviour>();
+        ASSERT_NE(timer_, nullptr);
+        ASSERT_NE(love_, nullptr);
+        hand_ = love_->pettingHand.Get();
+        anim_ = SpriteController::instance->petAnim.Get();
+        ASSERT_NE(hand_, nullptr);
     }
 
     static float Love() { return AxolotlStats::GetStat(eAxolotlStat::LOVE); }
+    static engine::Vector2 OnPet() { return PetOnScreen(); }
+    // Open water above and to the right of the pet.
+    static engine::Vector2 BesidePet() {
+        return ScreenPointOfWorld(engine::GameObject::Find("Axolotl")->transform()->position() + engine::Vector3{1.5f, 1.8f, 0.f});
+    }
+    void StartedAgo(const std::string& name, double seconds) { DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds)); }
+    // The effects playing now.
+    static std::vector<eSoundClips> SoundsPlaying() {
+        std::vector<eSoundClips> out;
+        for (auto* s : AudioManager::instance->gameObject()->GetComponentsInChildren<engine::AudioSource>()) {
+            if (s->isPlaying() && s->clip) out.push_back(static_cast<eSoundClips>(s->clip->index));
+        }
+        return out;
+    }
 
+    engine::DateTime base_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
     LoveTimer* timer_ = nullptr;
     engine::GameObject* hand_ = nullptr;
     LoveBehaviour* love_ = nullptr;
+    engine::Animator* anim_ = nullptr;
 };
 
 bool Has(const std::vector<eSoundClips>& sounds, eSoundClips clip) {
@@ -61,7 +89,6 @@ TEST_F(PettingTest, OneStrokeASecondWhileTheHandIsOnThePet) {
     Press(OnPet());
     Step(1); // first test: a stroke at once
     EXPECT_NEAR(Love(), start + 19.0f, 0.05f);
-    EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 1.0f);
     EXPECT_TRUE(anim_->GetBool("Love"));
     const auto sounds = SoundsPlaying();
     EXPECT_TRUE(Has(sounds, eSoundClips::axolotlLoveSound) || Has(sounds, eSoundClips::axolotlLoveSound2));
@@ -69,6 +96,9 @@ TEST_F(PettingTest, OneStrokeASecondWhileTheHandIsOnThePet) {
 
     StepSeconds(2.5); // two more, one a second
     EXPECT_NEAR(Love(), start + 57.0f, 0.1f);
+    // Each stroke's experience comes as a sticker that collects itself.
+    Lift(OnPet());
+    ASSERT_TRUE(StepUntil([] { return AxolotlEvolution::GetExp() >= 3.0f; }, 60 * 10)) << AxolotlEvolution::GetExp();
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 3.0f);
 }
 

@@ -1,38 +1,42 @@
+// Sleep on the game's main scene: the sleep button lays the pet down under the night light.
+#include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/FindObjects.h"
 #include "game/Interactions/SleepBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SleepTimer.h"
+#include "game/Pet/SpriteController.h"
 #include "game/Particles/ParticleManager.h"
-#include "support/CareScene.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-class SleepTest : public test::CareSceneTest {
+class SleepTest : public engine::test::MainSceneTest {
 protected:
     void SetUp() override {
-        CareSceneTest::SetUp();
-        engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
-        ExperienceBehaviour::canAdd = true;
-        engine::GameObject::Create("Particles")->AddComponent<ParticleManager>();
+        MainSceneTest::SetUp();
+        FinishedFirstTutorial();
+        AxolotlEvolution::SetExp(0.0f);
         AxolotlStats::SetStat(eAxolotlStat::SLEEP, 50.0f);
-        timer_ = engine::GameObject::Create("SleepTimer")->AddComponent<SleepTimer>();
-        light_ = engine::GameObject::Create("NightLight");
-        light_->SetActive(false);
-        sleep_ = engine::GameObject::Create("Sleep")->AddComponent<SleepBehaviour>();
-        sleep_->sleepTimer = timer_;
-        sleep_->nightLight = light_;
-        Step(1);
+        ThroughTheSplash();
+        ExperienceBehaviour::canAdd = true;
+        sleep_ = engine::FindObjectOfType<SleepBehaviour>();
+        ASSERT_NE(sleep_, nullptr);
+        light_ = sleep_->nightLight.Get();
+        anim_ = SpriteController::instance->petAnim.Get();
+        ASSERT_NE(light_, nullptr);
+        ASSERT_NE(anim_, nullptr);
     }
 
     static float Sleep() { return AxolotlStats::GetStat(eAxolotlStat::SLEEP); }
 
-    SleepTimer* timer_ = nullptr;
     engine::GameObject* light_ = nullptr;
+    engine::Animator* anim_ = nullptr;
     SleepBehaviour* sleep_ = nullptr;
 };
 
