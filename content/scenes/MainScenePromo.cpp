@@ -15,6 +15,7 @@
 #include "game/Items/WorldItemsManager.h"
 #include "game/Net/QuenNetActions.h"
 #include "game/Net/QuenNetInputField.h"
+#include "game/UI/LanguageLocalize.h"
 
 namespace content::mainscene {
 namespace {
@@ -61,6 +62,8 @@ void BuildField(Transform* parent, const Box& fieldBox, const Box& redeemBox) {
                                         L::kTextSize, Faint());
     hint->alignment = engine::TextAlignmentOptions::Left;
     hint->fontMaterialIndex = 0;
+    // A faint hint, without the outline of the interface's titles.
+    if (auto* localize = hint->gameObject()->GetComponent<game::LanguageLocalize>()) localize->MaterialId = 0;
     input->placeholder = engine::Handle<engine::Graphic>(hint);
     auto* field = go->AddComponent<game::QuenNetInputField>();
     field->_inputField = input;
