@@ -39,8 +39,10 @@ AppSession::AppSession(const CommandLineOptions& options) {
         engine::Log::Error("Cannot use the data folder " + dataDir.string());
         return;
     }
-    if (!engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3")) {
-        engine::Log::Error("Cannot open the preference store in " + dataDir.string());
+    // One message that says what to do; the game then stops rather than play on a store that
+    // keeps nothing.
+    if (std::string why; !engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3", &why)) {
+        engine::Log::Error(why);
         return;
     }
 

@@ -13,7 +13,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     std::uint64_t seed = 0;
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* framesOption = cli.add_option("--frames", options.frames, "Run this many frames, then exit");
-    cli.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and caches");
+    auto* dataDirOption = cli.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and caches");
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random generator");
     cli.add_flag("--debug-keys", options.debugKeys, "Enable the debug keys");
     cli.add_option("--replay", options.replayFile, "Play the replay macro in FILE from the first frame");
@@ -35,6 +35,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (*framesOption && options.frames < 0) {
         result.output = "--frames: must be 0 or more, not " + std::to_string(options.frames) + "\nRun with --help for more information.\n";
+        result.exitCode = 2;
+        return result;
+    }
+    // An empty folder would fall back to the player's own data folder: a script with an unset
+    // variable must not run over a real save.
+    if (*dataDirOption && options.dataDir.empty()) {
+        result.output = "--data-dir: must name a folder, not be empty\nRun with --help for more information.\n";
         result.exitCode = 2;
         return result;
     }

@@ -57,5 +57,33 @@ void BM_ParseJsonArray(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseJsonArray);
 
+// One object with many members (a settings file or a reply padded by a hostile peer): the
+// library's own builder searches the ordered keys on every insert, ParseJson does not.
+std::string WideObject(std::int64_t members) {
+    std::string text = "{";
+    for (std::int64_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
+}
+
+void BM_ParseJsonWideObject(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
+    for (auto _ : state) {
+        auto r = engine::ParseJson(text);
+        benchmark::DoNotOptimize(r.value);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseJsonWideObject)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryParseWideObject(benchmark::State& state) {
+    const std::string text = WideObject(state.range(0));
+    for (auto _ : state) {
+        auto value = engine::Json::parse(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LibraryParseWideObject)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 

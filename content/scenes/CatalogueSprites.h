@@ -1,6 +1,6 @@
 #pragma once
 // The catalogues' pictures as resources where the catalogues look for them: one painted food
-// per food of the food catalogue, each in its own colour.
+// per food, hat and egg group, each its own picture.
 namespace content {
 
 void RegisterCatalogueSprites();

@@ -6,6 +6,7 @@
 #include "content/art/Palette.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/RegisterPopupTemplates.h"
+#include "content/scenes/FrameworkQaTools.h"
 #include "content/scenes/StudioLogoAnimation.h"
 #include "content/sound/SoundBank.h"
 #include "engine/audio/AudioClip.h"
@@ -68,6 +69,7 @@ void BuildRoot() {
     engine::RectTransform* canvas = AddCanvas("PopupCanvas", go->transform(), kPopupOrder);
     GameObject* popupRoot = popups::CreateStretched("PopupRoot", canvas);
     quen->popUpManager = popupRoot->AddComponent<fw::PopupNavigationController>();
+    BuildQaTools(*quen, go->transform());
 }
 
 // The game's own splash picture: the aquarium with its axolotl and the title.

@@ -715,6 +715,10 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildShop(parts);
     mainscene::BuildDailyReward(parts);
     mainscene::BuildAdOffers(parts);
+    mainscene::BuildMarkets(parts);
+    mainscene::BuildSettings(parts);
+    mainscene::BuildAxolog(parts);
+    mainscene::BuildDecorations(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);

@@ -123,6 +123,8 @@ engine::Animator* AddAnimator(GameObject* go, std::shared_ptr<engine::AnimatorCo
     return animator;
 }
 
+} // namespace
+
 std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, art::ColorF fill, art::ColorF border) {
     return kit::Painted(name, 96, 96, [fill, border] { return art::PaintRoundedPanel(96, 96, 30.f, fill, border); }, 40);
 }
@@ -138,8 +140,6 @@ engine::Button* TextButton(const std::string& name, Transform* parent, const Box
 
 // The release: a net over the pet, a light, a cover that sweeps the screen, then the serpent
 // path with the new node and the reward card; leaving the path opens the egg gacha.
-} // namespace
-
 void BuildRelease(MainParts& parts) {
     const auto& pal = art::Palette::Aquarium();
     GameObject* canvas = kit::RootCanvas("ReleaseCanvas", kReleaseSortingOrder);
@@ -277,6 +277,7 @@ void BuildGacha(MainParts& parts) {
     kit::AddImage(screen, nullptr, L::kGachaBackdrop, true);
     kit::AddImage(kit::Panel("Machine", screen->transform(), L::kGachaMachine), PanelSprite("Machine", pal.cream, pal.accent));
     auto* gacha = screen->AddComponent<game::GashaponManager>();
+    parts.gacha = gacha;
 
     for (int i = 0; i < game::GashaponManager::shuffledEggs; ++i) {
         GameObject* e = kit::Panel("Shuffled" + std::to_string(i), screen->transform(), L::ShuffledEgg(i));

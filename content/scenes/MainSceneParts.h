@@ -1,12 +1,15 @@
 #pragma once
 // What the main scene's builders hand each other, and the overlay areas built in their own file
 // (the release with the serpent path, the egg gacha, the reveal).
+#include "content/art/ColorF.h"
+#include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Gacha/GashaponManager.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Particles/ParticleEmitterController.h"
@@ -20,6 +23,7 @@
 #include "game/Trips/TravelBehaviour.h"
 #include "game/UI/CanvasManager.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,9 +89,23 @@ struct MainParts {
     engine::Handle<GameObject> pearltle;
     // The burst effects fired at a point.
     engine::Handle<game::ParticleEmitterController> emitter;
+    engine::Handle<game::GashaponManager> gacha;
 };
 
+// A rounded panel sprite, and a button with a row of the interface table on it, shared by
+// the overlay screens and the book.
+std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, content::art::ColorF fill, content::art::ColorF border);
+engine::Button* TextButton(const std::string& name, Transform* parent, const kit::Box& box, game::Game::rowIds row);
+
+// The two arrows of a paged grid.
+void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox, std::function<void()> previous,
+                   std::function<void()> next);
+
 void BuildBook(MainParts& parts);
+void BuildMarkets(MainParts& parts);
+void BuildSettings(MainParts& parts);
+void BuildAxolog(MainParts& parts);
+void BuildDecorations(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);

@@ -4,10 +4,13 @@
 #include "content/qa/ReplaySystemTemplate.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/FrameworkQaTools.h"
 #include "content/scenes/FrameworkSplash.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/CheatsSystem/RegisterFrameworkCheats.h"
+#include "game/Cheats/RegisterGameCheats.h"
 
 #include <string>
 
@@ -16,6 +19,10 @@ namespace content {
 void RegisterScenes(SplashLoader loader) {
     RegisterCatalogueSprites();
     RegisterPopupTemplates();
+    RegisterQaTemplates();
+    // Explicit, so that a static link keeps every cheat class.
+    fw::RegisterFrameworkCheats();
+    game::RegisterGameCheats();
     qa::RegisterReplaySystemTemplate();
     if (loader == SplashLoader::Framework)
         engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &BuildFrameworkSplash);

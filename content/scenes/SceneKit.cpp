@@ -88,12 +88,12 @@ engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, 
 }
 
 engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
-                                     game::Game::rowIds row, float fontSize, engine::Color color) {
+                                     game::Game::rowIds row, float fontSize, engine::Color color, int material) {
     auto* label = AddLabel(name, parent, box, Text(row), fontSize, color);
     auto* localize = label->gameObject()->AddComponent<game::LanguageLocalize>();
     localize->label = label;
     localize->id = std::string(game::Game::rowNames[static_cast<std::size_t>(row)]);
-    localize->MaterialId = 1; // outlined
+    localize->MaterialId = material;
     return label;
 }
 

@@ -55,9 +55,10 @@ engine::Image* AddImage(engine::GameObject* go, std::shared_ptr<engine::Sprite> 
 engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, const Box& box, std::string text,
                             float fontSize, engine::Color color = engine::Color::white());
 // A label showing a row of the interface table in the current language, redrawn when the
-// language changes.
+// language changes. Material 1 is outlined, 0 plain (ink on paper).
 engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
-                                     game::Game::rowIds row, float fontSize, engine::Color color = engine::Color::white());
+                                     game::Game::rowIds row, float fontSize, engine::Color color = engine::Color::white(),
+                                     int material = 1);
 // A button drawn with the sprite; the icon, when given, sits centred on it.
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon = nullptr,

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UrlScheme.h"
 #include "engine/core/ProcessReset.h"
 
 #include <cstdlib>
@@ -93,7 +94,8 @@ void Application::SetSystemLanguage(std::optional<SystemLanguage> language) { St
 
 void Application::OpenURL(const std::string& url) {
     auto& s = State();
-    Log::Info("Application.OpenURL: " + url);
+    // Only the scheme: the rest of a URL may carry personal data.
+    Log::Info("Application.OpenURL: " + UrlSchemeForLog(url) + ":...");
     s.openedUrls.push_back(url);
     if (s.urlOpener) s.urlOpener(url);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -151,7 +152,11 @@ bool ReadQuoted(std::string_view p, std::size_t& i, std::string& text) {
 bool ReadDigits(std::string_view s, std::size_t& i, int minDigits, int maxDigits, int& value) {
     std::size_t start = i;
     value = 0;
-    while (i < s.size() && IsDigit(s[i]) && static_cast<int>(i - start) < maxDigits) value = value * 10 + (s[i++] - '0');
+    while (i < s.size() && IsDigit(s[i]) && static_cast<int>(i - start) < maxDigits) {
+        // A long run of pattern letters ("yyyyyyyyyy") asks for more digits than an int holds.
+        if (value > (std::numeric_limits<int>::max() - 9) / 10) return false;
+        value = value * 10 + (s[i++] - '0');
+    }
     return static_cast<int>(i - start) >= minDigits;
 }
 

@@ -64,6 +64,13 @@ struct Mathf {
         return to * t + from * (1.f - t);
     }
 
+    // a + b held at the int limits instead of wrapping (counters kept in the store).
+    static int SaturatingAdd(int a, int b) {
+        int sum = 0;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+
 private:
     static double RoundHalfEven(double v) {
         double r = std::round(v); // half away from zero

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-enum class EventKind { PointerDown, PointerMove, PointerUp, PointerCancel, Hover, KeyDown, KeyUp, Text };
+enum class EventKind { PointerDown, PointerMove, PointerUp, PointerCancel, Hover, Scroll, KeyDown, KeyUp, Text };
 
 struct InputEvent {
     EventKind kind;
@@ -34,6 +34,7 @@ struct InputState {
     std::set<KeyCode> held, down, up;
     std::string text;
     Vector2 mouse;
+    Vector2 scroll;
     bool mouseDown = false, mouseUp = false;
     Vector2 lastTapPosition;
     double lastTapTime = -1e9;
@@ -112,6 +113,7 @@ void Input::Update() {
     s.down.clear();
     s.up.clear();
     s.text.clear();
+    s.scroll = Vector2::zero();
     s.mouseDown = s.mouseUp = false;
     // Most frames bring no events: make no containers for them.
     if (s.queue.empty()) return;
@@ -158,6 +160,9 @@ void Input::Update() {
         case EventKind::Hover:
             if (!FindTouch(0)) s.mouse = e.position;
             break;
+        case EventKind::Scroll:
+            s.scroll += e.position;
+            break;
         case EventKind::KeyDown:
             if (s.held.insert(e.key).second) s.down.insert(e.key);
             break;
@@ -193,6 +198,7 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
 Vector3 Input::mousePosition() { return Vector3(S().mouse); }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) > 0; }
@@ -206,6 +212,7 @@ void Input::InjectPointerMove(int id, Vector2 position) { Enqueue({EventKind::Po
 void Input::InjectPointerUp(int id, Vector2 position) { Enqueue({EventKind::PointerUp, id, position, KeyCode::None, {}}); }
 void Input::InjectPointerCancel(int id) { Enqueue({EventKind::PointerCancel, id, {}, KeyCode::None, {}}); }
 void Input::InjectMouseHover(Vector2 position) { Enqueue({EventKind::Hover, 0, position, KeyCode::None, {}}); }
+void Input::InjectScroll(Vector2 delta) { Enqueue({EventKind::Scroll, 0, delta, KeyCode::None, {}}); }
 void Input::InjectKeyDown(KeyCode key) { Enqueue({EventKind::KeyDown, 0, {}, key, {}}); }
 void Input::InjectKeyUp(KeyCode key) { Enqueue({EventKind::KeyUp, 0, {}, key, {}}); }
 void Input::InjectText(std::string_view utf8) { Enqueue({EventKind::Text, 0, {}, KeyCode::None, std::string(utf8)}); }

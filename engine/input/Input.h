@@ -25,6 +25,8 @@ public:
     static bool GetMouseButtonUp(int button);
     // Last known position of the mouse (finger 0), z = 0.
     static Vector3 mousePosition();
+    // The wheel's turn this frame, in notches (y up = away from the player), at mousePosition.
+    static Vector2 mouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -44,6 +46,8 @@ public:
     static void InjectPointerCancel(int id);
     // Mouse motion with no button held: moves mousePosition only.
     static void InjectMouseHover(Vector2 position);
+    // A turn of the mouse wheel over mousePosition; turns within one frame add up.
+    static void InjectScroll(Vector2 delta);
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     static void InjectText(std::string_view utf8);

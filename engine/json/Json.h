@@ -9,7 +9,13 @@
 //    matched ignoring case on reading.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstddef>
 #include <exception>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -26,9 +32,22 @@ struct JsonParseResult {
     bool ok() const { return status == JsonParseStatus::Ok; }
 };
 
+// Deepest nesting of arrays and objects a document may have. Every writer and copy of a value
+// recurses once per level, so deeper text is refused when read, never turned into a value.
+inline constexpr std::size_t kJsonMaxDepth = 256;
+
+// What one source may send: text longer than maxBytes (0: no bound) is refused as Malformed,
+// with a warning naming the source.
+struct JsonLimits {
+    std::size_t maxBytes = 0;
+    std::string_view source;
+};
+
 // Empty for empty or all-white-space text and for the literal null; Malformed for anything that
-// is not one complete JSON value. Never throws.
+// is not one complete JSON value or is nested deeper than kJsonMaxDepth. Linear in the text's
+// length (repeated member names: the last value wins, at the first one's place). Never throws.
 JsonParseResult ParseJson(std::string_view text);
+JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits);
 
 // The member with exactly this name, else the first whose name matches ignoring ASCII case;
 // null when `obj` is not an object or has no such member.
@@ -37,17 +56,51 @@ const Json* FindMemberIgnoreCase(const Json& obj, std::string_view name);
 // Compact, or indented by four spaces. Invalid UTF-8 in texts is replaced, never thrown.
 std::string ToJsonText(const Json& value, bool pretty = false);
 
+// The whole number `j` holds when it fits T: an integer in T's range, or a float with no
+// fraction inside it; nothing else (the library's own conversion wraps 4294967396 to 100 and
+// is undefined for 1e10).
+template <class T>
+std::optional<T> JsonInteger(const Json& j) {
+    static_assert(std::is_integral_v<T>);
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<Json::number_unsigned_t>();
+        if (v > static_cast<std::make_unsigned_t<T>>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(v);
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<Json::number_integer_t>();
+        if (!std::in_range<T>(v)) return std::nullopt;
+        return static_cast<T>(v);
+    }
+    if (j.is_number_float()) {
+        const double v = j.get<double>();
+        // The bounds as doubles: max()+1 is a power of two, so exact.
+        const double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+        const double lower = static_cast<double>(std::numeric_limits<T>::min());
+        if (!std::isfinite(v) || std::trunc(v) != v || v < lower || v >= upper) return std::nullopt;
+        return static_cast<T>(v);
+    }
+    return std::nullopt;
+}
+
 // Converts `j` into `out`, starting from out's current value (so nested records keep the
-// defaults of members they lack). On a type mismatch `out` is left as it was and false returned.
+// defaults of members they lack). On a type mismatch, or a number that is not a whole number
+// in an integer member's range, `out` is left as it was and false returned.
 template <class T>
 bool TryReadJson(const Json& j, T& out) {
-    try {
-        T tmp = out;
-        j.get_to(tmp);
-        out = std::move(tmp);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        auto v = JsonInteger<T>(j);
+        if (v) out = *v;
+        return v.has_value();
+    } else {
+        try {
+            T tmp = out;
+            j.get_to(tmp);
+            out = std::move(tmp);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 }
 

@@ -30,7 +30,14 @@ DesktopTrustedClock::DesktopTrustedClock(std::filesystem::path stateFile, Elapse
     : stateFile_(std::move(stateFile)), elapsed_(elapsed ? std::move(elapsed) : ElapsedSource(SteadyElapsed)) {
     DateTime wall = AsUtc(start ? start->ToUniversalTime() : DateTime::UtcNow());
     if (!stateFile_.empty()) floor_ = ReadFloor(stateFile_);
-    if (floor_ && *floor_ > wall) {
+    if (floor_ && *floor_ - wall > kMaxAheadOfSystem) {
+        // No run ever gives a time this far past the system clock: the floor came from a clock
+        // set far ahead (the year 9999, say) or a damaged file, and keeping it would pin the
+        // game there for good.
+        Log::Warning("Trusted clock: the stored trusted time " + floor_->ToString("yyyy-MM-dd HH:mm") +
+                     " is too far ahead of the system time; starting anew from the system time");
+        floor_.reset();
+    } else if (floor_ && *floor_ > wall) {
         Log::Warning("Trusted clock: the system time is behind the last trusted time; keeping the latter");
         wall = *floor_;
     }

@@ -2,7 +2,8 @@
 // The trusted clock on a desktop. The wall time is read once, when the clock is made, and from
 // then on advanced by a monotonic clock, so changing the system time during a run changes
 // nothing. The latest time it gave is kept in a file of the data folder, and a later run never
-// starts below it (winding the system clock back between runs gains nothing).
+// starts below it (winding the system clock back between runs gains nothing), unless the stored
+// time is implausibly far ahead (kMaxAheadOfSystem), which is logged and dropped.
 #include "engine/platform/ITrustedClock.h"
 
 #include <filesystem>
@@ -20,6 +21,10 @@ public:
     static constexpr const char* kStateFileName = "trusted-clock";
     // How far the clock may run past the stored floor before the floor is written again.
     static constexpr TimeSpan kPersistEvery = TimeSpan(0, 0, 30);
+    // A stored time further than this past the system clock is treated as damaged and the clock
+    // starts anew from the system time: winding the clock back is caught within a year, while a
+    // clock once set to a far year cannot pin the game there.
+    static constexpr TimeSpan kMaxAheadOfSystem = TimeSpan(366, 0, 0, 0);
 
     // `stateFile` empty: nothing is read or written. `elapsed` empty: the steady clock.
     explicit DesktopTrustedClock(std::filesystem::path stateFile, ElapsedSource elapsed = {});

@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopUrlOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UrlScheme.h"
 
 #include <cctype>
 #include <spawn.h>
@@ -16,15 +17,6 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     for (std::size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
-}
-
-// What is logged of a refused URL: its scheme only, since the rest may carry personal data.
-std::string SchemeOf(std::string_view url) {
-    auto colon = url.find(':');
-    std::string scheme(url.substr(0, colon == std::string_view::npos ? std::min<std::size_t>(url.size(), 16) : colon));
-    for (char& c : scheme)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-    return scheme;
 }
 } // namespace
 
@@ -44,7 +36,7 @@ bool DesktopUrlOpener::IsAllowed(std::string_view url) {
 
 bool DesktopUrlOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
-        Log::Warning("Refused to open a URL of scheme \"" + SchemeOf(url) + "\": only http, https and mailto are opened");
+        Log::Warning("Refused to open a URL of scheme \"" + UrlSchemeForLog(url) + "\": only http, https and mailto are opened");
         return false;
     }
     if (!spawner_({"xdg-open", url})) {

@@ -1,11 +1,14 @@
 #pragma once
-// The game's preference store with the phone engine's semantics: typed values under text keys,
-// where a key read through another type's getter gives the caller's default. The process starts
-// on a memory store; the app opens the SQLite file in the data folder. Meant for the main thread,
-// but guarded so a save timer on a worker can call Save.
+// The game's preference store with the phone engine's semantics: typed values under text keys.
+// A number read through another number kind's getter (an int, a float, or a text that is a
+// number) reads as that number, so a value stored under another kind is never lost; anything
+// else reads as the caller's default. Each key read so is logged once. The process starts on a
+// memory store; the app opens the SQLite file in the data folder. Meant for the main thread, but
+// guarded so a save timer on a worker can call Save.
 #include "engine/prefs/PrefsBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +32,15 @@ public:
 
     // Switches to a fresh memory store, closing any open file.
     static void UseMemory();
-    // Switches to the SQLite file (created if missing). On failure logs, falls back to a fresh
-    // memory store and returns false.
-    static bool OpenSqlite(const std::filesystem::path& file);
+    // Switches to the SQLite file (created if missing). On failure falls back to a fresh memory
+    // store, leaves the file as it was and returns false: with `why`, the reason goes there for
+    // the caller to tell; without, it is logged.
+    static bool OpenSqlite(const std::filesystem::path& file, std::string* why = nullptr);
     // Closes any open file and returns to a fresh memory store.
     static void Close();
+
+    // Tests: runs after each commit reaches the SQLite file.
+    static void SetCommitObserver(std::function<void()> observer);
 };
 
 // Groups every write made while it lives into one commit of the store: a process killed before

@@ -1,6 +1,6 @@
 #pragma once
 // Where the preference store keeps its values: in memory for tests, in SQLite for the game.
-// A backend holds typed values; PlayerPrefs turns a type mismatch into the caller's default.
+// A backend holds typed values; PlayerPrefs reads them through the getters' kinds.
 #include <optional>
 #include <string>
 #include <variant>

@@ -14,24 +14,41 @@ constexpr const char* kKindFloat = "float";
 constexpr const char* kKindString = "string";
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+std::function<void()>& CommitObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
 } // namespace
+
+void SqlitePrefsBackend::SetCommitObserver(std::function<void()> observer) { CommitObserver() = std::move(observer); }
+
+void SqlitePrefsBackend::Committed() {
+    if (!inTransaction_ && CommitObserver()) CommitObserver()();
+}
 
 void SqlitePrefsBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file, OpenError& error) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        Log::Error("PlayerPrefs: cannot open " + file.string() + ": " + ErrorText(db));
+        error.text = ErrorText(db);
+        error.damaged = IsDamage(rc);
         sqlite3_close(db);
         return nullptr;
     }
     std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(file, db));
-    if (!backend->Initialise()) return nullptr;
+    if (!backend->Initialise(error)) return nullptr;
     return backend;
 }
 
@@ -39,8 +56,11 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
     : file_(std::move(file)), db_(db) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
-    // A group still open when the store closes keeps what it wrote.
-    if (inTransaction_) Exec("COMMIT");
+    // A group still open when the store closes normally keeps what it wrote.
+    if (groupDepth_ > 0) {
+        groupDepth_ = 1;
+        EndGroup();
+    }
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
@@ -67,19 +87,26 @@ SqlitePrefsBackend::Statement SqlitePrefsBackend::Prepare(const char* sql) {
     return Statement(statement);
 }
 
-bool SqlitePrefsBackend::Initialise() {
+bool SqlitePrefsBackend::Initialise(OpenError& error) {
     sqlite3_busy_timeout(db_, 2000);
+    // Opening reads and checks nothing: the first statements are what find a damaged file.
+    auto failed = [&] {
+        error.text = ErrorText(db_);
+        error.damaged = IsDamage(sqlite3_extended_errcode(db_));
+        return false;
+    };
+    auto run = [&](const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
     // WAL with synchronous=NORMAL keeps every committed change when the process is killed; only
     // a power loss can drop the last few commits, and it never corrupts the file.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL")) return false;
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
-        return false;
+    if (!run("PRAGMA journal_mode=WAL") || !run("PRAGMA synchronous=NORMAL")) return failed();
+    if (!run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)")) return failed();
     upsert_ = Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
-    if (!upsert_ || !delete_ || !deleteAll_) return false;
-    return LoadCache();
+    if (!upsert_ || !delete_ || !deleteAll_) return failed();
+    if (!LoadCache()) return failed();
+    return true;
 }
 
 bool SqlitePrefsBackend::LoadCache() {
@@ -111,11 +138,7 @@ bool SqlitePrefsBackend::LoadCache() {
             Log::Warning("PlayerPrefs: ignoring key \"" + key + "\" of unknown kind \"" + kind + "\"");
         }
     }
-    if (rc != SQLITE_DONE) {
-        Log::Error("PlayerPrefs: reading " + file_.string() + ": " + ErrorText(db_));
-        return false;
-    }
-    return true;
+    return rc == SQLITE_DONE;
 }
 
 bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, const char* what) {
@@ -127,6 +150,7 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, const char* what) {
                    ErrorText(db_));
         return false;
     }
+    Committed();
     return true;
 }
 
@@ -172,20 +196,28 @@ void SqlitePrefsBackend::DeleteAll() {
     Run(deleteAll_.get(), "delete all");
 }
 
-void SqlitePrefsBackend::Save() {
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-        Log::Warning("PlayerPrefs: checkpoint of " + file_.string() + " failed: " + ErrorText(db_));
-}
-
 void SqlitePrefsBackend::BeginGroup() {
-    if (groupDepth_++ == 0) inTransaction_ = Exec("BEGIN IMMEDIATE");
+    if (groupDepth_++ > 0) return;
+    // Without the transaction every write still commits alone: nothing is lost, only ungrouped.
+    inTransaction_ = Exec("BEGIN IMMEDIATE");
 }
 
 void SqlitePrefsBackend::EndGroup() {
-    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
-    if (inTransaction_) Exec("COMMIT");
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || !inTransaction_) return;
     inTransaction_ = false;
+    if (Exec("COMMIT")) {
+        Committed();
+        return;
+    }
+    // A refused commit (a full disk) leaves the file as it was before the group.
+    Exec("ROLLBACK");
+}
+
+void SqlitePrefsBackend::Save() {
+    if (inTransaction_) return; // the group's end commits; a checkpoint would wait on it
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        Log::Warning("PlayerPrefs: checkpoint of " + file_.string() + " failed: " + ErrorText(db_));
 }
 
 std::vector<std::string> SqlitePrefsBackend::Keys() const {

@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefsBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,8 +17,14 @@ namespace engine {
 
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
-    // Opens (creating if needed) the database; null and a logged error when it cannot.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file);
+    // Why a file could not be opened; `damaged` when SQLite found it is no sound database.
+    struct OpenError {
+        std::string text;
+        bool damaged = false;
+    };
+    // Opens (creating if needed) the database; null and `error` set when it cannot. Nothing is
+    // logged and a file that cannot be read is left exactly as it was.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, OpenError& error);
     ~SqlitePrefsBackend() override;
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
     SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
@@ -36,6 +43,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // Tests: runs after every commit reaches the database (each lone write, each group).
+    static void SetCommitObserver(std::function<void()> observer);
+
 private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -43,7 +53,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
-    bool Initialise();
+    bool Initialise(OpenError& error);
+    void Committed();
     bool Exec(const char* sql);
     Statement Prepare(const char* sql);
     bool LoadCache();

@@ -15,6 +15,7 @@
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
 #include "engine/ui/ISelectHandler.h"
 #include "engine/ui/InputField.h"
 
@@ -77,7 +78,26 @@ void InputModule::Process() {
             ++it;
         }
     }
+    Scroll();
     FeedText();
+}
+
+void InputModule::Scroll() {
+    const Vector2 delta = Input::mouseScrollDelta();
+    if (delta.sqrMagnitude() == 0.f) return;
+    auto* es = GetComponent<EventSystem>();
+    if (!es) return;
+    // The wheel reaches whatever is under the mouse, held or not.
+    PointerEventData pe(es);
+    pe.pointerId = 0;
+    pe.position = Vector2(Input::mousePosition().x, Input::mousePosition().y);
+    pe.scrollDelta = delta;
+    std::vector<RaycastResult> hits;
+    es->RaycastAll(pe, hits);
+    if (hits.empty()) return;
+    pe.pointerCurrentRaycast = hits.front();
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.Get(),
+                                                    [&](IScrollHandler* h) { h->OnScroll(pe); });
 }
 
 void InputModule::ProcessPointer(int pointerId, Vector2 position, TouchPhase phase) {

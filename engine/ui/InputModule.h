@@ -1,7 +1,7 @@
 #pragma once
 // Turns pointers into interface events for the event system on the same object: press, release,
 // click (released over the handler that was pressed), enter and exit as the pointer moves,
-// drags past the threshold and drops. Runs once a frame right after Input updates, over every
+// drags past the threshold and drops, and mouse-wheel turns to the object under the mouse. Runs once a frame right after Input updates, over every
 // touch Input reports (the mouse is finger 0; real and injected input alike), and feeds typed
 // text to the focused input field. Tests may call Process() or ProcessPointer() directly.
 #include "engine/core/Vector2.h"
@@ -39,6 +39,7 @@ private:
     void Release(PointerEventData& pe, GameObject* over, bool canceled);
     void Drag(PointerEventData& pe);
     void HandleEnterExit(PointerEventData& pe, GameObject* newEnter);
+    void Scroll();
     void FeedText();
 
     std::map<int, PointerEventData> pointers_;

@@ -135,6 +135,25 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!isActiveAndEnabled() || !content || dragging_) return;
+    Vector2 delta = eventData.scrollDelta;
+    // Turning the wheel away from the player shows what lies above, so the content moves down.
+    delta.y = -delta.y;
+    // A list that scrolls one way takes either wheel axis.
+    if (vertical && !horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0.f;
+    } else if (horizontal && !vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0.f;
+    }
+    StopMovement();
+    Vector2 position = content->anchoredPosition + delta * (kUnitsPerNotch * scrollSensitivity);
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(position - content->anchoredPosition);
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity = {};

@@ -1,6 +1,7 @@
 #pragma once
 // Scrolls its content inside a viewport by dragging, with inertia (velocity decaying by
 // decelerationRate each second) and, past the edges, an elastic pull back (or a hard clamp).
+// The mouse wheel moves the content too, a notch at a time, never past its edges.
 // normalizedPosition is (0,0) at the bottom left of the content and (1,1) at the top right.
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
+#include "engine/ui/IScrollHandler.h"
 
 namespace engine {
 
@@ -20,7 +22,8 @@ class ScrollRect : public MonoBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -33,6 +36,8 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    // Canvas units one wheel notch moves the content, times scrollSensitivity.
+    static constexpr float kUnitsPerNotch = 40.f;
     float scrollSensitivity = 1.f;
     // Canvas units a second.
     Vector2 velocity{};
@@ -51,6 +56,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
 protected:
     void LateUpdate() override;

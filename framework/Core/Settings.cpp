@@ -58,6 +58,12 @@ void EnsureLoaded() {
     std::error_code ec;
     auto path = SettingsFilePath();
     if (!std::filesystem::is_regular_file(path, ec)) return;
+    // A handful of addresses and switches; a huge file is no settings file and is not read.
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > Settings::kMaxFileBytes) {
+        engine::Log::Warning("Settings: the settings file is " + std::to_string(size) + " bytes; at most " +
+                             std::to_string(Settings::kMaxFileBytes) + " are read; ignored");
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -4,6 +4,7 @@
 // path in MIRELOT_SETTINGS, else settings.json in the data folder) overrides them member by
 // member, and Set overrides both for the rest of the process (tests, the command line).
 // Values are secrets as far as logging goes: nothing here ever logs or shows one.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kDefaultsResource = "Settings/Defaults";
     static constexpr const char* kFileName = "settings.json";
     static constexpr const char* kPathVariable = "MIRELOT_SETTINGS";
+    static constexpr std::size_t kMaxFileBytes = 1024u * 1024u;
 
     // Keys.
     static constexpr const char* kAttributionKey = "attributionApiKey";
@@ -23,6 +25,8 @@ public:
     static constexpr const char* kCrossLinesOverlayCode = "crossLinesOverlayCode";
     static constexpr const char* kRewardsUrl = "rewardsUrl";
     static constexpr const char* kQaServiceUrl = "qaServiceUrl";
+    static constexpr const char* kQaModeCode = "qaModeCode";
+    static constexpr const char* kQaMailDomain = "qaMailDomain";
     static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";

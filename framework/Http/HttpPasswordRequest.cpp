@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Settings.h"
 #include "framework/Http/QaCheatResponse.h"
 #include "framework/Http/RewardResponseParser.h"
@@ -21,6 +22,9 @@
 
 namespace fw {
 namespace {
+
+// What a log shows of a reply: its start, so one reply never floods the log.
+std::string Excerpt(const std::string& text) { return text.size() <= 200 ? text : text.substr(0, 200) + "..."; }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -184,12 +188,7 @@ bool HttpPasswordRequest::IsValidEmail(std::string_view text) {
     return false;
 }
 
-int HttpPasswordRequest::GetCheatUses(const std::string& code) {
-    auto parsed = engine::ParseJson(engine::PlayerPrefs::GetString(kCheatUsesKey, ""));
-    int uses = 0;
-    if (parsed.ok()) engine::ReadMember(parsed.value, code, uses);
-    return uses;
-}
+int HttpPasswordRequest::GetCheatUses(const std::string& code) { return CheatsManager::GetCheatUses(code); }
 
 std::string HttpPasswordRequest::RewardsURL() { return Settings::GetString(Settings::kRewardsUrl); }
 
@@ -284,28 +283,42 @@ void HttpPasswordRequest::CallQuenCheat(const std::string& code, const std::stri
             engine::Log::Error("Error: " + request.error.value_or(std::string()));
             return;
         }
-        auto parsed = engine::ParseJson(request.text);
-        if (parsed.status == engine::JsonParseStatus::Empty) {
-            engine::Log::Warning("QuenCheats server response invalid " + request.text);
+        QaCheatResponse reply;
+        std::string error;
+        const auto status = ParseQaCheatResponse(request.text, reply, error);
+        if (status == engine::JsonParseStatus::Empty) {
+            engine::Log::Warning("QuenCheats server response invalid " + Excerpt(request.text));
             OnFailCheat.Invoke(nullptr);
             return;
         }
-        if (!parsed.ok() || !parsed.value.is_object()) {
-            engine::Log::Error("QuenCheats server response rejected: " +
-                               (parsed.ok() ? std::string("not an object") : parsed.error) + " " + request.text);
+        if (status != engine::JsonParseStatus::Ok) {
+            engine::Log::Error("QuenCheats server response rejected: " + error + " " + Excerpt(request.text));
             return;
         }
-        QaCheatResponse reply;
-        engine::TryReadJson(parsed.value, reply);
         if (reply.success == 1) {
             engine::Log::Info("Success");
             OnSuccessCheat.Invoke(nullptr);
-            if (cheatRunner) cheatRunner(reply.bundle.json, code);
+            if (cheatRunner)
+                cheatRunner(reply.bundle.json, code);
+            else
+                CheatsManager::RedeemJSONCheats(reply.bundle.json, code);
         } else {
             OnFailCheat.Invoke(nullptr);
-            engine::Log::Error("Error : " + request.text);
+            engine::Log::Error("Error : " + Excerpt(request.text));
         }
     });
+}
+
+engine::JsonParseStatus ParseQaCheatResponse(std::string_view text, QaCheatResponse& out, std::string& error) {
+    // A QA reply is a small object (success and a cheat bundle); more is refused unread.
+    auto parsed = engine::ParseJson(text, engine::JsonLimits{kMaxQaReplyBytes, "QA reply"});
+    if (parsed.status == engine::JsonParseStatus::Empty) return parsed.status;
+    if (!parsed.ok() || !parsed.value.is_object()) {
+        error = parsed.ok() ? std::string("not an object") : parsed.error;
+        return engine::JsonParseStatus::Malformed;
+    }
+    engine::TryReadJson(parsed.value, out);
+    return engine::JsonParseStatus::Ok;
 }
 
 } // namespace fw

@@ -34,7 +34,7 @@ public:
     static inline engine::Event<const RewardResponse*> OnFailCheat;
     // The rewards request failed in transport or with a status of 400 and above.
     static inline engine::Event<> OnServiceUnavailable;
-    // Runs a cheat JSON the QA service returned (the cheats manager installs it).
+    // Runs a cheat JSON the QA service returned in place of the cheats manager (tests).
     static inline std::function<void(const std::string& json, const std::string& cheat)> cheatRunner;
 
     engine::Handle<engine::Button> _acceptButton;
@@ -55,7 +55,7 @@ public:
     static std::pair<std::string, std::string> SplitCode(const std::string& text);
     // The first row of the parameters read as comma-separated values, each trimmed, joined by ",".
     static std::string CleanParameters(const std::string& parameter);
-    // How often this device redeemed the code (from "CEMS").
+    // How often this device redeemed the code (the cheats manager's count).
     static int GetCheatUses(const std::string& code);
     // ASCII letters and Ñ lower-cased, as codes are sent.
     static std::string ToLowerCode(std::string text);

@@ -95,6 +95,10 @@ void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& r
             else
                 GiveCoins(bundle);
         } else if (type == "AGEGATE") {
+            if (bundle.quantity < 0) {
+                engine::Log::Warning("Reward refused: quantity " + std::to_string(bundle.quantity) + " of " + type);
+                continue;
+            }
             engine::PlayerPrefs::SetInt("PlayerAge", std::clamp(bundle.quantity, 1, 65));
         }
     }

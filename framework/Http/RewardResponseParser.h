@@ -1,8 +1,10 @@
 #pragma once
 // Reads the rewards service's reply. A body that is empty (or null) gives no reply; a body that is
-// not a JSON object is rejected, with the reason.
+// not a JSON object, or longer than kMaxReplyBytes, is rejected, with the reason. A bundle whose
+// quantity is not a whole number in the int range reads as kRefusedQuantity (never wrapped).
 #include "framework/Http/RewardResponse.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@ namespace fw {
 
 class RewardResponseParser {
 public:
+    static constexpr std::size_t kMaxReplyBytes = 1024u * 1024u;
+    static constexpr int kRefusedQuantity = -1;
     struct Result {
         std::optional<RewardResponse> response;
         bool rejected = false;

@@ -1,6 +1,7 @@
 #include "framework/SaveManager/OldSave.h"
 
 #include "engine/json/Json.h"
+#include "framework/SaveManager/SaveManager.h"
 
 namespace fw {
 
@@ -21,7 +22,7 @@ std::string TextOf(const engine::Json* j) {
 } // namespace
 
 std::optional<OldSave> OldSave::FromJsonText(std::string_view text) {
-    auto parsed = engine::ParseJson(text);
+    auto parsed = engine::ParseJson(text, engine::JsonLimits{SaveManager::kMaxDocumentBytes, "Old save"});
     if (!parsed.ok() || !parsed.value.is_object()) return std::nullopt;
     OldSave save;
     const engine::Json* db = engine::FindMemberIgnoreCase(parsed.value, "DataBase");

@@ -56,7 +56,7 @@ bool Qualifies(const VariableBase& v, const std::optional<std::type_index>& type
 // The entries of a save document, or none when the text is not a JSON list. Entries whose
 // identifier is missing, not a GUID or already seen are skipped and logged (the first wins).
 std::optional<std::vector<UserVariableBase>> ReadDocument(std::string_view text) {
-    auto parsed = engine::ParseJson(text);
+    auto parsed = engine::ParseJson(text, engine::JsonLimits{SaveManager::kMaxDocumentBytes, "Save document"});
     if (parsed.status == engine::JsonParseStatus::Empty) return std::vector<UserVariableBase>{};
     if (!parsed.ok() || !parsed.value.is_array()) return std::nullopt;
     std::vector<UserVariableBase> out;
@@ -337,7 +337,7 @@ std::string SaveManager::MakeBackup() {
 bool SaveManager::RestoreBackup(std::string_view text) {
     Initialize();
     engine::Log::Error("Restore");
-    auto parsed = engine::ParseJson(text);
+    auto parsed = engine::ParseJson(text, engine::JsonLimits{kMaxDocumentBytes, "Backup"});
     if (!parsed.ok() || !IsEntryList(parsed.value)) {
         engine::Log::Error("The backup is not a list of save entries; nothing restored");
         return false;

@@ -34,6 +34,9 @@ public:
     // Preference keys.
     static inline const std::string kSaveKey = "CollectionN";
     static inline const std::string kBadSaveKey = "CollectionN.bad";
+    // A save document (or a backup, or an old save) longer than this is no document the game
+    // wrote: it is refused like an unreadable one.
+    static constexpr std::size_t kMaxDocumentBytes = 16u * 1024u * 1024u;
     static inline const std::string kOldSaveKey = "Collection";
     static inline const std::string kOldCopyKey = "OldCollection";
     static inline const std::string kDefinitionsResource = "SaveManager/CollectionsNew";

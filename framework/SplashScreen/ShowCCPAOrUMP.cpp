@@ -31,13 +31,15 @@ void ShowCCPAOrUMP::Start() {
 
 void ShowCCPAOrUMP::OpenPrivacyOptionsSettings() { Platform::consent()->ShowPrivacyOptionsForm([](const std::string&) {}); }
 
-void ShowCCPAOrUMP::OpenDoNotSellMyDataSettings() {
-    const std::string message =
-        "The CCPA provides that California residents may opt out of the sale of their personal information by "
+std::string ShowCCPAOrUMP::DoNotSellMessage() {
+    return "The CCPA provides that California residents may opt out of the sale of their personal information by "
         "tapping the \xE2\x80\x9COpt Out\xE2\x80\x9D button below. Opting out will deactivate in-game advertisements. "
         "Please review our Privacy Policy " +
-        Settings::GetString(Settings::kPrivacyPolicyUrl) + " for more information.";
-    Platform::dialogs()->ShowDialog("Are you a resident of California?", message, {"Opt Out", "Return to Settings"},
+           Settings::GetString(Settings::kPrivacyPolicyUrl) + " for more information.";
+}
+
+void ShowCCPAOrUMP::OpenDoNotSellMyDataSettings() {
+    Platform::dialogs()->ShowDialog(kDoNotSellTitle, DoNotSellMessage(), {"Opt Out", "Return to Settings"},
                                     [](int button) { SetCCPATracking(button != 0); });
 }
 

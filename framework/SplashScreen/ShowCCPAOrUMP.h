@@ -17,6 +17,9 @@ public:
 
     void OpenPrivacyOptionsSettings();
     void OpenDoNotSellMyDataSettings();
+    // The do-not-sell dialog's title and message (the QA tools open it too).
+    static constexpr const char* kDoNotSellTitle = "Are you a resident of California?";
+    static std::string DoNotSellMessage();
     static void SetCCPATracking(bool value);
 
     // "IsQAPlaying" is 1, or the store currency is "USD" or unknown ("nan").

@@ -115,7 +115,7 @@ engine::Routine SplashScreenController::Sequence() {
     co_await StartCoroutine(ActivateMainScene());
     co_await StartCoroutine(FadeOut());
 
-    PlayerPrefs::SetInt(kSessionsKey, PlayerPrefs::GetInt(kSessionsKey, 1) + 1);
+    PlayerPrefs::SetInt(kSessionsKey, engine::Mathf::SaturatingAdd(PlayerPrefs::GetInt(kSessionsKey, 1), 1));
     engine::Destroy(gameObject());
 }
 

@@ -1,5 +1,7 @@
 #include "game/Release/SerpentPath.h"
 
+#include "engine/core/Mathf.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
@@ -94,7 +96,7 @@ engine::Routine SerpentPath::RewardRoll(int lastPath) {
     }
 
     EggTypeDraw::StartNewEgg();
-    PlayerPrefs::SetInt(TotalPathKey, GetTotalPath() + 1);
+    PlayerPrefs::SetInt(TotalPathKey, engine::Mathf::SaturatingAdd(GetTotalPath(), 1));
 
     StartCoroutine(AllowCloseLater());
     co_await engine::WaitForSeconds(0.5f);

@@ -47,6 +47,8 @@ void TutorialManager::WipeStoreForFirstRun() {
     // a purchase the store delivers again after the wipe would pay twice.
     const std::string orders = PlayerPrefs::GetString(QuenStore::QuenStoreManager::creditedOrdersKey);
 
+    // One commit: a kill between the wipe and the restore must not lose the privacy choices.
+    engine::PrefsWriteGroup group;
     PlayerPrefs::DeleteAll();
 
     PlayerPrefs::SetInt(playerAgeKey, age);

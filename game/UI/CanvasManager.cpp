@@ -50,6 +50,10 @@ void Transition(engine::AudioMixerSnapshot* snapshot) {
 
 void CanvasManager::Awake() {
     if (!instance) instance = this;
+    engine::Handle<CanvasManager> self(this);
+    languageSub_ = LanguageWizard::LanguageChanged.Subscribe([self] {
+        if (auto* c = self.Get()) c->ChangeHeadetText(c->headerRow_);
+    });
 }
 
 void CanvasManager::OnDestroy() {
@@ -134,6 +138,7 @@ void CanvasManager::CloseAllBookPages() {
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {
+    headerRow_ = row;
     if (header) UpdateText(*header, LanguageWizard::GetGameText(row), 0);
 }
 

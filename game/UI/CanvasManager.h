@@ -3,6 +3,7 @@
 // pages, the reveals and the minigame screens, and opens and closes them. The scene builder
 // sets the references; every page operation first closes all pages, so the book is either shut
 // or open on one page.
+#include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Button.h"
@@ -138,6 +139,9 @@ protected:
 
 private:
     void OpenMarket(const Object& page, Game::rowIds row);
+    // The header's row, written again in a newly chosen language.
+    Game::rowIds headerRow_ = Game::rowIds::Index_8;
+    engine::Subscription languageSub_;
 };
 
 } // namespace game

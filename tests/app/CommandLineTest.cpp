@@ -36,6 +36,8 @@ TEST(CommandLineTest, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--frames", "-5"}, "frames"},
         {{"--no-such-flag"}, "no-such-flag"},
         {{"--seed"}, "seed"},
+        // An unset variable in a script: never the player's own data folder.
+        {{"--headless", "--data-dir", ""}, "data-dir"},
     };
     for (auto& c : cases) {
         auto r = ParseCommandLine(c.args);

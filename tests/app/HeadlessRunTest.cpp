@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 
@@ -56,6 +59,29 @@ TEST(HeadlessRun, RunEndedByItsFrameCountSendsTheQuitNotices) {
 TEST(HeadlessRun, BadArgumentsFailWithStatus2) {
     EXPECT_EQ(RunMirelot("--frames banana"), 2);
     EXPECT_EQ(RunMirelot("--no-such-option"), 2);
+    // An unset variable in a script must never mean the player's own data folder.
+    EXPECT_EQ(RunMirelot("--headless --frames 1 --data-dir \"\""), 2);
+}
+
+// A damaged store: one message naming the file and what to do, the file left as it was.
+TEST(HeadlessRun, ADamagedStoreIsNamedAndLeftAsItIs) {
+    engine::test::ScratchDir dir;
+    const auto store = dir.path() / "prefs.sqlite3";
+    const std::string garbage(4096, 'z');
+    std::ofstream(store, std::ios::binary) << garbage;
+    const auto errors = dir.path() / "stderr.txt";
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + MIRELOT_BINARY +
+                      " --headless --frames 5 --data-dir " + dir.path().string() + " >/dev/null 2>" + errors.string();
+    int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    std::ifstream in(errors);
+    std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find(store.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("Move it aside to start afresh"), std::string::npos) << said;
+    EXPECT_EQ(said.find("nothing will be kept"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    std::ifstream kept(store, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), garbage);
 }
 
 } // namespace

@@ -96,6 +96,12 @@ bool SdlInputBridge::Handle(const SDL_Event& e, const Geometry& g) {
         if (mouseDown_) Input::InjectPointerMove(0, mouse(e.motion.x, e.motion.y));
         else Input::InjectMouseHover(mouse(e.motion.x, e.motion.y));
         return true;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        Input::InjectScroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+        return true;
+    }
     case SDL_FINGERDOWN:
         Input::InjectPointerDown(FingerId(e.tfinger.fingerId, true), finger(e.tfinger.x, e.tfinger.y));
         return true;

@@ -117,6 +117,8 @@ protected:
             for (auto* sticker : engine::FindObjectsOfType<game::StickerParticle>()) {
                 if (sticker->type != game::eSticker::Map || !sticker->interactable || sticker->OnPath) continue;
                 TapAt(OnScreen(sticker->transform()->position()));
+                // A sticker that landed under the interface (the chest slots) takes no touch.
+                if (sticker->interactable) sticker->Tap();
                 ++collected;
             }
             Step();

@@ -89,7 +89,8 @@ TEST_F(MainSceneBackKeyTest, FrameworkPopupOverTheScreenClosesFirst) {
 
 // The testers' rate-prompt shortcut (space, with debug keys) never hides the interface while the
 // scene has no rate prompt to show in its place.
-TEST_F(MainSceneBackKeyTest, RatePromptShortcutLeavesTheInterfaceWithoutAPrompt) {
+// The scene now has its rating prompt: the shortcut's third press shows it over the interface.
+TEST_F(MainSceneBackKeyTest, RatePromptShortcutShowsThePrompt) {
     engine::Application::SetDebugKeys(true);
     ThroughTheSplash();
     for (int i = 0; i < 6; ++i) {
@@ -98,8 +99,8 @@ TEST_F(MainSceneBackKeyTest, RatePromptShortcutLeavesTheInterfaceWithoutAPrompt)
         engine::Input::InjectKeyUp(engine::KeyCode::Space);
         Step();
     }
-    EXPECT_TRUE(ActiveObject("HUD/MainUI"));
-    EXPECT_TRUE(ActiveObject("HUD/MainUI/LowerButtons/LoveButton"));
+    EXPECT_TRUE(ActiveObject("RateCanvas/RateUs"));
+    EXPECT_FALSE(ActiveObject("HUD/MainUI"));
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
+#include "game/Habitat/HabitatItemController.h"
+#include "game/Release/BFDNewSticker.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -149,11 +152,20 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ASSERT_TRUE(StepUntil([&] { return path->canClose; }, 60 * 5));
     EXPECT_EQ(game::SerpentPath::GetTotalPath(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SerpentPath::FirstPathKey + "0", -1), released);
-    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward);
+    // The first release's roll of 0 gives the first decoration, which the card shows and the
+    // tank now holds.
+    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore);
+    EXPECT_TRUE(Stored(game::HabitatItemController::Key(0, 0)));
     EXPECT_TRUE(ActiveObject("ReleaseCanvas/SerpentPath/NewItem"));
-    // The reward card says how much it pays.
-    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text,
-              "+" + std::to_string(game::SerpentPath::CoinReward));
+    ASSERT_TRUE(ActiveObject("Decorations/Decoration0"));
+    auto* decoration = GameObject::Find("Decorations/Decoration0")->GetComponent<engine::SpriteRenderer>();
+    auto* card = GameObject::Find("ReleaseCanvas/SerpentPath/NewItem")->GetComponent<game::BFDNewSticker>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->itemDisplay);
+    EXPECT_EQ(card->itemDisplay->sprite, decoration->sprite);
+    EXPECT_FALSE(ActiveObject("Decorations/Decoration1"));
+    // A decoration's card names no amount.
+    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text, "");
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
     const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
     EXPECT_NE(eggType, 0);
@@ -197,7 +209,7 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("FIRST_TUTORIAL_", ""), "DONE");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::FirstTutorial::tutorialFinishedKey, 0), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::GashaponManager::getNewEggKey, -1), 0);
-    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::SerpentPath::CoinReward + game::FirstTutorial::finishCoins);
+    EXPECT_EQ(game::Inventory::GoldCount(), coinsBefore + game::FirstTutorial::finishCoins);
     EXPECT_EQ(game::AxolotlEvolution::GetAxolotlIdentifier(), eggType);
     EXPECT_TRUE(ActiveObject("HUD/MainUI"));
 

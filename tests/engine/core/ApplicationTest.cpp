@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
@@ -90,6 +91,18 @@ TEST(ApplicationTest, OpenUrlIsRecordedAndHandedToTheOpener) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/b?x=1&y=2"});
     ResetProcess();
     EXPECT_TRUE(Application::OpenedURLs().empty());
+}
+
+TEST(ApplicationTest, OpenUrlLogsOnlyTheScheme) {
+    LogCapture log;
+    Application::OpenURL("mailto:player@example.org?subject=my%20account");
+    Application::OpenURL("javascript:alert(document.cookie)");
+    EXPECT_TRUE(log.Contains("Application.OpenURL: mailto:"));
+    EXPECT_TRUE(log.Contains("Application.OpenURL: javascript:"));
+    for (const auto& [level, line] : log.Lines()) {
+        EXPECT_EQ(line.find("player@"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cookie"), std::string::npos) << line;
+    }
 }
 
 TEST(ApplicationTest, QuitRunsTheLoopsHandlerOnce) {

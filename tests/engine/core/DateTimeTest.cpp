@@ -208,4 +208,9 @@ TEST(DateTime, ParseExactIsStrict) {
     EXPECT_FALSE(DateTime::TryParseExact("05/13/2026 05:04 PM", "dd/MM/yyyy hh:mm tt", d));
     EXPECT_FALSE(DateTime::TryParseExact("05/03/2026 13:04 PM", "dd/MM/yyyy hh:mm tt", d));
     EXPECT_TRUE(DateTime::TryParseExact("Day 05", "'Day' dd", d));
+    // Long runs of a letter ask for more digits than an int holds: refused, never wrapped.
+    EXPECT_FALSE(DateTime::TryParseExact("9999999999", "yyyyyyyyyy", d));
+    EXPECT_FALSE(DateTime::TryParseExact(std::string(40, '9'), std::string(40, 'y'), d));
+    EXPECT_TRUE(DateTime::TryParseExact("0000002026", "yyyyyyyyyy", d));
+    EXPECT_EQ(d.Year(), 2026);
 }

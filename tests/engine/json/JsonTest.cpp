@@ -1,8 +1,10 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonValueTypes.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace records {
@@ -51,6 +53,15 @@ TEST(JsonRecord, ReadingKeepsDefaultsForMissingWrongTypedAndUnknownMembers) {
         {R"({"marks":[1,2,3],"toy":{"size":2}})", "Axo", 1, 2, 3},
         {R"({"marks":[1,"two"]})", "Axo", 1, 9, 1},           // a bad element keeps the whole list
         {R"({"Name":"Case"})", "Axo", 1, 9, 1},               // the record form matches case exactly
+        // An integer member takes only a whole number in its range, never a wrapped one.
+        {R"({"age":4294967300})", "Axo", 1, 9, 1},
+        {R"({"age":-4294967196})", "Axo", 1, 9, 1},
+        {R"({"age":1e10})", "Axo", 1, 9, 1},
+        {R"({"age":2.5})", "Axo", 1, 9, 1},
+        {R"({"age":18446744073709551615})", "Axo", 1, 9, 1},
+        {R"({"age":3.0})", "Axo", 3, 9, 1},
+        {R"({"age":-2147483648})", "Axo", -2147483647 - 1, 9, 1},
+        {R"({"age":2147483648.0})", "Axo", 1, 9, 1},
     };
     for (const Case& c : cases) {
         auto parsed = ParseJson(c.text);
@@ -123,6 +134,55 @@ TEST(ParseJson, TellsEmptyFromMalformed) {
     }
     std::string deep(100000, '[');
     EXPECT_EQ(ParseJson(deep).status, JsonParseStatus::Malformed);
+}
+
+TEST(ParseJson, RefusesNestingPastTheBoundAndWritesEveryDepthItAccepts) {
+    auto nested = [](std::size_t depth, bool objects) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
+        text += "1";
+        for (std::size_t i = 0; i < depth; ++i) text += objects ? "}" : "]";
+        return text;
+    };
+    for (bool objects : {false, true}) {
+        const std::string deepest = nested(engine::kJsonMaxDepth, objects);
+        auto accepted = ParseJson(deepest);
+        ASSERT_TRUE(accepted.ok()) << accepted.error;
+        // Writers, copies and comparisons recurse per level: all of them at the deepest depth.
+        EXPECT_EQ(engine::ToJsonText(accepted.value), deepest);
+        Json copy = accepted.value;
+        EXPECT_EQ(copy, accepted.value);
+        EXPECT_FALSE(engine::ToJsonText(accepted.value, true).empty());
+
+        auto refused = ParseJson(nested(engine::kJsonMaxDepth + 1, objects));
+        EXPECT_EQ(refused.status, JsonParseStatus::Malformed);
+        EXPECT_NE(refused.error.find("nested deeper"), std::string::npos) << refused.error;
+        EXPECT_EQ(ParseJson(nested(200000, objects)).status, JsonParseStatus::Malformed);
+    }
+}
+
+TEST(ParseJson, RepeatedMemberNamesKeepTheFirstPlaceAndTheLastValue) {
+    for (int members : {3, 40}) { // a small object and one past the hashed threshold
+        std::string text = "{\"dup\":0";
+        for (int i = 0; i < members; ++i) text += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+        text += ",\"dup\":7,\"m0\":\"last\"}";
+        auto r = ParseJson(text);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.value.size(), static_cast<std::size_t>(members) + 1);
+        EXPECT_EQ(r.value.begin().key(), "dup");
+        EXPECT_EQ(r.value["dup"], 7);
+        EXPECT_EQ(r.value["m0"], "last");
+        EXPECT_EQ(std::next(r.value.begin()).key(), "m0");
+        EXPECT_EQ(r.value, Json::parse(text)) << "same value as the library's own parser";
+    }
+}
+
+TEST(ParseJson, ASourceLongerThanItsBoundIsRefusedWithALogLine) {
+    engine::LogCapture log;
+    auto r = ParseJson(R"({"a":"0123456789"})", engine::JsonLimits{10, "Test reply"});
+    EXPECT_EQ(r.status, JsonParseStatus::Malformed);
+    EXPECT_TRUE(log.Contains("Test reply: refused 18 bytes; at most 10 are read"));
+    EXPECT_TRUE(ParseJson("[1]", engine::JsonLimits{10, "Test reply"}).ok());
 }
 
 TEST(ToJsonText, NeverThrowsOnBadText) {

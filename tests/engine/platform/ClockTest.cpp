@@ -74,6 +74,27 @@ TEST_F(TrustedClockTest, NextRunNeverStartsBelowTheStoredTime) {
     EXPECT_EQ(third.UtcNow(), DateTime(sources.wallUtcTicks));
 }
 
+// One run under a system clock set to the year 9999 must not pin the game there for good.
+TEST_F(TrustedClockTest, AStoredTimeFarAheadOfTheSystemIsDroppedAndAnchoredAnew) {
+    const std::int64_t honest = sources.wallUtcTicks;
+    sources.wallUtcTicks = DateTime(9999, 1, 1, 0, 0, 0, DateTimeKind::Utc).Ticks();
+    { DesktopTrustedClock pinned(file, Elapsed()); }
+    sources.wallUtcTicks = honest;
+    LogCapture logs;
+    DesktopTrustedClock clock(file, Elapsed());
+    EXPECT_EQ(clock.UtcNow(), DateTime(honest));
+    EXPECT_FALSE(clock.persistedFloor().has_value());
+    EXPECT_TRUE(logs.Contains("too far ahead of the system time"));
+    DesktopTrustedClock next(file, Elapsed());
+    ASSERT_TRUE(next.persistedFloor().has_value());
+    EXPECT_EQ(*next.persistedFloor(), DateTime(honest)) << "the new anchor is stored";
+
+    // Within the bound the stored time still wins.
+    sources.wallUtcTicks = honest - (DesktopTrustedClock::kMaxAheadOfSystem - TimeSpan::FromHours(1)).Ticks();
+    DesktopTrustedClock behind(file, Elapsed());
+    EXPECT_EQ(behind.UtcNow(), DateTime(honest));
+}
+
 TEST_F(TrustedClockTest, StoresTheFloorWhileRunningNotOnlyAtExit) {
     DesktopTrustedClock clock(file, Elapsed());
     sources.elapsed = DesktopTrustedClock::kPersistEvery + TimeSpan::FromSeconds(1);

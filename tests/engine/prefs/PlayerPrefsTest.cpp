@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <fstream>
 #include <cmath>
 #include <limits>
 #include <sys/wait.h>
@@ -39,7 +40,8 @@ protected:
     test::ScratchDir dir_;
 };
 
-// Each case stores one kind and reads through every getter: only the matching one sees it.
+// Each case stores one kind and reads through every getter: a number reads as that number
+// through either number getter (a numeric text too); anything else reads as the default.
 struct MismatchCase {
     const char* name;
     void (*store)();
@@ -49,26 +51,52 @@ struct MismatchCase {
 };
 
 const MismatchCase kMismatchCases[] = {
-    {"int", [] { PlayerPrefs::SetInt("k", 5); }, 5, -1.5f, "dflt"},
-    {"float", [] { PlayerPrefs::SetFloat("k", 2.25f); }, 7, 2.25f, "dflt"},
-    {"string", [] { PlayerPrefs::SetString("k", "5"); }, 7, -1.5f, "5"},
+    {"int", [] { PlayerPrefs::SetInt("k", 5); }, 5, 5.0f, "dflt"},
+    {"float", [] { PlayerPrefs::SetFloat("k", 2.25f); }, 2, 2.25f, "dflt"},
+    {"negative float", [] { PlayerPrefs::SetFloat("k", -3.75f); }, -3, -3.75f, "dflt"},
+    {"float past int", [] { PlayerPrefs::SetFloat("k", 1e20f); }, 7, 1e20f, "dflt"},
+    {"nan float", [] { PlayerPrefs::SetFloat("k", std::numeric_limits<float>::quiet_NaN()); }, 7, std::nanf(""), "dflt"},
+    {"numeric string", [] { PlayerPrefs::SetString("k", "5"); }, 5, 5.0f, "5"},
+    {"decimal string", [] { PlayerPrefs::SetString("k", " 12.5 "); }, 12, 12.5f, " 12.5 "},
+    {"word string", [] { PlayerPrefs::SetString("k", "five"); }, 7, -1.5f, "five"},
+    {"string past int", [] { PlayerPrefs::SetString("k", "99999999999"); }, 7, 99999999999.0f, "99999999999"},
     {"empty string", [] { PlayerPrefs::SetString("k", ""); }, 7, -1.5f, ""},
-    {"zero int", [] { PlayerPrefs::SetInt("k", 0); }, 0, -1.5f, "dflt"},
+    {"zero int", [] { PlayerPrefs::SetInt("k", 0); }, 0, 0.0f, "dflt"},
     {"missing", [] {}, 7, -1.5f, "dflt"},
 };
 
-TEST_P(PlayerPrefsTest, OtherKindsReadAsTheCallersDefault) {
+TEST_P(PlayerPrefsTest, OtherKindsReadAsTheirNumberOrTheCallersDefault) {
+    Log::SetQuiet(true);
     for (const auto& c : kMismatchCases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
         c.store();
         for (int pass = 0; pass < 2; ++pass) {
             EXPECT_EQ(PlayerPrefs::GetInt("k", 7), c.expectedInt);
-            EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.5f), c.expectedFloat);
+            if (std::isnan(c.expectedFloat))
+                EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("k", -1.5f)));
+            else
+                EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.5f), c.expectedFloat);
             EXPECT_EQ(PlayerPrefs::GetString("k", "dflt"), c.expectedString);
             Reopen();
         }
     }
+    Log::SetQuiet(false);
+}
+
+TEST_P(PlayerPrefsTest, AKindMismatchIsLoggedOncePerKey) {
+    LogCapture log;
+    Log::SetQuiet(true);
+    PlayerPrefs::SetFloat("coins", 250.0f);
+    PlayerPrefs::SetString("age", "3");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 250);
+        EXPECT_EQ(PlayerPrefs::GetInt("age"), 3);
+    }
+    Log::SetQuiet(false);
+    EXPECT_EQ(log.Count("\"coins\" holds a float, read as an int"), 1);
+    EXPECT_EQ(log.Count("\"age\" holds a text, read as an int"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_P(PlayerPrefsTest, DefaultsWithoutExplicitDefault) {
@@ -199,6 +227,94 @@ TEST_F(SqlitePrefsTest, FileUsesTheDocumentedTable) {
     EXPECT_EQ(rows, (std::vector<std::string>{"f float real ", "i int integer ", "s string text "}));
 }
 
+// Runs `body` in a child that is killed the moment it has written everything it meant to (it
+// writes one byte to the pipe); returns once the child is gone.
+template <class Body>
+void RunAndKill(Body body) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        body();
+        char marker = 'w';
+        if (write(fds[1], &marker, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(fds[1]);
+    char marker = 0;
+    ssize_t got = read(fds[0], &marker, 1);
+    close(fds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, 1) << "the child failed before it was done";
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(SqlitePrefsTest, AWriteGroupKilledBeforeItsEndKeepsNothingOfIt) {
+    ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
+    PlayerPrefs::SetInt("PlayerAge", 15);
+    PlayerPrefs::SetString("kept", "yes");
+    PlayerPrefs::Close();
+    RunAndKill([&] {
+        if (!PlayerPrefs::OpenSqlite(file())) _exit(2);
+        static PrefsWriteGroup* open = new PrefsWriteGroup; // never ended: killed inside it
+        (void)open;
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("PlayerAge", 99);
+        PlayerPrefs::SetInt("new", 1);
+    });
+    ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
+    EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"PlayerAge", "kept"}));
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerAge"), 15);
+}
+
+TEST_F(SqlitePrefsTest, AWriteGroupCommitsOnceAtItsOutermostEnd) {
+    ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
+    int commits = 0;
+    PlayerPrefs::SetCommitObserver([&] { ++commits; });
+    {
+        PrefsWriteGroup outer;
+        PlayerPrefs::SetInt("a", 1);
+        {
+            PrefsWriteGroup inner;
+            PlayerPrefs::SetInt("b", 2);
+            PlayerPrefs::DeleteKey("a");
+        }
+        PlayerPrefs::SetString("c", "3");
+        PlayerPrefs::Save(); // inside a group: nothing to wait on
+        EXPECT_EQ(commits, 0);
+    }
+    EXPECT_EQ(commits, 1);
+    PlayerPrefs::SetInt("d", 4);
+    EXPECT_EQ(commits, 2);
+    PlayerPrefs::SetCommitObserver(nullptr);
+    RunAndKill([&] {});
+    ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
+    EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"b", "c", "d"}));
+}
+
+TEST_F(SqlitePrefsTest, ADamagedFileIsNamedLeftAsItIsAndNotUsed) {
+    const std::string garbage(8192, 'x');
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << garbage;
+    }
+    LogCapture logs;
+    std::string why;
+    EXPECT_FALSE(PlayerPrefs::OpenSqlite(file(), &why));
+    EXPECT_NE(why.find(file().string()), std::string::npos) << why;
+    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+    EXPECT_NE(why.find("Move it aside to start afresh"), std::string::npos) << why;
+    EXPECT_TRUE(logs.Lines().empty()) << "the caller tells it, once";
+    std::ifstream in(file(), std::ios::binary);
+    std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, garbage);
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-wal"));
+}
+
 TEST_F(SqlitePrefsTest, UnopenableFileFallsBackToMemory) {
     LogCapture logs;
     Log::SetQuiet(true);
@@ -223,32 +339,15 @@ TEST_F(SqlitePrefsTest, SaveKeepsValuesAndFoldsTheJournal) {
 
 TEST_F(SqlitePrefsTest, KilledProcessLosesNothingItWrote) {
     constexpr int kKeys = 300;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
+    // Killed as soon as it has written: no Save, no close, no exit handlers.
+    RunAndKill([&] {
         if (!PlayerPrefs::OpenSqlite(file())) _exit(2);
         for (int i = 0; i < kKeys; ++i) {
             PlayerPrefs::SetInt("int" + std::to_string(i), i * 3);
             PlayerPrefs::SetString("str" + std::to_string(i), "value " + std::to_string(i));
         }
         PlayerPrefs::SetFloat("last", 0.75f);
-        char marker = 'w';
-        if (write(fds[1], &marker, 1) != 1) _exit(3);
-        // Wait to be killed: no Save, no close, no exit handlers.
-        for (;;) pause();
-    }
-    close(fds[1]);
-    char marker = 0;
-    ssize_t got = read(fds[0], &marker, 1);
-    close(fds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(got, 1) << "the child failed before writing everything";
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
 
     ASSERT_TRUE(PlayerPrefs::OpenSqlite(file()));
     EXPECT_EQ(PlayerPrefs::Keys().size(), 2u * kKeys + 1);

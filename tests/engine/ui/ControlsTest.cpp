@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -12,13 +13,29 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
 
 namespace {
 
-using ControlsTest = test::UiEventTest;
+class ControlsTest : public test::UiEventTest {
+protected:
+    // A 200 x 200 view at the screen's corner over a vertical list three times as tall, at its top.
+    std::pair<RectTransform*, ScrollRect*> TallList() {
+        auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
+        auto* content = Box("content", viewport, {}, {200, 600});
+        content->anchorMin = {0.f, 1.f};
+        content->anchorMax = {1.f, 1.f};
+        content->pivot = {0.5f, 1.f};
+        content->sizeDelta = {0.f, 600.f};
+        auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        return {content, scroll};
+    }
+};
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     auto* groupObject = Panel("tabs", nullptr, {0, 0, 300, 100});
@@ -140,15 +157,7 @@ TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
 }
 
 TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
-    auto* viewport = Panel("viewport", nullptr, {0, 0, 200, 200});
-    auto* contentRt = Box("content", viewport, {}, {200, 600});
-    contentRt->anchorMin = {0.f, 1.f};
-    contentRt->anchorMax = {1.f, 1.f};
-    contentRt->pivot = {0.5f, 1.f};
-    contentRt->sizeDelta = {0.f, 600.f};
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = contentRt;
-    scroll->horizontal = false;
+    auto [contentRt, scroll] = TallList();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-4f); // at the top
 
     // Past the threshold the drag begins; from there on the content follows the pointer up.
@@ -183,6 +192,43 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
     EXPECT_LT(scroll->velocity.y, 300.f);
 }
 
+
+// The wheel over a list moves it a notch at a time, away from the player showing what is
+// above, and never past its ends; a horizontal list takes the vertical wheel too.
+TEST_F(ControlsTest, ScrollRectFollowsTheWheelWithinItsEnds) {
+    InputModule::EnsureFrameHook();
+    auto [contentRt, scroll] = TallList();
+    auto wheel = [&](float notches) {
+        Input::InjectMouseHover({100, 100});
+        Input::InjectScroll({0.f, notches});
+        Step();
+    };
+    wheel(-2.f); // toward the player: further down the list
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 2.f * ScrollRect::kUnitsPerNotch, 1e-3f);
+    wheel(1.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.y, ScrollRect::kUnitsPerNotch, 1e-3f);
+    wheel(5.f); // past the top stops at the top
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 0.f, 1e-3f);
+    wheel(-100.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 400.f, 1e-3f);
+    // Turns outside the list reach nothing.
+    Input::InjectMouseHover({500, 500});
+    Input::InjectScroll({0.f, 3.f});
+    Step();
+    EXPECT_NEAR(contentRt->anchoredPosition.y, 400.f, 1e-3f);
+    // A wheel turn lasts one frame.
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0.f, 0.f}));
+
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    contentRt->sizeDelta = {400.f, 600.f};
+    contentRt->anchorMin = contentRt->anchorMax = {0.f, 1.f};
+    contentRt->pivot = {0.f, 1.f};
+    contentRt->anchoredPosition = {};
+    wheel(1.f);
+    EXPECT_NEAR(contentRt->anchoredPosition.x, -ScrollRect::kUnitsPerNotch, 1e-3f);
+}
 } // namespace
 
 namespace {

@@ -50,4 +50,17 @@ TEST_F(SettingsTest, FileInTheDataFolderAndBadFiles) {
     EXPECT_TRUE(logs.Contains("Settings: the settings file is not a JSON object"));
 }
 
+// A 46 MB file never let the game start: past the bound the file is not read at all.
+TEST_F(SettingsTest, AFileLargerThanTheBoundIsIgnoredWithAWarning) {
+    engine::Application::SetDataPath(dir.path());
+    {
+        std::ofstream out(dir.path() / fw::Settings::kFileName);
+        out << R"({"qaServiceUrl": "http://127.0.0.1:1", "pad": ")" << std::string(fw::Settings::kMaxFileBytes, 'x') << "\"}";
+    }
+    fw::Settings::Reload();
+    engine::LogCapture logs;
+    EXPECT_EQ(fw::Settings::GetString(fw::Settings::kQaServiceUrl), "https://qa.mirelot.example/api/v2/cheats");
+    EXPECT_TRUE(logs.Contains("at most 1048576 are read; ignored"));
+}
+
 } // namespace

@@ -190,6 +190,14 @@ TEST_F(CodeRedemptionTest, BundlesByKind) {
         {R"({"quantity":0,"reward_type":"GEMS"})", 0, -1},
         {R"({"quantity":2000000,"reward_type":"GEMS"})", 0, -1},
         {R"({"quantity":7})", 0, -1},
+        // Quantities that do not fit an int are refused whole, never wrapped (to 100, say).
+        {R"({"quantity":4294967396,"reward_type":"GEMS"})", 0, -1},
+        {R"({"quantity":-4294967196,"reward_type":"GEMS"})", 0, -1},
+        {R"({"quantity":1e10,"reward_type":"GEMS"})", 0, -1},
+        {R"({"quantity":50.5,"reward_type":"GEMS"})", 0, -1},
+        {R"({"quantity":"50","reward_type":"GEMS"})", 0, -1},
+        {R"({"quantity":4294967326,"reward_type":"AGEGATE"})", 0, -1},
+        {R"({"quantity":1000000,"reward_type":"GEMS"})", 1000000, -1},
     };
     int n = 0;
     for (const Case& c : cases) {

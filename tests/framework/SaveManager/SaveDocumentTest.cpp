@@ -117,6 +117,22 @@ TEST_F(SaveDocumentTest, UnreadableDocumentIsKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(PlayerPrefs::GetString("CollectionN.bad.2"), "{\"not\":\"a list\"}");
 }
 
+// A value nested far deeper than any save could start the game only to crash turning it back
+// into text; it is refused when read and kept aside like any unreadable document.
+TEST_F(SaveDocumentTest, ADocumentNestedTooDeeplyIsKeptAsideAndTheGameStarts) {
+    std::string deep = std::string("[{\"IdVariable\":\"") + kInt + "\",\"value\":";
+    deep += std::string(200000, '[') + std::string(200000, ']') + "}]";
+    PlayerPrefs::SetString("CollectionN", deep);
+    engine::LogCapture log;
+    SaveManager::Initialize();
+    EXPECT_TRUE(log.Contains("CollectionN.bad"));
+    EXPECT_EQ(PlayerPrefs::GetString("CollectionN.bad"), deep);
+    EXPECT_EQ(Var(kInt).GetValue<int>(), 3);
+    Var(kInt).SetValue(4);
+    SaveManager::Serialize();
+    EXPECT_EQ(PlayerPrefs::GetString("CollectionN.bad"), deep);
+}
+
 TEST_F(SaveDocumentTest, MakeBackupWritesPendingChangesFirst) {
     SaveManager::Initialize();
     Var(kInt).SetValue(5);

@@ -203,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TypedMinor", 8, -1, -1, false, -1, -1, 14, {"agegate"}, 14, 2, "WW", {"stop", "stop"}},
         Row{"AdDueOnThirdLaunch", 8, -1, 30, false, 3, 1, 0, {"consent", "ad"}, 30, 4, "WW", {"resume"}},
         Row{"NoAdBeforeTutorial", 8, -1, 30, false, 3, 0, 0, {"consent"}, 30, 4, "WW", {"resume"}},
-        Row{"NoAdOffTheThird", 8, -1, 30, false, 4, 1, 0, {"consent"}, 30, 5, "WW", {"resume"}}),
+        Row{"NoAdOffTheThird", 8, -1, 30, false, 4, 1, 0, {"consent"}, 30, 5, "WW", {"resume"}},
+        // The launch counter holds at the int limit instead of wrapping.
+        Row{"SessionsHoldAtTheLimit", 8, -1, 30, false, 2147483647, 1, 0, {"consent"}, 30, 2147483647, "WW", {"resume"}}),
     [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
 
 class SplashScreenTimingTest : public SplashScreenTest {};

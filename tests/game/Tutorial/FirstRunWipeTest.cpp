@@ -2,9 +2,15 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
+#include "support/ScratchDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -52,6 +58,46 @@ TEST_F(FirstRunWipe, AnOptOutOfZeroIsKeptAsSet) {
     ASSERT_TRUE(PlayerPrefs::HasKey("CCPAOut"));
     EXPECT_EQ(PlayerPrefs::GetInt("CCPAOut", -1), 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("GDPROut"));
+}
+
+// A kill at any commit of the wipe leaves the store before or after it, never in between: the
+// age, the notice and the opt-outs survive every kill point.
+TEST_F(FirstRunWipe, AKillDuringTheWipeNeverLosesThePrivacyChoices) {
+    engine::test::ScratchDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    for (int killAt = 1; killAt <= 5; ++killAt) {
+        SCOPED_TRACE("killed after commit " + std::to_string(killAt));
+        ASSERT_TRUE(PlayerPrefs::OpenSqlite(file));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("PlayerAge", 15);
+        PlayerPrefs::SetInt("HasShownGDPR", 1);
+        PlayerPrefs::SetInt("GDPROut", 1);
+        PlayerPrefs::SetInt("CCPAOut", 0);
+        PlayerPrefs::SetInt("goodtears", 500);
+        PlayerPrefs::Close();
+
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!PlayerPrefs::OpenSqlite(file)) _exit(2);
+            int commits = 0;
+            PlayerPrefs::SetCommitObserver([&] {
+                if (++commits == killAt) raise(SIGKILL);
+            });
+            TutorialManager::WipeStoreForFirstRun();
+            _exit(0); // fewer commits than the kill point: the wipe simply ends
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        ASSERT_TRUE(PlayerPrefs::OpenSqlite(file));
+        EXPECT_EQ(PlayerPrefs::GetInt("PlayerAge", -1), 15);
+        EXPECT_EQ(PlayerPrefs::GetInt("HasShownGDPR", -1), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("GDPROut", -1), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("CCPAOut", -1), 0);
+        PlayerPrefs::Close();
+    }
 }
 
 TEST_F(FirstRunWipe, AnyFirstTutorialValueCountsAsFinished) {

@@ -215,3 +215,23 @@ TEST_F(Switchboard, InstanceIsTheFirstSwitchboardAndClearsWithIt) {
 
 } // namespace
 } // namespace game
+
+#include "game/UI/PageSwipe.h"
+
+namespace {
+
+TEST(PageSwipeTest, SidewaysDragsTurnOnePageAndOthersNone) {
+    struct Case {
+        engine::Vector2 from, to;
+        int turn;
+    } cases[] = {
+        {{300.f, 400.f}, {100.f, 400.f}, 1},   // pulled left: the next page
+        {{100.f, 400.f}, {300.f, 400.f}, -1},  // pulled right: the previous page
+        {{200.f, 400.f}, {250.f, 400.f}, 0},   // too short
+        {{200.f, 400.f}, {300.f, 560.f}, 0},   // more up than sideways
+        {{200.f, 400.f}, {200.f - game::PageSwipe::kMinSwipe, 400.f}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::PageSwipe::TurnFor(c.from, c.to), c.turn) << c.from.x << "->" << c.to.x;
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "game/UI/RateMe.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Core/Settings.h"
+#include "game/UI/CanvasManager.h"
+#include "game/UI/OutOfAppLink.h"
+
+namespace game {
+
+std::string RateMe::storeurl() { return fw::Settings::GetString(kStoreUrlKey); }
+
+void RateMe::Close() {
+    if (auto* cm = CanvasManager::instance.Get()) {
+        if (cm->mainUI) cm->mainUI->SetActive(true);
+        cm->EnableActivitiesUI(true);
+        if (cm->rateUs) cm->rateUs->SetActive(false);
+    }
+}
+
+void RateMe::Rate() {
+    engine::PlayerPrefs::SetInt(CanvasManager::rateUsLaterKey, RatedValue);
+    OpenOutOfAppLink(storeurl());
+    Close();
+}
+
+void RateMe::DontRate() {
+    engine::PlayerPrefs::SetInt(CanvasManager::rateUsLaterKey, NeverValue);
+    Close();
+}
+
+void RateMe::RemindLater() {
+    engine::PlayerPrefs::SetInt(CanvasManager::rateUsLaterKey, LaterValue);
+    Close();
+}
+
+} // namespace game
