@@ -6,8 +6,8 @@
 namespace content::layout::promo {
 
 // On the settings page, under the privacy centre button.
-inline constexpr kit::Box kSettingsField{{0.5f, 0.5f}, {-70.f, -420.f}, {280.f, 56.f}};
-inline constexpr kit::Box kSettingsRedeem{{0.5f, 0.5f}, {150.f, -420.f}, {140.f, 56.f}};
+inline constexpr kit::Box kSettingsField{{0.5f, 0.5f}, {-70.f, -405.f}, {280.f, 56.f}};
+inline constexpr kit::Box kSettingsRedeem{{0.5f, 0.5f}, {150.f, -405.f}, {140.f, 56.f}};
 
 // The page of its own.
 inline constexpr kit::Box kOpener{{0.f, 1.f}, {24.f, -24.f}, {150.f, 60.f}};
