@@ -719,6 +719,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
+    mainscene::BuildMinigames(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);

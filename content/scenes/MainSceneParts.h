@@ -13,6 +13,7 @@
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Particles/ParticleEmitterController.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -90,6 +91,8 @@ struct MainParts {
     // The burst effects fired at a point.
     engine::Handle<game::ParticleEmitterController> emitter;
     engine::Handle<game::GashaponManager> gacha;
+    // The circle menu of minigames.
+    engine::Handle<game::MiniGameMenu> minigameMenu;
 };
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
@@ -124,6 +127,8 @@ void BuildEffects(MainParts& parts);
 void BuildPortrait(MainParts& parts);
 // A bar's frame and its empty horizontal fill, which it returns.
 engine::Image* AddFilledBar(GameObject* bar);
+// The minigame menu over the pet, its button, the minigame canvas and the games.
+void BuildMinigames(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
 

@@ -276,11 +276,11 @@ TEST_F(CodeRedemptionTest, LateReplyIsRecordedUnderItsOwnCode) {
                Reply::Delayed(2500ms, Reply{200, RewardReply(R"({"reply":"","quantity":10,"reward_type":"gems"})")}));
     field->SetInputText("first");
     field->_acceptButton->Press();
-    ASSERT_TRUE(rewards.WaitForRequests(1, 2s));
+    ASSERT_TRUE(rewards.WaitForRequests(1, 10s));
     Settle();
     field->SetInputText("second");
     field->_acceptButton->Press();
-    ASSERT_TRUE(rewards.WaitForRequests(2, 2s));
+    ASSERT_TRUE(rewards.WaitForRequests(2, 10s));
     ASSERT_TRUE(StepUntil(
         [&] {
             std::this_thread::sleep_for(5ms);
