@@ -716,6 +716,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
     mainscene::BuildMinigames(parts);
+    mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

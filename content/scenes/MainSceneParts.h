@@ -131,5 +131,7 @@ engine::Image* AddFilledBar(GameObject* bar);
 void BindSnakeEntry(engine::Button& entry);
 // The minigame menu over the pet, its button, the minigame canvas and the games.
 void BuildMinigames(MainParts& parts);
+// The promotional-code interpreter and its field (the settings page, or a page of its own).
+void BuildPromoCodes(MainParts& parts);
 
 } // namespace content::mainscene

@@ -134,6 +134,7 @@ void CanvasManager::CloseAllBookPages() {
     Show(settings, false);
     ShowObjectOf(snakePath, false);
     Show(itemsLog, false);
+    Show(promoCodes, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {

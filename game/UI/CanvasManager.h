@@ -85,6 +85,7 @@ public:
     Ref<engine::Button> exitMinigameDance;
     Ref<engine::Button> exitMinigameBall;
     Object adPopUp;
+    Object promoCodes;
     // Mixer snapshots belong to their mixer, which outlives the scene.
     engine::AudioMixerSnapshot* openBook = nullptr;
     engine::AudioMixerSnapshot* closeBook = nullptr;
