@@ -1,8 +1,5 @@
 #include "app/AppSession.h"
 
-#include "content/fonts/RegisterFontAssets.h"
-#include "game/Ads/QuenAds.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -16,6 +13,10 @@
 #include "engine/platform/UiOverlayPresenter.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "game/Ads/QuenAds.h"
+
+#include "content/fonts/RegisterFontAssets.h"
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -27,10 +28,11 @@ AppSession::AppSession(const CommandLineOptions& options) {
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
     engine::Application::SetDebugKeys(options.debugKeys);
     engine::Application::SetQuitHandler([] { engine::Loop::RequestQuit(); });
-    engine::Application::SetUrlOpener([](const std::string& url) { engine::platform::Platform::urlOpener()->Open(url); });
+    engine::Application::SetUrlOpener(
+        [](const std::string& url) { engine::platform::Platform::urlOpener()->Open(url); });
 
-    auto seed = options.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    auto seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(static_cast<int>(seed & 0x7fffffff));
 
     std::error_code ec;
@@ -57,8 +59,8 @@ AppSession::AppSession(const CommandLineOptions& options) {
         const engine::DateTime startUtc = engine::DateTime::UtcNow();
         const std::int64_t startTicks = startUtc.Ticks();
         engine::DateTime::SetClockSource([startTicks] {
-            return startTicks + static_cast<std::int64_t>(
-                                    std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
+            return startTicks +
+                   static_cast<std::int64_t>(std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1e7));
         });
         engine::platform::Platform::SetTrustedClock(engine::platform::DesktopTrustedClock::FollowSimulatedTime(
             startUtc, [] { return engine::Time::realtimeSinceStartupAsDouble(); }));

@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <sstream>
 
@@ -34,7 +33,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     }
     if (*framesOption && options.frames < 0) {
-        result.output = "--frames: must be 0 or more, not " + std::to_string(options.frames) + "\nRun with --help for more information.\n";
+        result.output = "--frames: must be 0 or more, not " + std::to_string(options.frames) +
+                        "\nRun with --help for more information.\n";
         result.exitCode = 2;
         return result;
     }

@@ -1,11 +1,13 @@
 #include "app/ReplayLaunch.h"
 
-#include "content/qa/ReplaySystemTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
+
+#include "content/qa/ReplaySystemTemplate.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // The replay tools a run asks for on its command line: --replay plays a macro file from the
 // first frame (a headless run without --frames ends when the replay does), --record writes the
 // run's touches as a macro file at quit.
-#include "app/CommandLine.h"
-
 #include "engine/core/Event.h"
+
+#include "app/CommandLine.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,12 @@
 // Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
+#include "engine/scene/SceneManager.h"
+
+#include "content/scenes/RegisterScenes.h"
+
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/ReplayLaunch.h"
 #include "app/WindowMode.h"
-#include "content/scenes/RegisterScenes.h"
-#include "engine/scene/SceneManager.h"
 
 #include <cstdio>
 #include <memory>

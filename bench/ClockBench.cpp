@@ -2,6 +2,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/TimeManager/NTimeManager.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,12 @@
 #pragma once
 // Benchmarks' common start: the main scene loaded as for a player past the first tutorial, on
 // in-memory preferences and fake services.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
 
 namespace bench {
 

@@ -1,26 +1,28 @@
 // The main scene's cost: one frame of the aquarium running, and the start-up from the splash
 // to the first frame of the main scene (the framework's start screens, every builder,
 // painter-free sprites and the synthesized sounds), headless, for a first and a later start.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/FindObjects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/FindObjects.h"
 #include "engine/ui/Button.h"
+
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+
 #include "game/Audio/eSoundClips.h"
 #include "game/Tutorial/TutorialManager.h"
 
-#include <benchmark/benchmark.h>
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
 
+#include <benchmark/benchmark.h>
 #include <string>
 
 namespace {
@@ -47,7 +49,8 @@ void Press(engine::GameObject* root, const char* path) {
 // A new player answers the privacy notice and the age gate as soon as they show.
 void AnswerStartScreens() {
     if (auto* notice = engine::FindObjectOfType<fw::GDPRPopUp>(); notice && notice->IsGDPROn())
-        Press(notice->GDPRChildPortrait->activeSelf() ? notice->GDPRChildPortrait.Get() : notice->GDPRChildLandscape.Get(),
+        Press(notice->GDPRChildPortrait->activeSelf() ? notice->GDPRChildPortrait.Get()
+                                                      : notice->GDPRChildLandscape.Get(),
               "Card/AcceptButton");
     if (auto* gate = engine::FindObjectOfType<fw::AgeGateNumpad>())
         for (const char* key : {"Card/Key3", "Card/Key0", "Card/OkButton"}) Press(gate->gameObject(), key);
@@ -99,8 +102,10 @@ void StartUpToFirstMainFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         FreshProcess();
-        if (first) ForgetSounds();
-        else ReturningPlayer();
+        if (first)
+            ForgetSounds();
+        else
+            ReturningPlayer();
         state.ResumeTiming();
         frames = StartUp();
         if (frames >= kFrameCap) {

@@ -47,7 +47,8 @@ BENCHMARK(BM_CultureFormatPattern);
 
 void BM_ParseJsonArray(benchmark::State& state) {
     engine::Json array = engine::Json::array();
-    for (int i = 0; i < 1000; ++i) array.push_back({{"id", i}, {"name", "item" + std::to_string(i)}, {"value", i * 0.5}});
+    for (int i = 0; i < 1000; ++i)
+        array.push_back({{"id", i}, {"name", "item" + std::to_string(i)}, {"value", i * 0.5}});
     const std::string text = engine::ToJsonText(array);
     for (auto _ : state) {
         auto r = engine::ParseJson(text);
@@ -61,7 +62,8 @@ BENCHMARK(BM_ParseJsonArray);
 // library's own builder searches the ordered keys on every insert, ParseJson does not.
 std::string WideObject(std::int64_t members) {
     std::string text = "{";
-    for (std::int64_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    for (std::int64_t i = 0; i < members; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     return text + "}";
 }
 
@@ -86,4 +88,3 @@ void BM_LibraryParseWideObject(benchmark::State& state) {
 BENCHMARK(BM_LibraryParseWideObject)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-

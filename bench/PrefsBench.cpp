@@ -3,7 +3,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -1,10 +1,10 @@
 // Writing and reading the save document of 1,000 variables.
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/SaveManager/SaveManager.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>

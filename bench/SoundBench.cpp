@@ -7,7 +7,8 @@ using content::sound::SoundBank;
 
 static void BM_AllEffects(benchmark::State& state) {
     for (auto _ : state)
-        for (int i = 0; i < game::eSoundClipsCount; ++i) benchmark::DoNotOptimize(SoundBank::Make(static_cast<game::eSoundClips>(i)));
+        for (int i = 0; i < game::eSoundClipsCount; ++i)
+            benchmark::DoNotOptimize(SoundBank::Make(static_cast<game::eSoundClips>(i)));
 }
 BENCHMARK(BM_AllEffects)->Unit(benchmark::kMillisecond);
 
@@ -18,7 +19,8 @@ BENCHMARK(BM_MainMusic)->Unit(benchmark::kMillisecond);
 
 static void BM_EffectsAndMainMusic(benchmark::State& state) {
     for (auto _ : state) {
-        for (int i = 0; i < game::eSoundClipsCount; ++i) benchmark::DoNotOptimize(SoundBank::Make(static_cast<game::eSoundClips>(i)));
+        for (int i = 0; i < game::eSoundClipsCount; ++i)
+            benchmark::DoNotOptimize(SoundBank::Make(static_cast<game::eSoundClips>(i)));
         benchmark::DoNotOptimize(SoundBank::MakeMusic(0));
     }
 }

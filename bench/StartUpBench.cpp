@@ -3,9 +3,6 @@
 // folder) and on a later one (the data folder kept), with the longest single frame on the
 // way. As a whole process: the headless program started on a data folder past the first
 // start, run to its first main-scene frame and exited.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -17,19 +14,22 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+
 #include "game/Audio/eSoundClips.h"
 
-#include <benchmark/benchmark.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -51,7 +51,8 @@ private:
 };
 
 fs::path TempFolder(const char* name) {
-    fs::path dir = fs::temp_directory_path() / (std::string("mirelot-bench-") + name + "-" + std::to_string(::getpid()));
+    fs::path dir =
+        fs::temp_directory_path() / (std::string("mirelot-bench-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -142,7 +143,8 @@ int RunProgram(const std::vector<std::string>& args) {
 void WholeProcessStartUp(benchmark::State& state) {
     const fs::path dir = TempFolder("process");
     const std::string frames = std::to_string(state.range(0));
-    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", frames, "--data-dir", dir.string(), "--seed", "1"};
+    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", frames,
+                                        "--data-dir",   dir.string(), "--seed",   "1"};
     if (RunProgram(args) != 0) { // the first start, which also answers nothing: prepares the folder
         state.SkipWithError("the program failed");
         return;

@@ -1,11 +1,11 @@
 // A steady frame of the main scene after the first tutorial, headless: its time and the heap
 // allocations it makes (counted on the main thread by replacing the global operator new).
-#include "MainSceneAfterTutorial.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 
-#include <benchmark/benchmark.h>
+#include "MainSceneAfterTutorial.h"
 
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,16 +1,17 @@
 // Drawing cost of a whole frame in the window on the software renderer and SDL's dummy driver,
 // at 540 x 960: the demo aquarium (backdrop, sprites, bubbles, a text panel in every script, a
 // button), and the main scene after the first tutorial.
-#include "MainSceneAfterTutorial.h"
-#include "content/scenes/DemoScene.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/SimulatedFrameClock.h"
 #include "engine/scene/SceneManager.h"
 
-#include <benchmark/benchmark.h>
+#include "content/scenes/DemoScene.h"
 
+#include "MainSceneAfterTutorial.h"
+
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 

@@ -1,6 +1,7 @@
 // The cross-promotion service's configuration reply: whatever it says, every name kept can be
 // one path component inside the picture cache.
 #include "framework/CrossPromo/CrossPromoConfig.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,6 +1,7 @@
 // Dates and time spans as players' saves, services and testers write them.
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

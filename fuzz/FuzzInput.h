@@ -26,7 +26,7 @@ inline void QuietLog() { engine::Log::SetQuiet(true); }
 } // namespace fuzz
 
 // Stops with a finding when a property the parser promises does not hold.
-#define FUZZ_CHECK(cond)                                                                                 \
-    do {                                                                                                 \
-        if (!(cond)) __builtin_trap();                                                                   \
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) __builtin_trap();                                                                                 \
     } while (0)

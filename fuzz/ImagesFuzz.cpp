@@ -1,5 +1,6 @@
 // Images downloaded from services (PNG and JPEG).
 #include "engine/net/ImageCodec.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,6 +1,7 @@
 // The JSON reader under every document the game takes in: whatever it accepts, every writer can
 // write and the reader reads back the same.
 #include "engine/json/Json.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

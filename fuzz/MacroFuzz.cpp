@@ -4,7 +4,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
+
 #include "fuzz/FuzzInput.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Guid.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "fuzz/FuzzInput.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // variables through a small migration map.
 #include "framework/SaveManager/OldSave.h"
 #include "framework/SaveManager/OldSaveParser.h"
+
 #include "fuzz/FuzzInput.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The QA service's reply to a redeemed code.
 #include "framework/Http/QaCheatResponse.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,6 +1,7 @@
 // The rewards service's reply to a claimed code: whatever it sends, a paid quantity is a whole
 // number the game accepts (or marked refused), never a wrapped one.
 #include "framework/Http/RewardResponseParser.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,8 +1,10 @@
 // The save document as the preference store hands it back (a damaged or hand-edited store), then
 // written again, plus the value texts its variables are read from.
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/SaveManager/SaveManager.h"
 #include "framework/SaveManager/VariableConversion.h"
+
 #include "fuzz/FuzzInput.h"
 
 #include <exception>
@@ -22,10 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fw::SaveManager::RestoreBackup(text);
 
     using VC = fw::VariableConversion;
-    try { (void)VC::ParseBool(text); } catch (const std::exception&) {}
-    try { (void)VC::ParseDateTime(text); } catch (const std::exception&) {}
-    try { (void)VC::ParseFloat(text); } catch (const std::exception&) {}
-    try { (void)VC::ParseDouble(text); } catch (const std::exception&) {}
-    try { (void)VC::ParseInt64(text); } catch (const std::exception&) {}
+    try {
+        (void)VC::ParseBool(text);
+    } catch (const std::exception&) {}
+    try {
+        (void)VC::ParseDateTime(text);
+    } catch (const std::exception&) {}
+    try {
+        (void)VC::ParseFloat(text);
+    } catch (const std::exception&) {}
+    try {
+        (void)VC::ParseDouble(text);
+    } catch (const std::exception&) {}
+    try {
+        (void)VC::ParseInt64(text);
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -1,5 +1,6 @@
 // The settings file a player or tester edits by hand.
 #include "framework/Core/Settings.h"
+
 #include "fuzz/FuzzInput.h"
 
 #include <cstdio>

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (record.fields.empty()) continue;
         texttables::TableRow row;
         row.key = record.fields[0];
-        for (std::size_t i = 1; i < record.fields.size() && i <= row.texts.size(); ++i) row.texts[i - 1] = record.fields[i];
+        for (std::size_t i = 1; i < record.fields.size() && i <= row.texts.size(); ++i)
+            row.texts[i - 1] = record.fields[i];
         rows.push_back(std::move(row));
     }
     (void)texttables::TableWriter::Header("Fuzz", "fuzz.csv", rows);

@@ -3,6 +3,7 @@
 #include "engine/net/Base64.h"
 #include "engine/net/Url.h"
 #include "engine/platform/DesktopUrlOpener.h"
+
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -16,13 +16,13 @@ struct PetAnimator {
     static constexpr std::string_view actionPath = "Model/Action";
 
     // The care triggers and the minigames' reactions.
-    static constexpr std::array<std::string_view, 11> triggers{
-        "Tap", "Eat", "No", "Egg Tap", "Shock", "Bubble Pop", "Celebrate",
-        "DanceUp", "DanceRight", "DanceDown", "DanceLeft"};
+    static constexpr std::array<std::string_view, 11> triggers{"Tap",        "Eat",        "No",        "Egg Tap",
+                                                               "Shock",      "Bubble Pop", "Celebrate", "DanceUp",
+                                                               "DanceRight", "DanceDown",  "DanceLeft"};
     // Mood flags, highest priority first: a mood shows only while every flag above it is off.
-    static constexpr std::array<std::string_view, 13> moodFlags{
-        "Evolve", "Evolve 0", "Sleep", "Wash", "Love", "Dance", "Amazd Sadness",
-        "Hungry", "Sad", "sad", "Happy", "happy", "Move Y+"};
+    static constexpr std::array<std::string_view, 13> moodFlags{"Evolve", "Evolve 0",      "Sleep",  "Wash", "Love",
+                                                                "Dance",  "Amazd Sadness", "Hungry", "Sad",  "sad",
+                                                                "Happy",  "happy",         "Move Y+"};
     // Set by the movement when the pet stands; the idle state is what shows without a mood.
     static constexpr std::string_view idleFlag = "Idle";
     static constexpr std::string_view idleState = "Idle";

@@ -36,7 +36,8 @@ void Gill(Painter& p, const AxolotlColours& c, Vector2 root, float angle, float 
     }
     p.DrawLine(root, tip, s * 0.034f, c.gills);
     p.FillCircle(tip, s * 0.022f, c.gills.Lighten(0.1f));
-    p.DrawLine(root + dir * (length * 0.2f), tip - dir * (s * 0.01f), s * 0.01f, c.gills.Lighten(0.45f).WithAlpha(0.7f));
+    p.DrawLine(root + dir * (length * 0.2f), tip - dir * (s * 0.01f), s * 0.01f,
+               c.gills.Lighten(0.45f).WithAlpha(0.7f));
 }
 
 // A stubby limb ending in three round toes.
@@ -45,7 +46,9 @@ void Limb(Painter& p, const AxolotlColours& c, Vector2 centre, float angle, floa
     Vector2 side{-dir.y, dir.x};
     p.FillEllipseShaded(centre, s * 0.065f, s * 0.04f, angle, c.body, kSoft);
     Vector2 end = centre + dir * (s * 0.06f);
-    for (float k : {-1.f, 0.f, 1.f}) p.FillCircle(end + side * (k * s * 0.022f) - dir * (std::abs(k) * s * 0.008f), s * 0.016f, c.body.Lighten(0.1f));
+    for (float k : {-1.f, 0.f, 1.f})
+        p.FillCircle(end + side * (k * s * 0.022f) - dir * (std::abs(k) * s * 0.008f), s * 0.016f,
+                     c.body.Lighten(0.1f));
 }
 
 } // namespace
@@ -56,7 +59,8 @@ engine::PixelBuffer PaintAxolotlPreview(int size, const AxolotlColours& c) {
     const float s = static_cast<float>(size);
     auto at = [s](float x, float y) { return Vector2{x * s, y * s}; };
 
-    p.DropShadow(Shape::Ellipse(at(0.5f, 0.9f), s * 0.3f, s * 0.045f), {0.f, 0.f}, s * 0.05f, ColorF::Hex(0x10304A, 0.25f));
+    p.DropShadow(Shape::Ellipse(at(0.5f, 0.9f), s * 0.3f, s * 0.045f), {0.f, 0.f}, s * 0.05f,
+                 ColorF::Hex(0x10304A, 0.25f));
 
     // Tail curls off behind the body, with a paler fin along it.
     p.FillEllipseShaded(at(0.7f, 0.84f), s * 0.2f, s * 0.055f, 0.45f, c.body, kSoft);
@@ -85,7 +89,8 @@ engine::PixelBuffer PaintAxolotlPreview(int size, const AxolotlColours& c) {
 
     Shape head = Shape::Ellipse(at(0.5f, 0.43f), s * 0.28f, s * 0.21f);
     p.Fill(head.Inflated(s * 0.008f), c.outline);
-    p.FillShaded(head, c.body, {.highlight = 0.42f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.36f, .highlightY = 0.22f});
+    p.FillShaded(head, c.body,
+                 {.highlight = 0.42f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.36f, .highlightY = 0.22f});
     // A paler chin blends the head into the belly.
     p.FillEllipse(at(0.5f, 0.53f), s * 0.16f, s * 0.07f, 0.f,
                   Brush::Radial(at(0.5f, 0.54f), s * 0.16f, c.belly.WithAlpha(0.6f), c.belly.WithAlpha(0.f)));

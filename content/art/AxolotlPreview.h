@@ -1,9 +1,10 @@
 #pragma once
 // A whole axolotl painted from the front and a little above: the look every colour of pet
 // shares, used where one picture stands for the pet (previews, catalogue cards).
+#include "engine/render/PixelBuffer.h"
+
 #include "content/art/ColorF.h"
 #include "content/art/Palette.h"
-#include "engine/render/PixelBuffer.h"
 
 namespace content::art {
 
@@ -14,6 +15,7 @@ struct AxolotlColours {
     static AxolotlColours From(const Palette& palette);
 };
 
-engine::PixelBuffer PaintAxolotlPreview(int size, const AxolotlColours& colours = AxolotlColours::From(Palette::Aquarium()));
+engine::PixelBuffer PaintAxolotlPreview(int size,
+                                        const AxolotlColours& colours = AxolotlColours::From(Palette::Aquarium()));
 
 } // namespace content::art

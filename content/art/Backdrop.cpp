@@ -59,7 +59,8 @@ void Plant(Painter& p, const Palette& pal, float baseX, float baseY, float heigh
         Vector2 c{at.x + side * len * 0.55f, at.y - len * 0.25f};
         p.FillEllipseShaded(c, len * 0.6f, len * 0.26f, side * -0.6f, color,
                             {.highlight = 0.3f, .shadow = 0.2f, .rim = 0.05f});
-        p.DrawLine(at, c + Vector2{side * len * 0.3f, -len * 0.12f}, std::max(1.f, len * 0.05f), pal.plantLight.WithAlpha(0.5f));
+        p.DrawLine(at, c + Vector2{side * len * 0.3f, -len * 0.12f}, std::max(1.f, len * 0.05f),
+                   pal.plantLight.WithAlpha(0.5f));
     }
 }
 
@@ -78,9 +79,14 @@ void Coral(Painter& p, const Palette& pal, Vector2 base, float height) {
     // A little branching coral in the pets' pink.
     const ColorF col = pal.coralDark.Lighten(0.15f);
     const float th = height * 0.12f;
-    struct Branch { float x0, y0, x1, y1; };
-    const Branch branches[] = {{0.f, 0.f, 0.f, -0.6f}, {0.f, -0.3f, -0.35f, -0.75f}, {0.f, -0.45f, 0.3f, -0.95f},
-                               {-0.2f, -0.5f, -0.15f, -1.f}, {0.f, -0.15f, 0.4f, -0.5f}};
+    struct Branch {
+        float x0, y0, x1, y1;
+    };
+    const Branch branches[] = {{0.f, 0.f, 0.f, -0.6f},
+                               {0.f, -0.3f, -0.35f, -0.75f},
+                               {0.f, -0.45f, 0.3f, -0.95f},
+                               {-0.2f, -0.5f, -0.15f, -1.f},
+                               {0.f, -0.15f, 0.4f, -0.5f}};
     for (const Branch& b : branches) {
         Vector2 a{base.x + b.x0 * height, base.y + b.y0 * height}, e{base.x + b.x1 * height, base.y + b.y1 * height};
         p.DrawLine(a, e, th, col);
@@ -108,8 +114,8 @@ engine::PixelBuffer PaintWaterBackdrop(int width, int height) {
     engine::PixelBuffer buf(width, height);
     Painter p(buf);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    p.FillAll(Brush::Linear({0.f, 0.f}, {0.f, h},
-                            {{0.f, pal.waterSurface}, {0.45f, pal.waterMid}, {1.f, pal.waterDeep}}));
+    p.FillAll(
+        Brush::Linear({0.f, 0.f}, {0.f, h}, {{0.f, pal.waterSurface}, {0.45f, pal.waterMid}, {1.f, pal.waterDeep}}));
     // A bright haze along the surface.
     p.FillAll(Brush::Radial({w * 0.5f, -h * 0.15f}, h * 0.6f, pal.white.WithAlpha(0.3f), pal.white.WithAlpha(0.f)));
     LightRays(p, pal, w, h);

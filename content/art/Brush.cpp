@@ -35,10 +35,8 @@ Brush Brush::Radial(engine::Vector2 centre, float radius, std::vector<Stop> stop
 
 ColorF Brush::At(float x, float y) const {
     switch (kind_) {
-    case Kind::Solid:
-        return stops_.front().color;
-    case Kind::Linear:
-        return Sample(((x - p0_.x) * p1_.x + (y - p0_.y) * p1_.y) * invLenSq_);
+    case Kind::Solid: return stops_.front().color;
+    case Kind::Linear: return Sample(((x - p0_.x) * p1_.x + (y - p0_.y) * p1_.y) * invLenSq_);
     case Kind::Radial: {
         float dx = x - p0_.x, dy = y - p0_.y;
         return Sample(std::sqrt(dx * dx + dy * dy) * invRadius_);

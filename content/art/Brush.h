@@ -1,7 +1,8 @@
 #pragma once
 // What fills a shape: one colour, or a linear or radial gradient through colour stops.
-#include "content/art/ColorF.h"
 #include "engine/core/Vector2.h"
+
+#include "content/art/ColorF.h"
 
 #include <vector>
 

@@ -67,12 +67,16 @@ engine::PixelBuffer PaintFoodIcon(int size) {
     const float s = k.s;
     // A little worm curling over a bowl.
     const ColorF worm = ColorF::Hex(0xE9857A);
-    k.p.DrawPolyline({{s * 0.30f, s * 0.44f}, {s * 0.40f, s * 0.30f}, {s * 0.52f, s * 0.36f}, {s * 0.62f, s * 0.26f},
+    k.p.DrawPolyline({{s * 0.30f, s * 0.44f},
+                      {s * 0.40f, s * 0.30f},
+                      {s * 0.52f, s * 0.36f},
+                      {s * 0.62f, s * 0.26f},
                       {s * 0.72f, s * 0.34f}},
                      s * 0.09f, worm);
     k.p.FillCircle({s * 0.72f, s * 0.34f}, s * 0.05f, worm.Lighten(0.2f));
     k.p.FillEllipse({s * 0.5f, s * 0.56f}, s * 0.32f, s * 0.08f, 0.f, pal.accent.Darken(0.2f));
-    k.p.Fill(Shape::Polygon({{s * 0.18f, s * 0.56f}, {s * 0.82f, s * 0.56f}, {s * 0.68f, s * 0.78f}, {s * 0.32f, s * 0.78f}}),
+    k.p.Fill(Shape::Polygon(
+                 {{s * 0.18f, s * 0.56f}, {s * 0.82f, s * 0.56f}, {s * 0.68f, s * 0.78f}, {s * 0.32f, s * 0.78f}}),
              Brush::Linear({0.f, s * 0.56f}, pal.accent, {0.f, s * 0.78f}, pal.accent.Darken(0.25f)));
     k.p.FillEllipse({s * 0.38f, s * 0.63f}, s * 0.07f, s * 0.025f, 0.f, pal.white.WithAlpha(0.5f));
     return k.buf;
@@ -100,7 +104,8 @@ engine::PixelBuffer PaintMoonIcon(int size) {
     const float s = k.s;
     const ColorF moon = ColorF::Hex(0xFFE7A0);
     k.p.Glow(Shape::Circle({s * 0.48f, s * 0.52f}, s * 0.26f), s * 0.06f, moon.WithAlpha(0.4f));
-    k.p.FillShaded(Shape::Circle({s * 0.48f, s * 0.52f}, s * 0.26f), moon, {.highlight = 0.3f, .shadow = 0.1f, .rim = 0.05f});
+    k.p.FillShaded(Shape::Circle({s * 0.48f, s * 0.52f}, s * 0.26f), moon,
+                   {.highlight = 0.3f, .shadow = 0.1f, .rim = 0.05f});
     // The bite that makes it a crescent.
     k.p.FillCircle({s * 0.62f, s * 0.42f}, s * 0.22f, ColorF{0.f, 0.f, 0.f, 0.f});
     k.p.Fill(Shape::Circle({s * 0.62f, s * 0.42f}, s * 0.22f), ColorF::Hex(0x5E6FB8));
@@ -114,7 +119,8 @@ engine::PixelBuffer PaintBook(int size) {
     Canvas k(size);
     const float s = k.s;
     const ColorF cover = ColorF::Hex(0x3F8F7A);
-    k.p.DropShadow(Shape::RoundedRect(s * 0.2f, s * 0.18f, s * 0.6f, s * 0.66f, s * 0.06f), {0.f, s * 0.03f}, s * 0.04f, pal.shadow);
+    k.p.DropShadow(Shape::RoundedRect(s * 0.2f, s * 0.18f, s * 0.6f, s * 0.66f, s * 0.06f), {0.f, s * 0.03f}, s * 0.04f,
+                   pal.shadow);
     k.p.FillRoundedRect(s * 0.24f, s * 0.2f, s * 0.56f, s * 0.64f, s * 0.05f, pal.cream);
     k.p.FillShaded(Shape::RoundedRect(s * 0.2f, s * 0.18f, s * 0.54f, s * 0.62f, s * 0.06f), cover);
     k.p.FillRoundedRect(s * 0.2f, s * 0.18f, s * 0.08f, s * 0.62f, s * 0.04f, cover.Darken(0.25f));
@@ -144,8 +150,13 @@ engine::PixelBuffer PaintArrow(int size, ColorF color) {
     const Palette& pal = Palette::Aquarium();
     Canvas k(size);
     const float s = k.s;
-    const Shape arrow = Shape::Polygon({{s * 0.38f, s * 0.1f}, {s * 0.62f, s * 0.1f}, {s * 0.62f, s * 0.5f}, {s * 0.84f, s * 0.5f},
-                                        {s * 0.5f, s * 0.9f}, {s * 0.16f, s * 0.5f}, {s * 0.38f, s * 0.5f}})
+    const Shape arrow = Shape::Polygon({{s * 0.38f, s * 0.1f},
+                                        {s * 0.62f, s * 0.1f},
+                                        {s * 0.62f, s * 0.5f},
+                                        {s * 0.84f, s * 0.5f},
+                                        {s * 0.5f, s * 0.9f},
+                                        {s * 0.16f, s * 0.5f},
+                                        {s * 0.38f, s * 0.5f}})
                             .Inflated(s * 0.02f);
     k.p.DropShadow(arrow, {0.f, s * 0.03f}, s * 0.04f, pal.shadow);
     k.p.Fill(arrow.Inflated(s * 0.03f), pal.white);
@@ -174,11 +185,13 @@ engine::PixelBuffer PaintShowerhead(int size) {
     const float s = k.s;
     const ColorF metal = ColorF::Hex(0xB8D8E0);
     k.p.FillRoundedRect(s * 0.44f, 0.f, s * 0.12f, s * 0.45f, s * 0.05f, metal.Darken(0.15f));
-    const Shape head = Shape::Polygon({{s * 0.3f, s * 0.45f}, {s * 0.7f, s * 0.45f}, {s * 0.86f, s * 0.72f}, {s * 0.14f, s * 0.72f}});
+    const Shape head =
+        Shape::Polygon({{s * 0.3f, s * 0.45f}, {s * 0.7f, s * 0.45f}, {s * 0.86f, s * 0.72f}, {s * 0.14f, s * 0.72f}});
     k.p.DropShadow(head, {0.f, s * 0.02f}, s * 0.03f, pal.shadow);
     k.p.FillShaded(head, metal);
     k.p.FillRoundedRect(s * 0.12f, s * 0.7f, s * 0.76f, s * 0.08f, s * 0.04f, metal.Darken(0.3f));
-    for (int i = 0; i < 5; ++i) k.p.FillCircle({s * (0.22f + 0.14f * static_cast<float>(i)), s * 0.74f}, s * 0.018f, pal.waterDeep);
+    for (int i = 0; i < 5; ++i)
+        k.p.FillCircle({s * (0.22f + 0.14f * static_cast<float>(i)), s * 0.74f}, s * 0.018f, pal.waterDeep);
     return k.buf;
 }
 
@@ -207,7 +220,8 @@ engine::PixelBuffer PaintBarFill(int width, int height) {
     engine::PixelBuffer buf(width, height);
     Painter p(buf);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    p.FillRoundedRect(0.f, 0.f, w, h, h * 0.5f, Brush::Linear({0.f, 0.f}, pal.white, {0.f, h}, pal.white.Darken(0.25f)));
+    p.FillRoundedRect(0.f, 0.f, w, h, h * 0.5f,
+                      Brush::Linear({0.f, 0.f}, pal.white, {0.f, h}, pal.white.Darken(0.25f)));
     p.FillRoundedRect(h * 0.3f, h * 0.15f, w - h * 0.6f, h * 0.22f, h * 0.11f, pal.white.WithAlpha(0.55f));
     return buf;
 }

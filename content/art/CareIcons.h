@@ -2,8 +2,9 @@
 // The aquarium's interface pieces: the round care buttons' faces and their icons (hand, food,
 // shower, moon), the book, the tutorials' pointing hand and arrow, the stat bars' frame and
 // fill, and the splash screen's logo badge.
-#include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
+
+#include "content/art/ColorF.h"
 
 namespace content::art {
 

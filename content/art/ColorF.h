@@ -16,9 +16,7 @@ struct ColorF {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f, static_cast<float>((rgb >> 8) & 0xFF) / 255.f,
                 static_cast<float>(rgb & 0xFF) / 255.f, alpha};
     }
-    static constexpr ColorF From(engine::Rgba8 c) {
-        return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-    }
+    static constexpr ColorF From(engine::Rgba8 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
     // t = 0 gives a, t = 1 gives b; alpha is mixed too.
     static constexpr ColorF Mix(ColorF a, ColorF b, float t) {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -14,8 +14,11 @@ struct Flag {
     engine::PixelBuffer buf;
     Painter p;
     float w, h;
-    Flag(int width, int height) : buf(width, height), p(buf), w(static_cast<float>(width)), h(static_cast<float>(height)) {}
-    void Rect(float x0, float y0, float x1, float y1, ColorF c) { p.FillRoundedRect(w * x0, h * y0, w * (x1 - x0), h * (y1 - y0), 0.f, c); }
+    Flag(int width, int height)
+        : buf(width, height), p(buf), w(static_cast<float>(width)), h(static_cast<float>(height)) {}
+    void Rect(float x0, float y0, float x1, float y1, ColorF c) {
+        p.FillRoundedRect(w * x0, h * y0, w * (x1 - x0), h * (y1 - y0), 0.f, c);
+    }
     // Bands across (horizontal) or down (vertical), in proportions.
     void Bands(const std::vector<std::pair<float, ColorF>>& bands, bool horizontal) {
         float total = 0.f;
@@ -23,8 +26,10 @@ struct Flag {
         float at = 0.f;
         for (const auto& [share, colour] : bands) {
             const float next = at + share / total;
-            if (horizontal) Rect(0.f, at, 1.f, next, colour);
-            else Rect(at, 0.f, next, 1.f, colour);
+            if (horizontal)
+                Rect(0.f, at, 1.f, next, colour);
+            else
+                Rect(at, 0.f, next, 1.f, colour);
             at = next;
         }
     }
@@ -51,34 +56,35 @@ engine::PixelBuffer PaintLanguageFlag(int language, int width, int height) {
         f.Rect(0.f, 0.41f, 1.f, 0.59f, kRed);
         break;
     }
-    case 34: f.Bands({{1.f, kRed}, {2.f, kYellow}, {1.f, kRed}}, true); break;                  // Spanish
-    case 14: f.Bands({{1.f, kBlue}, {1.f, kWhite}, {1.f, kRed}}, false); break;                 // French
-    case 28:                                                                                     // Portuguese
+    case 34: f.Bands({{1.f, kRed}, {2.f, kYellow}, {1.f, kRed}}, true); break;  // Spanish
+    case 14: f.Bands({{1.f, kBlue}, {1.f, kWhite}, {1.f, kRed}}, false); break; // French
+    case 28:                                                                    // Portuguese
         f.Bands({{2.f, kGreen}, {3.f, kRed}}, false);
         f.p.FillCircle({f.w * 0.4f, f.h * 0.5f}, f.h * 0.2f, kYellow);
         break;
-    case 30: f.Bands({{1.f, kWhite}, {1.f, kBlue}, {1.f, kRed}}, true); break;                  // Russian
-    case 40:                                                                                     // Simplified Chinese
+    case 30: f.Bands({{1.f, kWhite}, {1.f, kBlue}, {1.f, kRed}}, true); break; // Russian
+    case 40:                                                                   // Simplified Chinese
         f.Rect(0.f, 0.f, 1.f, 1.f, kRed);
         f.Star(0.2f, 0.3f, 0.2f, kYellow);
-        for (int i = 0; i < 4; ++i) f.Star(0.38f + 0.05f * static_cast<float>(i % 2), 0.14f + 0.12f * static_cast<float>(i), 0.06f, kYellow);
+        for (int i = 0; i < 4; ++i)
+            f.Star(0.38f + 0.05f * static_cast<float>(i % 2), 0.14f + 0.12f * static_cast<float>(i), 0.06f, kYellow);
         break;
-    case 41:                                                                                     // Traditional Chinese
+    case 41: // Traditional Chinese
         f.Rect(0.f, 0.f, 1.f, 1.f, kRed);
         for (int i = 0; i < 5; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / 5.f - 1.5708f;
-            f.p.FillEllipse({f.w * 0.5f + std::cos(a) * f.h * 0.16f, f.h * 0.5f + std::sin(a) * f.h * 0.16f}, f.h * 0.14f,
-                            f.h * 0.08f, a, kWhite);
+            f.p.FillEllipse({f.w * 0.5f + std::cos(a) * f.h * 0.16f, f.h * 0.5f + std::sin(a) * f.h * 0.16f},
+                            f.h * 0.14f, f.h * 0.08f, a, kWhite);
         }
         f.p.FillCircle({f.w * 0.5f, f.h * 0.5f}, f.h * 0.05f, kRed);
         break;
-    case 22:                                                                                     // Japanese
+    case 22: // Japanese
         f.Rect(0.f, 0.f, 1.f, 1.f, kWhite);
         f.p.FillCircle({f.w * 0.5f, f.h * 0.5f}, f.h * 0.3f, kRed);
         break;
-    case 15: f.Bands({{1.f, kBlack}, {1.f, kRed}, {1.f, kYellow}}, true); break;                // German
-    case 21: f.Bands({{1.f, kGreen}, {1.f, kWhite}, {1.f, kRed}}, false); break;                // Italian
-    case 23: {                                                                                   // Korean
+    case 15: f.Bands({{1.f, kBlack}, {1.f, kRed}, {1.f, kYellow}}, true); break; // German
+    case 21: f.Bands({{1.f, kGreen}, {1.f, kWhite}, {1.f, kRed}}, false); break; // Italian
+    case 23: {                                                                   // Korean
         f.Rect(0.f, 0.f, 1.f, 1.f, kWhite);
         const Vector2 c{f.w * 0.5f, f.h * 0.5f};
         const float r = f.h * 0.25f;
@@ -95,12 +101,13 @@ engine::PixelBuffer PaintLanguageFlag(int language, int width, int height) {
             const float x = i % 2 == 0 ? 0.14f : 0.86f, y = i < 2 ? 0.2f : 0.8f;
             for (int b = 0; b < 3; ++b)
                 f.p.DrawLine({f.w * (x - 0.06f), f.h * (y - 0.08f + 0.08f * static_cast<float>(b))},
-                             {f.w * (x + 0.06f), f.h * (y - 0.08f + 0.08f * static_cast<float>(b))}, f.h * 0.04f, kBlack);
+                             {f.w * (x + 0.06f), f.h * (y - 0.08f + 0.08f * static_cast<float>(b))}, f.h * 0.04f,
+                             kBlack);
         }
         break;
     }
     case 36: f.Bands({{1.f, kRed}, {1.f, kWhite}, {2.f, kBlue}, {1.f, kWhite}, {1.f, kRed}}, true); break; // Thai
-    case 5: {                                                                                    // Malay
+    case 5: {                                                                                              // Malay
         std::vector<std::pair<float, ColorF>> stripes;
         for (int i = 0; i < 8; ++i) stripes.push_back({1.f, i % 2 == 0 ? kRed : kWhite});
         f.Bands(stripes, true);

@@ -28,10 +28,11 @@ engine::PixelBuffer PaintBubble(int size) {
     const float r = s * 0.40f;
     p.Glow(Shape::Circle(c, r), s * 0.08f, pal.white.WithAlpha(0.35f));
     // Clear in the middle, tinted toward the rim like a real soap film.
-    p.FillCircle(c, r, Brush::Radial({c.x + r * 0.1f, c.y + r * 0.15f}, r,
-                                     {{0.f, pal.bubble.WithAlpha(0.10f)},
-                                      {0.7f, pal.waterSurface.Lighten(0.5f).WithAlpha(0.25f)},
-                                      {1.f, ColorF::Hex(0xC7B8FF, 0.55f)}}));
+    p.FillCircle(c, r,
+                 Brush::Radial({c.x + r * 0.1f, c.y + r * 0.15f}, r,
+                               {{0.f, pal.bubble.WithAlpha(0.10f)},
+                                {0.7f, pal.waterSurface.Lighten(0.5f).WithAlpha(0.25f)},
+                                {1.f, ColorF::Hex(0xC7B8FF, 0.55f)}}));
     p.StrokeCircle(c, r - s * 0.012f, s * 0.025f, pal.bubbleRim.Fade(0.8f));
     // Window reflection top left, a small dot below it, and a faint bounce light bottom right.
     p.FillEllipse({c.x - r * 0.42f, c.y - r * 0.45f}, r * 0.28f, r * 0.13f, -kPi / 4.f, pal.white.WithAlpha(0.9f));
@@ -87,7 +88,9 @@ engine::PixelBuffer PaintGem(int size) {
     p.FillPolygon({gm2, gr, tip}, pal.gemDark);
     for (auto [a, b] : {std::pair{tl, gm1}, {tr, gm2}, {gm1, tip}, {gm2, tip}, {gl, gr}})
         p.DrawLine(a, b, s * 0.012f, pal.gemLight.WithAlpha(0.55f));
-    p.FillPolygon({{tl.x + s * 0.03f, top + s * 0.03f}, {cx - s * 0.02f, top + s * 0.03f}, {gm1.x - s * 0.02f, girdle - s * 0.03f}},
+    p.FillPolygon({{tl.x + s * 0.03f, top + s * 0.03f},
+                   {cx - s * 0.02f, top + s * 0.03f},
+                   {gm1.x - s * 0.02f, girdle - s * 0.03f}},
                   pal.white.WithAlpha(0.6f));
     Sparkle(p, {tr.x - s * 0.02f, top + s * 0.05f}, s * 0.1f, pal.white);
     return buf;
@@ -101,7 +104,8 @@ engine::PixelBuffer PaintHeart(int size, ColorF color) {
     Shape heart = Shape::Heart({s * 0.5f, s * 0.5f}, s * 0.8f);
     p.DropShadow(heart, {0.f, s * 0.035f}, s * 0.05f, pal.shadow);
     p.Fill(heart.Inflated(s * 0.02f), color.Darken(0.3f));
-    p.FillShaded(heart, color, {.highlight = 0.35f, .shadow = 0.22f, .rim = 0.08f, .highlightX = 0.3f, .highlightY = 0.3f});
+    p.FillShaded(heart, color,
+                 {.highlight = 0.35f, .shadow = 0.22f, .rim = 0.08f, .highlightX = 0.3f, .highlightY = 0.3f});
     p.FillEllipse({s * 0.32f, s * 0.34f}, s * 0.09f, s * 0.05f, -kPi / 4.f, pal.white.WithAlpha(0.85f));
     p.FillCircle({s * 0.24f, s * 0.45f}, s * 0.025f, pal.white.WithAlpha(0.7f));
     return buf;
@@ -116,9 +120,11 @@ engine::PixelBuffer PaintStar(int size) {
     Shape star = Shape::Star(c, s * 0.44f, s * 0.22f, 5, 0.f, s * 0.06f);
     p.DropShadow(star, {0.f, s * 0.035f}, s * 0.05f, pal.shadow);
     p.Fill(star.Inflated(s * 0.02f), pal.goldDark);
-    p.FillShaded(star, pal.gold, {.highlight = 0.55f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.4f, .highlightY = 0.3f});
+    p.FillShaded(star, pal.gold,
+                 {.highlight = 0.55f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.4f, .highlightY = 0.3f});
     // A softer inner star reads as a bevel.
-    p.Fill(Shape::Star({c.x, c.y - s * 0.01f}, s * 0.24f, s * 0.12f, 5, 0.f, s * 0.04f), pal.goldLight.WithAlpha(0.45f));
+    p.Fill(Shape::Star({c.x, c.y - s * 0.01f}, s * 0.24f, s * 0.12f, 5, 0.f, s * 0.04f),
+           pal.goldLight.WithAlpha(0.45f));
     return buf;
 }
 
@@ -133,8 +139,9 @@ engine::PixelBuffer PaintRoundedPanel(int width, int height, float radius, Color
     p.DropShadow(body, {0.f, m * 0.6f}, m, pal.shadow);
     p.Fill(body, Brush::Linear({0.f, m}, fill.Lighten(0.25f), {0.f, h - m}, fill.Darken(0.04f)));
     // A pale line under the top edge and the border on top of everything.
-    p.Stroke(Shape::RoundedRect(m + bw, m + bw, w - 2.f * (m + bw), h - 2.5f * m - 2.f * bw, std::max(radius - bw, 0.f)),
-             std::max(1.f, bw * 0.35f), pal.white.WithAlpha(0.6f));
+    p.Stroke(
+        Shape::RoundedRect(m + bw, m + bw, w - 2.f * (m + bw), h - 2.5f * m - 2.f * bw, std::max(radius - bw, 0.f)),
+        std::max(1.f, bw * 0.35f), pal.white.WithAlpha(0.6f));
     p.Stroke(body.Inflated(-bw * 0.5f), bw, border);
     return buf;
 }

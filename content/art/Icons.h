@@ -1,8 +1,9 @@
 #pragma once
 // Painted icons of the game's treasures and interface: each returns a new transparent square
 // sprite (or a panel of the asked size) in the aquarium palette.
-#include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
+
+#include "content/art/ColorF.h"
 
 namespace content::art {
 

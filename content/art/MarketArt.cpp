@@ -24,8 +24,9 @@ constexpr std::array<std::uint32_t, 6> kFlavours{0xE9857A, 0x8BCB6B, 0xF2C14E, 0
 constexpr std::array<std::uint32_t, 5> kHatColours{0x3B3F6B, 0xD9534F, 0x4FA36B, 0xF2C14E, 0x8E6BD1};
 
 void Worm(Canvas& k, ColorF c) {
-    k.p.DrawPolyline({k.At(0.22f, 0.60f), k.At(0.34f, 0.40f), k.At(0.50f, 0.55f), k.At(0.64f, 0.36f), k.At(0.78f, 0.50f)},
-                     k.s * 0.12f, c);
+    k.p.DrawPolyline(
+        {k.At(0.22f, 0.60f), k.At(0.34f, 0.40f), k.At(0.50f, 0.55f), k.At(0.64f, 0.36f), k.At(0.78f, 0.50f)},
+        k.s * 0.12f, c);
     k.p.FillCircle(k.At(0.78f, 0.50f), k.s * 0.07f, c.Lighten(0.25f));
     k.p.FillCircle(k.At(0.80f, 0.47f), k.s * 0.02f, ColorF::Hex(0x2B2B2B));
 }
@@ -40,8 +41,8 @@ void Berries(Canvas& k, ColorF c) {
 }
 
 void Flake(Canvas& k, ColorF c) {
-    k.p.FillPolygon({k.At(0.20f, 0.40f), k.At(0.55f, 0.22f), k.At(0.82f, 0.42f), k.At(0.70f, 0.78f), k.At(0.30f, 0.74f)},
-                    c);
+    k.p.FillPolygon(
+        {k.At(0.20f, 0.40f), k.At(0.55f, 0.22f), k.At(0.82f, 0.42f), k.At(0.70f, 0.78f), k.At(0.30f, 0.74f)}, c);
     k.p.FillPolygon({k.At(0.34f, 0.46f), k.At(0.56f, 0.34f), k.At(0.68f, 0.50f), k.At(0.46f, 0.62f)}, c.Lighten(0.35f));
 }
 
@@ -58,14 +59,17 @@ void Shrimp(Canvas& k, ColorF c) {
 void Pellets(Canvas& k, ColorF c) {
     const Vector2 at[] = {k.At(0.30f, 0.66f), k.At(0.50f, 0.68f), k.At(0.70f, 0.66f),
                           k.At(0.40f, 0.50f), k.At(0.60f, 0.50f), k.At(0.50f, 0.34f)};
-    for (const Vector2& p : at) k.p.FillShaded(Shape::RoundedRect(p.x - k.s * 0.09f, p.y - k.s * 0.07f, k.s * 0.18f, k.s * 0.14f, k.s * 0.05f), c);
+    for (const Vector2& p : at)
+        k.p.FillShaded(Shape::RoundedRect(p.x - k.s * 0.09f, p.y - k.s * 0.07f, k.s * 0.18f, k.s * 0.14f, k.s * 0.05f),
+                       c);
 }
 
 void Jelly(Canvas& k, ColorF c) {
     k.p.FillShaded(Shape::Ellipse(k.At(0.5f, 0.42f), k.s * 0.28f, k.s * 0.20f), c.WithAlpha(0.9f));
     for (int i = 0; i < 4; ++i) {
         const float x = 0.32f + 0.12f * static_cast<float>(i);
-        k.p.DrawPolyline({k.At(x, 0.58f), k.At(x - 0.03f, 0.70f), k.At(x + 0.02f, 0.82f)}, k.s * 0.04f, c.Darken(0.15f));
+        k.p.DrawPolyline({k.At(x, 0.58f), k.At(x - 0.03f, 0.70f), k.At(x + 0.02f, 0.82f)}, k.s * 0.04f,
+                         c.Darken(0.15f));
     }
     k.p.FillEllipse(k.At(0.42f, 0.34f), k.s * 0.08f, k.s * 0.04f, -0.3f, c.Lighten(0.6f));
 }
@@ -103,7 +107,9 @@ void Cap(Canvas& k, ColorF c) {
 
 void PartyCone(Canvas& k, ColorF c) {
     k.p.FillTriangle(k.At(0.5f, 0.14f), k.At(0.24f, 0.80f), k.At(0.76f, 0.80f), c);
-    for (float y : {0.42f, 0.62f}) k.p.DrawLine(k.At(0.5f - (y - 0.1f) * 0.38f, y), k.At(0.5f + (y - 0.1f) * 0.38f, y), k.s * 0.05f, c.Lighten(0.55f));
+    for (float y : {0.42f, 0.62f})
+        k.p.DrawLine(k.At(0.5f - (y - 0.1f) * 0.38f, y), k.At(0.5f + (y - 0.1f) * 0.38f, y), k.s * 0.05f,
+                     c.Lighten(0.55f));
     k.p.FillStar(k.At(0.5f, 0.14f), k.s * 0.09f, k.s * 0.04f, 5, ColorF::Hex(0xF2C14E));
 }
 
@@ -123,7 +129,8 @@ void Flower(Canvas& k, ColorF c) {
 
 void Witch(Canvas& k, ColorF c) {
     Brim(k, c);
-    k.p.FillPolygon({k.At(0.30f, 0.72f), k.At(0.48f, 0.30f), k.At(0.72f, 0.14f), k.At(0.60f, 0.36f), k.At(0.70f, 0.72f)}, c);
+    k.p.FillPolygon(
+        {k.At(0.30f, 0.72f), k.At(0.48f, 0.30f), k.At(0.72f, 0.14f), k.At(0.60f, 0.36f), k.At(0.70f, 0.72f)}, c);
     k.p.FillRoundedRect(k.s * 0.32f, k.s * 0.62f, k.s * 0.38f, k.s * 0.07f, 0.f, ColorF::Hex(0xF2C14E));
 }
 
@@ -165,7 +172,8 @@ engine::PixelBuffer PaintPadlock(int size) {
     Canvas k(size);
     const ColorF metal = ColorF::Hex(0xC9CCD6);
     k.p.Stroke(Shape::Ellipse(k.At(0.5f, 0.40f), k.s * 0.18f, k.s * 0.20f), k.s * 0.07f, metal.Darken(0.2f));
-    k.p.FillShaded(Shape::RoundedRect(k.s * 0.24f, k.s * 0.44f, k.s * 0.52f, k.s * 0.40f, k.s * 0.08f), ColorF::Hex(0xF2C14E));
+    k.p.FillShaded(Shape::RoundedRect(k.s * 0.24f, k.s * 0.44f, k.s * 0.52f, k.s * 0.40f, k.s * 0.08f),
+                   ColorF::Hex(0xF2C14E));
     k.p.FillCircle(k.At(0.5f, 0.60f), k.s * 0.06f, ColorF::Hex(0x6B4E1E));
     k.p.FillRoundedRect(k.s * 0.48f, k.s * 0.60f, k.s * 0.04f, k.s * 0.12f, 0.f, ColorF::Hex(0x6B4E1E));
     return k.buf;
@@ -178,7 +186,8 @@ engine::PixelBuffer PaintChef(int size) {
     const ColorF body = ColorF::Hex(0xE98AA0);
     for (int i = 0; i < 5; ++i) {
         const float x = 0.26f + 0.12f * static_cast<float>(i);
-        k.p.DrawPolyline({k.At(x, 0.62f), k.At(x - 0.04f, 0.76f), k.At(x + 0.02f, 0.88f)}, k.s * 0.07f, body.Darken(0.1f));
+        k.p.DrawPolyline({k.At(x, 0.62f), k.At(x - 0.04f, 0.76f), k.At(x + 0.02f, 0.88f)}, k.s * 0.07f,
+                         body.Darken(0.1f));
     }
     k.p.FillShaded(Shape::Ellipse(k.At(0.5f, 0.56f), k.s * 0.28f, k.s * 0.22f), body);
     k.p.FillCircle(k.At(0.41f, 0.54f), k.s * 0.04f, ColorF::Hex(0x2B2B2B));
@@ -199,8 +208,10 @@ engine::PixelBuffer PaintCross(int size) {
 engine::PixelBuffer PaintPageDot(int size, bool current) {
     Canvas k(size);
     const Palette& pal = Palette::Aquarium();
-    if (current) k.p.FillShaded(Shape::Circle(k.At(0.5f, 0.5f), k.s * 0.42f), pal.accent);
-    else k.p.StrokeCircle(k.At(0.5f, 0.5f), k.s * 0.34f, k.s * 0.12f, pal.panelBorder);
+    if (current)
+        k.p.FillShaded(Shape::Circle(k.At(0.5f, 0.5f), k.s * 0.42f), pal.accent);
+    else
+        k.p.StrokeCircle(k.At(0.5f, 0.5f), k.s * 0.34f, k.s * 0.12f, pal.panelBorder);
     return k.buf;
 }
 

@@ -15,8 +15,10 @@ constexpr float kPi = 3.14159265f;
 
 void Bubble(Painter& p, Vector2 c, float r, ColorF tint) {
     const ColorF white = Palette::Aquarium().white;
-    p.FillCircle(c, r, Brush::Radial({c.x + r * 0.1f, c.y + r * 0.15f}, r,
-                                     {{0.f, tint.WithAlpha(0.10f)}, {0.75f, tint.WithAlpha(0.30f)}, {1.f, tint.WithAlpha(0.70f)}}));
+    p.FillCircle(
+        c, r,
+        Brush::Radial({c.x + r * 0.1f, c.y + r * 0.15f}, r,
+                      {{0.f, tint.WithAlpha(0.10f)}, {0.75f, tint.WithAlpha(0.30f)}, {1.f, tint.WithAlpha(0.70f)}}));
     p.StrokeCircle(c, r, r * 0.06f, tint.Lighten(0.3f).WithAlpha(0.9f));
     p.FillEllipse({c.x - r * 0.42f, c.y - r * 0.45f}, r * 0.28f, r * 0.13f, -kPi / 4.f, white.WithAlpha(0.9f));
     p.FillCircle({c.x - r * 0.66f, c.y - r * 0.05f}, r * 0.07f, white.WithAlpha(0.8f));
@@ -39,8 +41,10 @@ engine::PixelBuffer PaintBomb(int size) {
     const Vector2 c{s * 0.5f, s * 0.56f};
     const float r = s * 0.34f;
     p.DropShadow(Shape::Circle(c, r), {0.f, s * 0.02f}, s * 0.04f, ColorF::Hex(0x000000, 0.35f));
-    p.FillCircle(c, r, Brush::Radial({c.x - r * 0.35f, c.y - r * 0.35f}, r * 1.4f,
-                                     {{0.f, ColorF::Hex(0x6B6F80)}, {0.6f, ColorF::Hex(0x2E3140)}, {1.f, ColorF::Hex(0x15161E)}}));
+    p.FillCircle(
+        c, r,
+        Brush::Radial({c.x - r * 0.35f, c.y - r * 0.35f}, r * 1.4f,
+                      {{0.f, ColorF::Hex(0x6B6F80)}, {0.6f, ColorF::Hex(0x2E3140)}, {1.f, ColorF::Hex(0x15161E)}}));
     p.FillEllipse({c.x - r * 0.4f, c.y - r * 0.42f}, r * 0.22f, r * 0.12f, -kPi / 4.f, ColorF::Hex(0xFFFFFF, 0.55f));
     // The cap and the fuse with its spark.
     p.FillRoundedRect(c.x - r * 0.28f, c.y - r * 1.18f, r * 0.56f, r * 0.32f, r * 0.08f, ColorF::Hex(0x8A8FA3));
@@ -58,7 +62,8 @@ engine::PixelBuffer PaintPop(int size) {
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * kPi / 4.f;
         const Vector2 dir{std::cos(a), std::sin(a)};
-        p.DrawLine({c.x + dir.x * s * 0.22f, c.y + dir.y * s * 0.22f}, {c.x + dir.x * s * 0.40f, c.y + dir.y * s * 0.40f}, s * 0.04f, rim);
+        p.DrawLine({c.x + dir.x * s * 0.22f, c.y + dir.y * s * 0.22f},
+                   {c.x + dir.x * s * 0.40f, c.y + dir.y * s * 0.40f}, s * 0.04f, rim);
         p.FillCircle({c.x + dir.x * s * 0.45f, c.y + dir.y * s * 0.45f}, s * 0.025f, rim);
     }
     return buf;

@@ -1,7 +1,8 @@
 #pragma once
 // The minigames' art: tinted bubbles, the bomb among them and the burst of a popped bubble.
-#include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
+
+#include "content/art/ColorF.h"
 
 namespace content::art {
 

@@ -43,7 +43,8 @@ void Painter::Blend(int x, int y, ColorF c, float coverage) {
     float oa = sa + keep;
     if (oa <= 0.f) return;
     float inv = 1.f / oa;
-    px = ColorF{(c.r * sa + d.r * keep) * inv, (c.g * sa + d.g * keep) * inv, (c.b * sa + d.b * keep) * inv, oa}.ToRgba8();
+    px = ColorF{(c.r * sa + d.r * keep) * inv, (c.g * sa + d.g * keep) * inv, (c.b * sa + d.b * keep) * inv, oa}
+             .ToRgba8();
 }
 
 void Painter::Clear(ColorF color) { std::fill(target_.pixels.begin(), target_.pixels.end(), color.ToRgba8()); }
@@ -158,7 +159,8 @@ void Painter::Blur(float radius) {
         buf[i * 4 + 2] = c.b * c.a;
         buf[i * 4 + 3] = c.a;
     }
-    auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int len, int lines, int stride, int lineStride) {
+    auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int len, int lines, int stride,
+                    int lineStride) {
         const float inv = 1.f / static_cast<float>(2 * r + 1);
         for (int line = 0; line < lines; ++line) {
             const float* in = src.data() + static_cast<std::size_t>(line) * lineStride * 4;

@@ -1,10 +1,11 @@
 #pragma once
 // Paints anti-aliased shapes into a pixel buffer: coverage comes from each shape's signed distance
 // and colours are blended "over" with straight alpha. Everything is in float pixels, clipped.
+#include "engine/render/PixelBuffer.h"
+
 #include "content/art/Brush.h"
 #include "content/art/Shading.h"
 #include "content/art/Shape.h"
-#include "engine/render/PixelBuffer.h"
 
 #include <vector>
 
@@ -51,13 +52,17 @@ public:
     void StrokeRoundedRect(float x, float y, float w, float h, float r, float width, const Brush& b) {
         Stroke(Shape::RoundedRect(x, y, w, h, r), width, b);
     }
-    void FillCapsule(engine::Vector2 a, engine::Vector2 b, float r, const Brush& brush) { Fill(Shape::Capsule(a, b, r), brush); }
+    void FillCapsule(engine::Vector2 a, engine::Vector2 b, float r, const Brush& brush) {
+        Fill(Shape::Capsule(a, b, r), brush);
+    }
     void DrawLine(engine::Vector2 a, engine::Vector2 b, float thickness, const Brush& brush) {
         Fill(Shape::Line(a, b, thickness), brush);
     }
     // Joined segments with round joints.
     void DrawPolyline(const std::vector<engine::Vector2>& points, float thickness, const Brush& brush);
-    void FillPolygon(std::vector<engine::Vector2> points, const Brush& b) { Fill(Shape::Polygon(std::move(points)), b); }
+    void FillPolygon(std::vector<engine::Vector2> points, const Brush& b) {
+        Fill(Shape::Polygon(std::move(points)), b);
+    }
     void FillTriangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, const Brush& brush) {
         Fill(Shape::Triangle(a, b, c), brush);
     }

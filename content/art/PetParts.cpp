@@ -19,28 +19,27 @@ constexpr std::array<std::uint32_t, 9> kBodies{0x8CBDF0, 0xC29A74, 0x94D68C, 0xF
 constexpr std::array<std::uint32_t, 9> kGills{0x4F8FD9, 0x8E6440, 0x4FAE4A, 0xE9802F, 0xFF6F9A,
                                               0x8E5FCC, 0xC93E4A, 0x2FA397, 0xE2B530};
 constexpr std::array<PetMarks, 15> kRaceMarks{
-    PetMarks::None,   PetMarks::Stripes, PetMarks::Spikes, PetMarks::Sprinkles, PetMarks::Spots,
-    PetMarks::Glow,   PetMarks::Spots,   PetMarks::Fins,   PetMarks::Leaves,    PetMarks::Bolts,
-    PetMarks::Stripes, PetMarks::Glow,   PetMarks::Glow,   PetMarks::Crown,     PetMarks::Fuzz};
+    PetMarks::None,    PetMarks::Stripes, PetMarks::Spikes, PetMarks::Sprinkles, PetMarks::Spots,
+    PetMarks::Glow,    PetMarks::Spots,   PetMarks::Fins,   PetMarks::Leaves,    PetMarks::Bolts,
+    PetMarks::Stripes, PetMarks::Glow,    PetMarks::Glow,   PetMarks::Crown,     PetMarks::Fuzz};
 
-Vector2 At(float w, float h, float x, float y) {
-    return {x * w, y * h};
-}
+Vector2 At(float w, float h, float x, float y) { return {x * w, y * h}; }
 
 // The race's marks scattered over an ellipse (centre c, radii rx, ry).
 void Marks(Painter& p, const PetLook& c, Vector2 centre, float rx, float ry) {
     const float r = std::min(rx, ry);
     switch (c.marks) {
-    case PetMarks::None:
-        break;
+    case PetMarks::None: break;
     case PetMarks::Spots:
     case PetMarks::Sprinkles:
         for (int i = 0; i < 7; ++i) {
             const float a = static_cast<float>(i) * 2.4f;
             const float d = 0.25f + 0.5f * static_cast<float>((i * 37) % 10) / 10.f;
             const Vector2 at = centre + Vector2{std::cos(a) * rx * d, std::sin(a) * ry * d};
-            if (c.marks == PetMarks::Spots) p.FillCircle(at, r * 0.12f, c.mark.WithAlpha(0.75f));
-            else p.DrawLine(at, at + Vector2{std::cos(a * 3.f), std::sin(a * 3.f)} * (r * 0.18f), r * 0.06f, c.mark);
+            if (c.marks == PetMarks::Spots)
+                p.FillCircle(at, r * 0.12f, c.mark.WithAlpha(0.75f));
+            else
+                p.DrawLine(at, at + Vector2{std::cos(a * 3.f), std::sin(a * 3.f)} * (r * 0.18f), r * 0.06f, c.mark);
         }
         break;
     case PetMarks::Stripes:
@@ -50,7 +49,8 @@ void Marks(Painter& p, const PetLook& c, Vector2 centre, float rx, float ry) {
     case PetMarks::Spikes:
         for (int i = -2; i <= 2; ++i) {
             const Vector2 base = centre + Vector2{static_cast<float>(i) * rx * 0.3f, -ry * 0.85f};
-            p.FillTriangle(base - Vector2{r * 0.12f, 0}, base + Vector2{r * 0.12f, 0}, base - Vector2{0, r * 0.3f}, c.mark);
+            p.FillTriangle(base - Vector2{r * 0.12f, 0}, base + Vector2{r * 0.12f, 0}, base - Vector2{0, r * 0.3f},
+                           c.mark);
         }
         break;
     case PetMarks::Glow:
@@ -62,7 +62,8 @@ void Marks(Painter& p, const PetLook& c, Vector2 centre, float rx, float ry) {
         }
         break;
     case PetMarks::Leaves:
-        for (float k : {-0.4f, 0.4f}) p.FillEllipse(centre + Vector2{k * rx, -ry * 0.2f}, r * 0.25f, r * 0.1f, k, c.mark);
+        for (float k : {-0.4f, 0.4f})
+            p.FillEllipse(centre + Vector2{k * rx, -ry * 0.2f}, r * 0.25f, r * 0.1f, k, c.mark);
         break;
     case PetMarks::Bolts:
         p.DrawPolyline({centre + Vector2{-rx * 0.3f, -ry * 0.4f}, centre + Vector2{0, -ry * 0.05f},
@@ -73,12 +74,15 @@ void Marks(Painter& p, const PetLook& c, Vector2 centre, float rx, float ry) {
         p.FillEllipse(centre + Vector2{0, -ry * 0.9f}, rx * 0.5f, ry * 0.2f, 0.f, c.mark.WithAlpha(0.7f));
         break;
     case PetMarks::Crown:
-        for (int i = -1; i <= 1; ++i) p.FillStar(centre + Vector2{static_cast<float>(i) * rx * 0.35f, -ry * 0.55f}, r * 0.14f, r * 0.06f, 5, c.mark);
+        for (int i = -1; i <= 1; ++i)
+            p.FillStar(centre + Vector2{static_cast<float>(i) * rx * 0.35f, -ry * 0.55f}, r * 0.14f, r * 0.06f, 5,
+                       c.mark);
         break;
     case PetMarks::Fuzz:
         for (int i = 0; i < 12; ++i) {
             const float a = static_cast<float>(i) / 12.f * 2.f * kPi;
-            p.FillCircle(centre + Vector2{std::cos(a) * rx * 0.95f, std::sin(a) * ry * 0.95f}, r * 0.09f, c.mark.WithAlpha(0.5f));
+            p.FillCircle(centre + Vector2{std::cos(a) * rx * 0.95f, std::sin(a) * ry * 0.95f}, r * 0.09f,
+                         c.mark.WithAlpha(0.5f));
         }
         break;
     }
@@ -122,7 +126,7 @@ PetLook PetLook::For(int colour, int race) {
 }
 
 PetLook PetLook::Pale() {
-    return {ColorF::Hex(0xF4F4F4), ColorF::Hex(0xFFFFFF), ColorF::Hex(0xD8D8D8), ColorF::Hex(0xCCCCCC),
+    return {ColorF::Hex(0xF4F4F4), ColorF::Hex(0xFFFFFF),       ColorF::Hex(0xD8D8D8), ColorF::Hex(0xCCCCCC),
             ColorF::Hex(0x2B2238), ColorF::Hex(0xFF7FA3, 0.5f), ColorF::Hex(0xA8A8A8), PetMarks::None};
 }
 
@@ -133,7 +137,8 @@ engine::PixelBuffer PaintPetHead(int w, int h, const PetLook& c) {
     const Vector2 centre = At(fw, fh, 0.5f, 0.55f);
     const Shape head = Shape::Ellipse(centre, fw * 0.46f, fh * 0.4f);
     p.Fill(head.Inflated(s * 0.012f), c.outline);
-    p.FillShaded(head, c.body, {.highlight = 0.42f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.36f, .highlightY = 0.22f});
+    p.FillShaded(head, c.body,
+                 {.highlight = 0.42f, .shadow = 0.2f, .rim = 0.1f, .highlightX = 0.36f, .highlightY = 0.22f});
     Marks(p, c, centre, fw * 0.4f, fh * 0.34f);
     p.FillEllipse(At(fw, fh, 0.5f, 0.78f), fw * 0.26f, fh * 0.12f, 0.f,
                   Brush::Radial(At(fw, fh, 0.5f, 0.8f), fw * 0.26f, c.belly.WithAlpha(0.6f), c.belly.WithAlpha(0.f)));
@@ -188,8 +193,7 @@ engine::PixelBuffer PaintPetLimb(int w, int h, const PetLook& c) {
     Painter p(buf);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), s = std::min(fw, fh);
     p.FillEllipseShaded(At(fw, fh, 0.42f, 0.5f), fw * 0.36f, fh * 0.3f, 0.f, c.body, kSoft);
-    for (float k : {-1.f, 0.f, 1.f})
-        p.FillCircle(At(fw, fh, 0.8f, 0.5f + k * 0.25f), s * 0.16f, c.body.Lighten(0.1f));
+    for (float k : {-1.f, 0.f, 1.f}) p.FillCircle(At(fw, fh, 0.8f, 0.5f + k * 0.25f), s * 0.16f, c.body.Lighten(0.1f));
     return buf;
 }
 
@@ -246,7 +250,8 @@ engine::PixelBuffer PaintEgg(int w, int h, ColorF shell, ColorF spots, int race)
     engine::PixelBuffer buf(w, h);
     Painter p(buf);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), s = std::min(fw, fh);
-    p.DropShadow(Shape::Ellipse(At(fw, fh, 0.5f, 0.93f), fw * 0.32f, fh * 0.04f), {0, 0}, s * 0.04f, ColorF::Hex(0x10304A, 0.25f));
+    p.DropShadow(Shape::Ellipse(At(fw, fh, 0.5f, 0.93f), fw * 0.32f, fh * 0.04f), {0, 0}, s * 0.04f,
+                 ColorF::Hex(0x10304A, 0.25f));
     // A soft jelly egg: a translucent shell around a darker yolk, marked by the race.
     const Shape egg = Shape::Ellipse(At(fw, fh, 0.5f, 0.52f), fw * 0.4f, fh * 0.42f);
     p.Fill(egg.Inflated(s * 0.012f), shell.Darken(0.3f));

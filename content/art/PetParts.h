@@ -2,8 +2,9 @@
 // The pet's body parts, each painted on its own so the body can be dressed part by part: the
 // adult's head, body, tail, limb and gill in a type's colours with its race's marks, the shared
 // baby and child shapes painted pale for a colour material to tint, and an egg per race.
-#include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
+
+#include "content/art/ColorF.h"
 
 namespace content::art {
 

@@ -127,8 +127,7 @@ float Shape::Distance(float x, float y) const { return RawDistance(x - offset_.x
 
 float Shape::RawDistance(float x, float y) const {
     switch (kind_) {
-    case Kind::Circle:
-        return Len(x - a_.x, y - a_.y) - r1_;
+    case Kind::Circle: return Len(x - a_.x, y - a_.y) - r1_;
     case Kind::Ellipse: {
         float dx = x - a_.x, dy = y - a_.y;
         float px = dx * cos_ + dy * sin_, py = -dx * sin_ + dy * cos_;

@@ -24,7 +24,8 @@ public:
     static Shape Polygon(std::vector<engine::Vector2> points);
     static Shape Triangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) { return Polygon({a, b, c}); }
     // A star with rounded tips; points >= 3.
-    static Shape Star(engine::Vector2 centre, float outer, float inner, int points, float angle = 0.f, float rounding = 0.f);
+    static Shape Star(engine::Vector2 centre, float outer, float inner, int points, float angle = 0.f,
+                      float rounding = 0.f);
     // A heart `size` wide, centred on its middle.
     static Shape Heart(engine::Vector2 centre, float size);
     // A falling drop `size` tall: round at the bottom, pointed at the top.
@@ -44,11 +45,11 @@ private:
     float RawDistance(float x, float y) const;
 
     Kind kind_ = Kind::Circle;
-    engine::Vector2 a_, b_;          // centre / corner / segment ends
+    engine::Vector2 a_, b_; // centre / corner / segment ends
     float r1_ = 0.f, r2_ = 0.f, h_ = 0.f;
     float cos_ = 1.f, sin_ = 0.f;
     std::vector<engine::Vector2> points_;
-    RectF raw_;                      // bounds before inflation and offset
+    RectF raw_; // bounds before inflation and offset
     float inflate_ = 0.f;
     engine::Vector2 offset_;
 };

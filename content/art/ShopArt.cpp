@@ -18,8 +18,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // One cut gem: a crown over a pointed base, with a shine.
 void Gem(Painter& p, Vector2 c, float r) {
     const Palette& pal = Palette::Aquarium();
-    const std::vector<Vector2> outline{{c.x - r, c.y - r * 0.25f}, {c.x - r * 0.55f, c.y - r * 0.75f},
-                                       {c.x + r * 0.55f, c.y - r * 0.75f}, {c.x + r, c.y - r * 0.25f},
+    const std::vector<Vector2> outline{{c.x - r, c.y - r * 0.25f},
+                                       {c.x - r * 0.55f, c.y - r * 0.75f},
+                                       {c.x + r * 0.55f, c.y - r * 0.75f},
+                                       {c.x + r, c.y - r * 0.25f},
                                        {c.x, c.y + r}};
     p.DropShadow(Shape::Polygon(outline), {0.f, r * 0.12f}, r * 0.15f, pal.shadow);
     p.FillPolygon(outline, Brush::Linear({c.x, c.y - r}, pal.gemLight, {c.x, c.y + r}, pal.gemDark));
@@ -44,15 +46,18 @@ engine::PixelBuffer PaintJellyfish(int size) {
         std::vector<Vector2> line;
         for (int k = 0; k <= 8; ++k) {
             const float t = static_cast<float>(k) / 8.f;
-            line.push_back({x0 + std::sin(t * kPi * 2.f + static_cast<float>(i)) * s * 0.03f, c.y + s * 0.1f + t * s * 0.45f});
+            line.push_back(
+                {x0 + std::sin(t * kPi * 2.f + static_cast<float>(i)) * s * 0.03f, c.y + s * 0.1f + t * s * 0.45f});
         }
         p.DrawPolyline(line, s * 0.025f, deep.WithAlpha(0.75f));
     }
     // The bell: a dome with a scalloped rim.
-    p.Fill(Shape::Ellipse(c, s * 0.3f, s * 0.24f), Brush::Radial({c.x - s * 0.06f, c.y - s * 0.08f}, s * 0.34f,
-                                                               bell.Lighten(0.4f).WithAlpha(0.95f), deep.WithAlpha(0.9f)));
+    p.Fill(Shape::Ellipse(c, s * 0.3f, s * 0.24f),
+           Brush::Radial({c.x - s * 0.06f, c.y - s * 0.08f}, s * 0.34f, bell.Lighten(0.4f).WithAlpha(0.95f),
+                         deep.WithAlpha(0.9f)));
     for (int i = 0; i < 6; ++i)
-        p.FillCircle({c.x + (static_cast<float>(i) - 2.5f) * s * 0.1f, c.y + s * 0.13f}, s * 0.055f, deep.WithAlpha(0.9f));
+        p.FillCircle({c.x + (static_cast<float>(i) - 2.5f) * s * 0.1f, c.y + s * 0.13f}, s * 0.055f,
+                     deep.WithAlpha(0.9f));
     p.FillEllipse({c.x - s * 0.12f, c.y - s * 0.1f}, s * 0.08f, s * 0.035f, -kPi / 6.f, ColorF::Hex(0xFFFFFF, 0.8f));
     // A friendly face.
     p.FillCircle({c.x - s * 0.08f, c.y + s * 0.02f}, s * 0.025f, ColorF::Hex(0x3A1F4D));
@@ -86,8 +91,10 @@ engine::PixelBuffer PaintGoldenCat(int size) {
     }
     p.FillTriangle({c.x - r * 0.1f, c.y + r * 0.18f}, {c.x + r * 0.1f, c.y + r * 0.18f}, {c.x, c.y + r * 0.3f},
                    ColorF::Hex(0xE57F7F));
-    p.Stroke(Shape::Ellipse({c.x - r * 0.1f, c.y + r * 0.38f}, r * 0.1f, r * 0.06f), s * 0.012f, pal.goldDark.Darken(0.3f));
-    p.Stroke(Shape::Ellipse({c.x + r * 0.1f, c.y + r * 0.38f}, r * 0.1f, r * 0.06f), s * 0.012f, pal.goldDark.Darken(0.3f));
+    p.Stroke(Shape::Ellipse({c.x - r * 0.1f, c.y + r * 0.38f}, r * 0.1f, r * 0.06f), s * 0.012f,
+             pal.goldDark.Darken(0.3f));
+    p.Stroke(Shape::Ellipse({c.x + r * 0.1f, c.y + r * 0.38f}, r * 0.1f, r * 0.06f), s * 0.012f,
+             pal.goldDark.Darken(0.3f));
     // A raised paw waving hello.
     p.FillShaded(Shape::Ellipse({c.x + r * 1.05f, c.y + r * 0.55f}, r * 0.2f, r * 0.26f, 0.2f), pal.goldLight);
     return buf;
@@ -144,7 +151,8 @@ engine::PixelBuffer PaintGift(int size, ColorF box) {
     const float x = s * 0.18f, y = s * 0.36f, w = s * 0.64f, h = s * 0.48f;
     p.DropShadow(Shape::RoundedRect(x, y, w, h, s * 0.05f), {0.f, s * 0.03f}, s * 0.04f, pal.shadow);
     p.FillShaded(Shape::RoundedRect(x, y, w, h, s * 0.05f), box);
-    p.FillShaded(Shape::RoundedRect(x - s * 0.04f, y - s * 0.02f, w + s * 0.08f, s * 0.14f, s * 0.04f), box.Lighten(0.15f));
+    p.FillShaded(Shape::RoundedRect(x - s * 0.04f, y - s * 0.02f, w + s * 0.08f, s * 0.14f, s * 0.04f),
+                 box.Lighten(0.15f));
     p.FillRoundedRect(s * 0.45f, y - s * 0.02f, s * 0.1f, h + s * 0.02f, s * 0.02f, pal.gold);
     for (float side : {-1.f, 1.f})
         p.FillEllipseShaded({s * 0.5f + side * s * 0.12f, y - s * 0.08f}, s * 0.12f, s * 0.07f, side * 0.5f, pal.gold);
@@ -157,7 +165,8 @@ engine::PixelBuffer PaintCheckMark(int size) {
     Painter p(buf);
     const float s = static_cast<float>(size);
     p.FillShaded(Shape::Circle({s * 0.5f, s * 0.5f}, s * 0.38f), ColorF::Hex(0x5CC27A));
-    p.DrawPolyline({{s * 0.3f, s * 0.52f}, {s * 0.44f, s * 0.66f}, {s * 0.7f, s * 0.36f}}, s * 0.09f, ColorF::Hex(0xFFFFFF));
+    p.DrawPolyline({{s * 0.3f, s * 0.52f}, {s * 0.44f, s * 0.66f}, {s * 0.7f, s * 0.36f}}, s * 0.09f,
+                   ColorF::Hex(0xFFFFFF));
     return buf;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Painted art of the shop, the daily reward and the tank's offers: the jellyfish, the golden
 // cat, the gem dog, and the shop's pack and deal pictures.
-#include "content/art/ColorF.h"
 #include "engine/render/PixelBuffer.h"
+
+#include "content/art/ColorF.h"
 
 namespace content::art {
 

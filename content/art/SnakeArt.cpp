@@ -57,8 +57,10 @@ engine::PixelBuffer PaintUrchin(int size) {
     p.FillCircle({c.x + s * 0.08f, c.y - s * 0.01f}, s * 0.04f, ColorF::Hex(0xFFFFFF));
     p.FillCircle({c.x - s * 0.075f, c.y}, s * 0.02f, ColorF::Hex(0x1A0F24));
     p.FillCircle({c.x + s * 0.075f, c.y}, s * 0.02f, ColorF::Hex(0x1A0F24));
-    p.DrawLine({c.x - s * 0.13f, c.y - s * 0.08f}, {c.x - s * 0.04f, c.y - s * 0.05f}, s * 0.02f, ColorF::Hex(0x1A0F24));
-    p.DrawLine({c.x + s * 0.13f, c.y - s * 0.08f}, {c.x + s * 0.04f, c.y - s * 0.05f}, s * 0.02f, ColorF::Hex(0x1A0F24));
+    p.DrawLine({c.x - s * 0.13f, c.y - s * 0.08f}, {c.x - s * 0.04f, c.y - s * 0.05f}, s * 0.02f,
+               ColorF::Hex(0x1A0F24));
+    p.DrawLine({c.x + s * 0.13f, c.y - s * 0.08f}, {c.x + s * 0.04f, c.y - s * 0.05f}, s * 0.02f,
+               ColorF::Hex(0x1A0F24));
     return buf;
 }
 

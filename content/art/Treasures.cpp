@@ -30,8 +30,12 @@ struct Ink {
     Shape ellipse(float x, float y, float rx, float ry, float angle = 0.f) const {
         return Shape::Ellipse(v(x, y), u(rx), u(ry), angle);
     }
-    Shape rect(float x, float y, float w, float h, float r) const { return Shape::RoundedRect(u(x), u(y), u(w), u(h), u(r)); }
-    Shape capsule(float x0, float y0, float x1, float y1, float r) const { return Shape::Capsule(v(x0, y0), v(x1, y1), u(r)); }
+    Shape rect(float x, float y, float w, float h, float r) const {
+        return Shape::RoundedRect(u(x), u(y), u(w), u(h), u(r));
+    }
+    Shape capsule(float x0, float y0, float x1, float y1, float r) const {
+        return Shape::Capsule(v(x0, y0), v(x1, y1), u(r));
+    }
     Shape poly(std::initializer_list<std::pair<float, float>> pts) const {
         std::vector<Vector2> out;
         for (auto [x, y] : pts) out.push_back(v(x, y));
@@ -48,7 +52,9 @@ struct Ink {
         p.Fill(shape, color);
     }
     void fill(const Shape& shape, ColorF color) { p.Fill(shape, color); }
-    void line(float x0, float y0, float x1, float y1, float w, ColorF color) { p.DrawLine(v(x0, y0), v(x1, y1), u(w), color); }
+    void line(float x0, float y0, float x1, float y1, float w, ColorF color) {
+        p.DrawLine(v(x0, y0), v(x1, y1), u(w), color);
+    }
     void outlinedLine(float x0, float y0, float x1, float y1, float w, ColorF color) {
         p.DrawLine(v(x0, y0), v(x1, y1), u(w) + 2.f * edge(), color.Darken(0.55f));
         p.DrawLine(v(x0, y0), v(x1, y1), u(w), color);
@@ -167,7 +173,8 @@ void LuckyCoin(Ink& k) {
 }
 
 void Sock(Ink& k) {
-    const Shape sock = k.poly({{0.34f, 0.12f}, {0.62f, 0.12f}, {0.62f, 0.6f}, {0.8f, 0.72f}, {0.72f, 0.88f}, {0.36f, 0.8f}, {0.34f, 0.7f}});
+    const Shape sock = k.poly(
+        {{0.34f, 0.12f}, {0.62f, 0.12f}, {0.62f, 0.6f}, {0.8f, 0.72f}, {0.72f, 0.88f}, {0.36f, 0.8f}, {0.34f, 0.7f}});
     k.shadow(sock);
     k.part(sock, kWhite);
     k.fill(k.rect(0.34f, 0.22f, 0.28f, 0.07f, 0.f), kRed);
@@ -176,7 +183,8 @@ void Sock(Ink& k) {
 }
 
 void BentSpoon(Ink& k) {
-    k.p.DrawPolyline({k.v(0.2f, 0.85f), k.v(0.4f, 0.62f), k.v(0.46f, 0.46f)}, k.u(0.07f) + 2.f * k.edge(), kSilver.Darken(0.55f));
+    k.p.DrawPolyline({k.v(0.2f, 0.85f), k.v(0.4f, 0.62f), k.v(0.46f, 0.46f)}, k.u(0.07f) + 2.f * k.edge(),
+                     kSilver.Darken(0.55f));
     k.p.DrawPolyline({k.v(0.2f, 0.85f), k.v(0.4f, 0.62f), k.v(0.46f, 0.46f)}, k.u(0.07f), kSilver);
     k.part(k.ellipse(0.56f, 0.3f, 0.13f, 0.18f, 0.5f), kSilver, 0.6f);
     k.shine(0.52f, 0.24f, 0.06f);
@@ -185,7 +193,8 @@ void BentSpoon(Ink& k) {
 void SqueakyBone(Ink& k) {
     const ColorF c = ColorF::Hex(0xF58BD0);
     k.part(k.capsule(0.26f, 0.5f, 0.74f, 0.5f, 0.1f), c);
-    for (auto [x, y] : {std::pair{0.22f, 0.4f}, {0.22f, 0.6f}, {0.78f, 0.4f}, {0.78f, 0.6f}}) k.part(k.circle(x, y, 0.1f), c);
+    for (auto [x, y] : {std::pair{0.22f, 0.4f}, {0.22f, 0.6f}, {0.78f, 0.4f}, {0.78f, 0.6f}})
+        k.part(k.circle(x, y, 0.1f), c);
     k.fill(k.capsule(0.3f, 0.5f, 0.7f, 0.5f, 0.085f), c);
 }
 
@@ -195,8 +204,8 @@ void PirateMap(Ink& k) {
     k.part(map, kPaper, 0.2f);
     for (int i = 0; i < 6; ++i) {
         const float t = static_cast<float>(i) / 6.f;
-        k.line(0.24f + t * 0.4f, 0.7f - std::sin(t * kPi) * 0.3f, 0.28f + t * 0.4f, 0.68f - std::sin((t + 0.08f) * kPi) * 0.3f,
-               0.025f, kBrown);
+        k.line(0.24f + t * 0.4f, 0.7f - std::sin(t * kPi) * 0.3f, 0.28f + t * 0.4f,
+               0.68f - std::sin((t + 0.08f) * kPi) * 0.3f, 0.025f, kBrown);
     }
     k.line(0.64f, 0.34f, 0.76f, 0.46f, 0.045f, kRed);
     k.line(0.76f, 0.34f, 0.64f, 0.46f, 0.045f, kRed);
@@ -242,7 +251,8 @@ void BottleMessage(Ink& k) {
 
 void HummingShell(Ink& k) {
     const ColorF c = ColorF::Hex(0xF7B9A0);
-    const Shape fan = k.poly({{0.5f, 0.82f}, {0.14f, 0.42f}, {0.22f, 0.24f}, {0.4f, 0.14f}, {0.6f, 0.14f}, {0.78f, 0.24f}, {0.86f, 0.42f}});
+    const Shape fan = k.poly(
+        {{0.5f, 0.82f}, {0.14f, 0.42f}, {0.22f, 0.24f}, {0.4f, 0.14f}, {0.6f, 0.14f}, {0.78f, 0.24f}, {0.86f, 0.42f}});
     k.shadow(fan);
     k.part(fan, c);
     for (float x : {0.22f, 0.36f, 0.5f, 0.64f, 0.78f}) k.line(0.5f, 0.8f, x, 0.22f, 0.022f, c.Darken(0.3f));
@@ -295,7 +305,8 @@ void PuzzlePiece(Ink& k) {
 }
 
 void Crown(Ink& k) {
-    const Shape crown = k.poly({{0.16f, 0.72f}, {0.16f, 0.3f}, {0.33f, 0.5f}, {0.5f, 0.22f}, {0.67f, 0.5f}, {0.84f, 0.3f}, {0.84f, 0.72f}});
+    const Shape crown = k.poly(
+        {{0.16f, 0.72f}, {0.16f, 0.3f}, {0.33f, 0.5f}, {0.5f, 0.22f}, {0.67f, 0.5f}, {0.84f, 0.3f}, {0.84f, 0.72f}});
     k.shadow(crown);
     k.part(crown, kGold);
     k.part(k.rect(0.14f, 0.66f, 0.72f, 0.12f, 0.03f), kGold.Darken(0.1f));
@@ -333,7 +344,8 @@ void SnowGlobe(Ink& k) {
     k.part(k.rect(0.26f, 0.7f, 0.48f, 0.16f, 0.04f), kWood);
     k.part(k.circle(0.5f, 0.44f, 0.3f), ColorF::Hex(0xA8DDF5, 0.9f), 0.6f);
     k.part(k.poly({{0.38f, 0.62f}, {0.5f, 0.36f}, {0.62f, 0.62f}}), kGreen);
-    for (auto [x, y] : {std::pair{0.34f, 0.32f}, {0.6f, 0.26f}, {0.68f, 0.48f}, {0.42f, 0.22f}, {0.3f, 0.5f}}) k.dot(x, y, 0.022f, kWhite);
+    for (auto [x, y] : {std::pair{0.34f, 0.32f}, {0.6f, 0.26f}, {0.68f, 0.48f}, {0.42f, 0.22f}, {0.3f, 0.5f}})
+        k.dot(x, y, 0.022f, kWhite);
     k.shine(0.36f, 0.26f, 0.06f);
 }
 
@@ -355,8 +367,17 @@ void YoYo(Ink& k) {
 }
 
 void GoldTooth(Ink& k) {
-    const Shape tooth = k.poly({{0.24f, 0.24f}, {0.38f, 0.16f}, {0.5f, 0.22f}, {0.62f, 0.16f}, {0.76f, 0.24f}, {0.72f, 0.52f},
-                                {0.64f, 0.84f}, {0.54f, 0.56f}, {0.46f, 0.56f}, {0.36f, 0.84f}, {0.28f, 0.52f}});
+    const Shape tooth = k.poly({{0.24f, 0.24f},
+                                {0.38f, 0.16f},
+                                {0.5f, 0.22f},
+                                {0.62f, 0.16f},
+                                {0.76f, 0.24f},
+                                {0.72f, 0.52f},
+                                {0.64f, 0.84f},
+                                {0.54f, 0.56f},
+                                {0.46f, 0.56f},
+                                {0.36f, 0.84f},
+                                {0.28f, 0.52f}});
     k.shadow(tooth);
     k.part(tooth, kGold, 0.6f);
     k.shine(0.38f, 0.3f, 0.08f);
@@ -412,8 +433,17 @@ void Harmonica(Ink& k) {
 }
 
 void Knight(Ink& k) {
-    const Shape horse = k.poly({{0.3f, 0.72f}, {0.32f, 0.46f}, {0.26f, 0.4f}, {0.36f, 0.22f}, {0.46f, 0.14f}, {0.5f, 0.2f},
-                                {0.64f, 0.26f}, {0.74f, 0.46f}, {0.66f, 0.5f}, {0.56f, 0.42f}, {0.64f, 0.72f}});
+    const Shape horse = k.poly({{0.3f, 0.72f},
+                                {0.32f, 0.46f},
+                                {0.26f, 0.4f},
+                                {0.36f, 0.22f},
+                                {0.46f, 0.14f},
+                                {0.5f, 0.2f},
+                                {0.64f, 0.26f},
+                                {0.74f, 0.46f},
+                                {0.66f, 0.5f},
+                                {0.56f, 0.42f},
+                                {0.64f, 0.72f}});
     k.shadow(horse);
     k.part(horse, kInk.Lighten(0.2f), 0.3f);
     k.part(k.rect(0.22f, 0.7f, 0.56f, 0.14f, 0.03f), kInk.Lighten(0.2f), 0.3f);
@@ -430,7 +460,14 @@ void Magnifier(Ink& k) {
 
 void Doubloon(Ink& k) {
     const ColorF c = ColorF::Hex(0xC9A441);
-    const Shape coin = k.poly({{0.5f, 0.14f}, {0.76f, 0.22f}, {0.86f, 0.5f}, {0.74f, 0.8f}, {0.48f, 0.86f}, {0.22f, 0.76f}, {0.14f, 0.48f}, {0.26f, 0.22f}});
+    const Shape coin = k.poly({{0.5f, 0.14f},
+                               {0.76f, 0.22f},
+                               {0.86f, 0.5f},
+                               {0.74f, 0.8f},
+                               {0.48f, 0.86f},
+                               {0.22f, 0.76f},
+                               {0.14f, 0.48f},
+                               {0.26f, 0.22f}});
     k.shadow(coin);
     k.part(coin, c);
     k.line(0.5f, 0.3f, 0.5f, 0.7f, 0.06f, c.Darken(0.35f));
@@ -483,8 +520,8 @@ void LightBulb(Ink& k) {
     k.part(k.rect(0.38f, 0.64f, 0.24f, 0.2f, 0.04f), kSilver);
     for (float y : {0.7f, 0.76f}) k.line(0.38f, y, 0.62f, y, 0.015f, kSilver.Darken(0.4f));
     k.part(k.circle(0.5f, 0.4f, 0.26f), ColorF::Hex(0xF3EFC8, 0.95f), 0.6f);
-    k.p.DrawPolyline({k.v(0.44f, 0.62f), k.v(0.44f, 0.44f), k.v(0.5f, 0.38f), k.v(0.56f, 0.44f), k.v(0.56f, 0.62f)}, k.u(0.02f),
-                     kDark);
+    k.p.DrawPolyline({k.v(0.44f, 0.62f), k.v(0.44f, 0.44f), k.v(0.5f, 0.38f), k.v(0.56f, 0.44f), k.v(0.56f, 0.62f)},
+                     k.u(0.02f), kDark);
 }
 
 void ShellBracelet(Ink& k) {
@@ -500,7 +537,8 @@ void Dice(Ink& k) {
         k.part(k.rect(x, y, 0.34f, 0.34f, 0.06f), kWhite, 0.3f);
         for (int col = 0; col < 2; ++col)
             for (int row = 0; row < 3; ++row)
-                k.dot(x + 0.1f + static_cast<float>(col) * 0.14f, y + 0.08f + static_cast<float>(row) * 0.09f, 0.028f, kInk);
+                k.dot(x + 0.1f + static_cast<float>(col) * 0.14f, y + 0.08f + static_cast<float>(row) * 0.09f, 0.028f,
+                      kInk);
     };
     die(0.12f, 0.22f);
     die(0.52f, 0.44f);
@@ -588,7 +626,14 @@ void SnailFossil(Ink& k) {
 
 void Bell(Ink& k) {
     k.part(k.circle(0.5f, 0.78f, 0.07f), kGold.Darken(0.2f));
-    k.part(k.poly({{0.5f, 0.14f}, {0.66f, 0.24f}, {0.7f, 0.56f}, {0.84f, 0.74f}, {0.16f, 0.74f}, {0.3f, 0.56f}, {0.34f, 0.24f}}), kGold);
+    k.part(k.poly({{0.5f, 0.14f},
+                   {0.66f, 0.24f},
+                   {0.7f, 0.56f},
+                   {0.84f, 0.74f},
+                   {0.16f, 0.74f},
+                   {0.3f, 0.56f},
+                   {0.34f, 0.24f}}),
+           kGold);
     k.part(k.circle(0.5f, 0.14f, 0.05f), kGold);
     k.shine(0.42f, 0.34f, 0.07f);
 }
@@ -605,8 +650,8 @@ void Feather(Ink& k) {
     k.line(0.28f, 0.86f, 0.62f, 0.2f, 0.025f, kWhite);
     for (int i = 0; i < 5; ++i) {
         const float t = 0.2f + static_cast<float>(i) * 0.14f;
-        k.line(0.62f - t * 0.34f, 0.2f + t * 0.66f - 0.66f * 0.2f, 0.62f - t * 0.34f + 0.1f, 0.2f + t * 0.66f - 0.66f * 0.2f + 0.02f,
-               0.015f, c.Darken(0.3f));
+        k.line(0.62f - t * 0.34f, 0.2f + t * 0.66f - 0.66f * 0.2f, 0.62f - t * 0.34f + 0.1f,
+               0.2f + t * 0.66f - 0.66f * 0.2f + 0.02f, 0.015f, c.Darken(0.3f));
     }
 }
 
@@ -632,20 +677,18 @@ engine::PixelBuffer Square(int size, Draw&& draw) {
 }
 
 // The dark glassy tile a chest slot sits on.
-void SlotTile(Ink& k, float alpha) {
-    k.fill(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), ColorF::Hex(0x1B3552, alpha));
-}
+void SlotTile(Ink& k, float alpha) { k.fill(k.rect(0.06f, 0.06f, 0.88f, 0.88f, 0.18f), ColorF::Hex(0x1B3552, alpha)); }
 
 using TreasurePainter = void (*)(Ink&);
 constexpr std::array<TreasurePainter, kTreasureCount> kPainters{
-    Console,      Comb,          Crayons,     OldKey,      Dreidel,       Pizza,      Duck,        AlarmClock,
-    LuckyCoin,    Sock,          BentSpoon,   SqueakyBone, PirateMap,     GalaxyMarble, TinyChest, Sunglasses,
-    BottleMessage, HummingShell, ThreeWheelCar, MysteryButton, PearlNecklace, FishTooth, PuzzlePiece, Crown,
-    Teacup,       Battery,       TinyFork,    SnowGlobe,   Compass,       YoYo,       GoldTooth,   Hairpin,
-    WindUpFish,   StarCutter,    FloppyDisk,  FirstDrawing, Harmonica,    Knight,     Magnifier,   Doubloon,
-    BottleCap,    Anchor,        WateringCan, Whistle,     LightBulb,     ShellBracelet, Dice,     Candle,
-    ToyRobot,     PiggyBank,     PaperBoat,   Trophy,      BubblePen,     GlowCrystal, DivingMask, SnailFossil,
-    Bell,         Toothbrush,    Feather,     FourLeafSeaweed,
+    Console,       Comb,         Crayons,       OldKey,          Dreidel,       Pizza,         Duck,        AlarmClock,
+    LuckyCoin,     Sock,         BentSpoon,     SqueakyBone,     PirateMap,     GalaxyMarble,  TinyChest,   Sunglasses,
+    BottleMessage, HummingShell, ThreeWheelCar, MysteryButton,   PearlNecklace, FishTooth,     PuzzlePiece, Crown,
+    Teacup,        Battery,      TinyFork,      SnowGlobe,       Compass,       YoYo,          GoldTooth,   Hairpin,
+    WindUpFish,    StarCutter,   FloppyDisk,    FirstDrawing,    Harmonica,     Knight,        Magnifier,   Doubloon,
+    BottleCap,     Anchor,       WateringCan,   Whistle,         LightBulb,     ShellBracelet, Dice,        Candle,
+    ToyRobot,      PiggyBank,    PaperBoat,     Trophy,          BubblePen,     GlowCrystal,   DivingMask,  SnailFossil,
+    Bell,          Toothbrush,   Feather,       FourLeafSeaweed,
 };
 
 } // namespace
@@ -691,8 +734,14 @@ engine::PixelBuffer PaintEmptySlot(int size) {
 
 engine::PixelBuffer PaintMapSticker(int size) {
     return Square(size, [](Ink& k) {
-        const Shape map = k.poly({{0.14f, 0.24f}, {0.38f, 0.16f}, {0.62f, 0.24f}, {0.86f, 0.16f}, {0.86f, 0.76f}, {0.62f, 0.84f},
-                                  {0.38f, 0.76f}, {0.14f, 0.84f}});
+        const Shape map = k.poly({{0.14f, 0.24f},
+                                  {0.38f, 0.16f},
+                                  {0.62f, 0.24f},
+                                  {0.86f, 0.16f},
+                                  {0.86f, 0.76f},
+                                  {0.62f, 0.84f},
+                                  {0.38f, 0.76f},
+                                  {0.14f, 0.84f}});
         k.shadow(map);
         k.part(map, kPaper, 0.2f);
         k.line(0.38f, 0.18f, 0.38f, 0.76f, 0.015f, kBrown.WithAlpha(0.5f));
@@ -715,8 +764,9 @@ engine::PixelBuffer PaintCoveWall(int width, int height) {
         const float r = 26.f + std::fmod(static_cast<float>(i) * 13.7f, 30.f);
         p.FillEllipse({x, y}, r, r * 0.7f, 0.f, ColorF::Hex(0x2B4C6B, 0.55f));
     }
-    p.FillEllipse({w * 0.5f, h * 0.45f}, w * 0.6f, h * 0.4f, 0.f,
-                  Brush::Radial({w * 0.5f, h * 0.45f}, w * 0.6f, ColorF::Hex(0xF2C14E, 0.18f), ColorF::Hex(0xF2C14E, 0.f)));
+    p.FillEllipse(
+        {w * 0.5f, h * 0.45f}, w * 0.6f, h * 0.4f, 0.f,
+        Brush::Radial({w * 0.5f, h * 0.45f}, w * 0.6f, ColorF::Hex(0xF2C14E, 0.18f), ColorF::Hex(0xF2C14E, 0.f)));
     p.FillRoundedRect(0.f, h * 0.9f, w, h * 0.1f, 0.f, ColorF::Hex(0xD9B98A));
     return buf;
 }

@@ -1,14 +1,16 @@
 #include "content/crosspromo/CrossPromoPlacements.h"
 
-#include "content/popups/PopupKit.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/CrossPromo/CrossPromoItem.h"
 #include "framework/CrossPromo/CrossPromoManager.h"
+
+#include "content/popups/PopupKit.h"
+#include "content/scenes/SceneKit.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/fonts/RegisterFontAssets.h"
 
 #include "engine/scene/Resources.h"
+
 #include "game/Text/FontAsset.h"
 #include "game/Text/FontMaterialPack.h"
 
@@ -17,12 +18,8 @@ struct FontEntry {
 // The window draws each set with a Noto face: MainFont and Russian with Noto Sans Bold, Thai
 // with Noto Sans Thai Bold, the CJK sets with the matching face of Noto Sans CJK.
 constexpr FontEntry kFonts[] = {
-    {"MainFont", "Relay-Bold SDF"},
-    {"Russian", "Bitter-Bold SDF"},
-    {"Thai", "TH-Kodchasal-Regular SDF"},
-    {"Japan", "Boku2-Bold SDF"},
-    {"Korean", "Typo_DodamM SDF"},
-    {"Chinesse", "DroidSansFallback SDF"},
+    {"MainFont", "Relay-Bold SDF"}, {"Russian", "Bitter-Bold SDF"}, {"Thai", "TH-Kodchasal-Regular SDF"},
+    {"Japan", "Boku2-Bold SDF"},    {"Korean", "Typo_DodamM SDF"},  {"Chinesse", "DroidSansFallback SDF"},
 };
 
 // Plain, outlined, shadowed: the label styles the interface asks for by number.
@@ -33,10 +30,12 @@ constexpr int kMaterialVariants = 3;
 void RegisterFontAssets() {
     for (const FontEntry& f : kFonts) {
         const std::string folder = std::string("Fonts/") + f.fontSet + "/";
-        engine::Resources::Register(folder + f.name, std::make_shared<game::FontAsset>(game::FontAsset{f.name, f.fontSet}));
+        engine::Resources::Register(folder + f.name,
+                                    std::make_shared<game::FontAsset>(game::FontAsset{f.name, f.fontSet}));
         std::vector<int> materials;
         for (int i = 0; i < kMaterialVariants; ++i) materials.push_back(i);
-        engine::Resources::Register(folder + "MaterialPack", std::make_shared<game::FontMaterialPack>(std::move(materials)));
+        engine::Resources::Register(folder + "MaterialPack",
+                                    std::make_shared<game::FontMaterialPack>(std::move(materials)));
     }
 }
 

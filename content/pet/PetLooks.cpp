@@ -1,12 +1,14 @@
 #include "content/pet/PetLooks.h"
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include "game/Pet/PetSkinController.h"
+
 #include "content/anim/PetAnimator.h"
 #include "content/art/AxolotlPreview.h"
 #include "content/art/PetParts.h"
 #include "content/pet/PetEyelids.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/Pet/PetSkinController.h"
 
 #include <string>
 
@@ -31,9 +33,11 @@ int RaceOf(std::string_view typeName) {
 
 engine::Color ToColor(art::ColorF c) { return {c.r, c.g, c.b, c.a}; }
 
-std::shared_ptr<engine::Sprite> Part(const std::string& name, int w, int h, engine::PixelBuffer (*paint)(int, int, const PetLook&),
-                                     PetLook look, engine::Vector2 pivot = {0.5f, 0.5f}) {
-    return engine::Sprite::Create(name, w, h, [=] { return paint(w, h, look); }, 100.f, pivot);
+std::shared_ptr<engine::Sprite> Part(const std::string& name, int w, int h,
+                                     engine::PixelBuffer (*paint)(int, int, const PetLook&), PetLook look,
+                                     engine::Vector2 pivot = {0.5f, 0.5f}) {
+    return engine::Sprite::Create(
+        name, w, h, [=] { return paint(w, h, look); }, 100.f, pivot);
 }
 
 // The egg colours: a pale shell and a deeper yolk for each race.
@@ -112,7 +116,8 @@ void Assemble(engine::GameObject* bodyObject, game::PetSkinController& skin, con
     for (const Slot& g : a.gills) skin.gills.push_back(AddRenderer(bodyObject, g));
     skin.hat = AddRenderer(bodyObject, a.hat);
     // Lids over the eyes, on top of the face (under the hat), shown while the pet sleeps.
-    const int w = static_cast<int>((eyes.spacing + eyes.radius * 3.f) * 100.f), h = static_cast<int>(eyes.radius * 3.f * 100.f);
+    const int w = static_cast<int>((eyes.spacing + eyes.radius * 3.f) * 100.f),
+              h = static_cast<int>(eyes.radius * 3.f * 100.f);
     const float spacing = eyes.spacing * 100.f, radius = eyes.radius * 100.f;
     auto* lids = AddRenderer(bodyObject, {"Lids", eyes.at, 6, false});
     lids->sprite = engine::Sprite::Create(std::string(bodyObject->name) + "/Lids", w, h,
@@ -135,7 +140,8 @@ YoungSprites Young(const std::string& age, float chubbiness, float scale) {
     y.body = engine::Sprite::Create(age + "/Body", bw, bh, [=] { return art::PaintYoungBody(bw, bh, chubbiness); });
     y.tail = Part(age + "/Tail", PetLooks::tailW / 2, PetLooks::tailH / 2, art::PaintPetTail, pale, {0.f, 0.5f});
     y.limb = Part(age + "/Limb", PetLooks::limbW / 2, PetLooks::limbH / 2, art::PaintPetLimb, pale);
-    y.gills = Part(age + "/Gills", PetLooks::gillW * 2 / 3, PetLooks::gillH * 2 / 3, art::PaintPetGills, pale, {0.f, 0.5f});
+    y.gills =
+        Part(age + "/Gills", PetLooks::gillW * 2 / 3, PetLooks::gillH * 2 / 3, art::PaintPetGills, pale, {0.f, 0.5f});
     return y;
 }
 
@@ -171,7 +177,8 @@ void PetLooks::FillSkinner(game::Skinner& skinner) {
         t.bodyColor = ToColor(look.body);
         t.egg = raceEggs[static_cast<std::size_t>(race)];
         const art::AxolotlColours faceColours{look.body, look.belly, look.gills, look.eye, look.cheek, look.outline};
-        t.emoji = engine::Sprite::Create("Emoji_" + name, emojiSize, emojiSize, [=] { return art::PaintAxolotlPreview(emojiSize, faceColours); });
+        t.emoji = engine::Sprite::Create("Emoji_" + name, emojiSize, emojiSize,
+                                         [=] { return art::PaintAxolotlPreview(emojiSize, faceColours); });
         t.emojiBack = t.emoji;
         t.head = Part(name + "/Head", headW, headH, art::PaintPetHead, look);
         t.body = Part(name + "/Body", bodyW, bodyH, art::PaintPetBody, look);
@@ -187,8 +194,9 @@ void PetLooks::FillSkinner(game::Skinner& skinner) {
     for (int c = 0; c < game::Skinner::eggCount; ++c) {
         const art::ColorF shell = PetLook::For(c, 0).body.Lighten(0.5f);
         const art::ColorF yolk = PetLook::For(c, 0).gills;
-        skinner.eggs[static_cast<std::size_t>(c)] = engine::Sprite::Create(
-            "GachaEgg_" + game::EnumName(static_cast<game::eColor>(c)), eggW, eggH, [=] { return art::PaintEgg(eggW, eggH, shell, yolk, 0); });
+        skinner.eggs[static_cast<std::size_t>(c)] =
+            engine::Sprite::Create("GachaEgg_" + game::EnumName(static_cast<game::eColor>(c)), eggW, eggH,
+                                   [=] { return art::PaintEgg(eggW, eggH, shell, yolk, 0); });
     }
     skinner.emptySprite = engine::Sprite::Create("Empty", 1, 1, [] { return engine::PixelBuffer(1, 1); });
 }

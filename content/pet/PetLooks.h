@@ -4,8 +4,9 @@
 // renderers wired to the skin controllers.
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/Pet/SpriteController.h"
+
 #include "game/Pet/Skinner.h"
+#include "game/Pet/SpriteController.h"
 #include "game/Pet/eAxolotlAge.h"
 
 #include <array>

@@ -1,12 +1,15 @@
 // The numeric age gate: the entry above a phone-style keypad (1-9, then delete, 0, OK).
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "framework/SplashScreen/AgeGateNumpad.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/PopupKit.h"
 
 #include <string>
 
@@ -38,9 +41,11 @@ engine::GameObject* BuildNumericAgeGate(engine::Transform* parent) {
     gate->numPadButtons.resize(10);
     for (int d = 1; d <= 9; ++d)
         gate->numPadButtons[static_cast<std::size_t>(d)] =
-            AddButton(card, "Key" + std::to_string(d), std::to_string(d), KeyPosition((d - 1) / 3, (d - 1) % 3), kKeySize, ButtonStyle::Key);
+            AddButton(card, "Key" + std::to_string(d), std::to_string(d), KeyPosition((d - 1) / 3, (d - 1) % 3),
+                      kKeySize, ButtonStyle::Key);
     gate->numPadButtons[0] = AddButton(card, "Key0", "0", KeyPosition(3, 1), kKeySize, ButtonStyle::Key);
-    gate->backButton = AddButton(card, "DeleteButton", Localized(game::Game::rowIds::AgeGate_Delete), KeyPosition(3, 0), kKeySize, ButtonStyle::Secondary);
+    gate->backButton = AddButton(card, "DeleteButton", Localized(game::Game::rowIds::AgeGate_Delete), KeyPosition(3, 0),
+                                 kKeySize, ButtonStyle::Secondary);
     gate->okButton = AddButton(card, "OkButton", game::LanguageWizard::GetGameText(game::Game::rowIds::General_Ok),
                                KeyPosition(3, 2), kKeySize, ButtonStyle::Primary);
     return go;

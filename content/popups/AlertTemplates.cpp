@@ -1,18 +1,21 @@
 // The stock popup kinds and the framework's named confirmations.
-#include "content/art/Icons.h"
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/PopupKit.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/PopupManager/AlertPopup.h"
 #include "framework/PopupManager/ConfirmationPopup.h"
 #include "framework/PopupManager/ModalWithClosePopup.h"
 #include "framework/PopupManager/NotificationPopup.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/art/Icons.h"
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/PopupKit.h"
 
 namespace content::popups {
 
@@ -38,8 +41,8 @@ engine::RectTransform* FillAlert(fw::AlertPopup* popup, const Texts& t, bool two
     popup->_title = AddText(card, "Title", t.title, 34, kTitlePos, kTitleSize);
     popup->_message = AddText(card, "Message", t.message, 26, kMessagePos, kMessageSize);
     engine::Text* acceptLabel = nullptr;
-    popup->_acceptButton = AddButton(card, "AcceptButton", t.accept, twoButtons ? kAcceptPos : kSingleButtonPos, kButtonSize,
-                                     ButtonStyle::Primary, &acceptLabel);
+    popup->_acceptButton = AddButton(card, "AcceptButton", t.accept, twoButtons ? kAcceptPos : kSingleButtonPos,
+                                     kButtonSize, ButtonStyle::Primary, &acceptLabel);
     popup->_acceptTitle = acceptLabel;
     return card;
 }
@@ -49,7 +52,8 @@ engine::GameObject* BuildConfirmation(const std::string& name, engine::Transform
     auto* popup = go->AddComponent<fw::ConfirmationPopup>();
     engine::RectTransform* card = FillAlert(popup, t, true);
     engine::Text* cancelLabel = nullptr;
-    popup->_cancelButton = AddButton(card, "CancelButton", t.cancel, kCancelPos, kButtonSize, ButtonStyle::Secondary, &cancelLabel);
+    popup->_cancelButton =
+        AddButton(card, "CancelButton", t.cancel, kCancelPos, kButtonSize, ButtonStyle::Secondary, &cancelLabel);
     popup->_cancelTitle = cancelLabel;
     return go;
 }
@@ -83,9 +87,9 @@ engine::GameObject* BuildNotificationPopup(engine::Transform* parent) {
     auto* popup = go->AddComponent<fw::NotificationPopup>();
     engine::RectTransform* card = FillAlert(popup, {"", "", Ok(), ""}, false);
     // The icon sits beside the title; Configure replaces the sprite and hides it when none is given.
-    popup->iconRenderer = AddPicture(card, "Icon",
-                                     engine::Sprite::Create("NotificationIcon", 96, 96, [] { return art::PaintStar(96); }),
-                                     {-170.f, 135.f}, {72.f, 72.f});
+    popup->iconRenderer =
+        AddPicture(card, "Icon", engine::Sprite::Create("NotificationIcon", 96, 96, [] { return art::PaintStar(96); }),
+                   {-170.f, 135.f}, {72.f, 72.f});
     return go;
 }
 
@@ -99,8 +103,8 @@ engine::GameObject* BuildModalWithClosePopup(engine::Transform* parent) {
     engine::GameObject* go = CreatePopupRoot("ModalWithClosePopup", parent, true);
     auto* popup = BuildModal<fw::ModalWithClosePopup>(go);
     engine::Transform* card = popup->_title->transform()->parent();
-    popup->_closeButton = AddButton(card, "CloseButton", "X", {kCardSize.x / 2.f - 30.f, kCardSize.y / 2.f - 30.f}, {64.f, 64.f},
-                                    ButtonStyle::Secondary);
+    popup->_closeButton = AddButton(card, "CloseButton", "X", {kCardSize.x / 2.f - 30.f, kCardSize.y / 2.f - 30.f},
+                                    {64.f, 64.f}, ButtonStyle::Secondary);
     return go;
 }
 
@@ -113,12 +117,14 @@ engine::GameObject* BuildAppExitPopup(engine::Transform* parent) {
 engine::GameObject* BuildGdprOptOutPrompt(engine::Transform* parent) {
     return BuildConfirmation("GDPR_OptOut", parent,
                              {LanguageWizard::GetGameText(Game::rowIds::privacy_center),
-                              Localized(Game::rowIds::Privacy_StopSharing), Ok(), Localized(Game::rowIds::General_Return)});
+                              Localized(Game::rowIds::Privacy_StopSharing), Ok(),
+                              Localized(Game::rowIds::General_Return)});
 }
 
 engine::GameObject* BuildCcpaOptOutPrompt(engine::Transform* parent) {
     return BuildConfirmation("CCPA_OptOut", parent,
-                             {Localized(Game::rowIds::Privacy_DoNotSell), Localized(Game::rowIds::Privacy_OptOutMessage), Ok(),
+                             {Localized(Game::rowIds::Privacy_DoNotSell),
+                              Localized(Game::rowIds::Privacy_OptOutMessage), Ok(),
                               Localized(Game::rowIds::General_Return)});
 }
 

@@ -1,10 +1,13 @@
 // The confirmation minors see before a link leaves the app. Its panel stays hidden until Show.
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
 #include "framework/PopupManager/OutOfAppPopup.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/PopupKit.h"
 
 namespace content::popups {
 
@@ -23,13 +26,16 @@ engine::GameObject* BuildOutOfAppPopup(engine::Transform* parent) {
                 LanguageWizard::GetGameText(Game::rowIds::UI_LeavingApp_Text),
             25, {0.f, 35.f}, {420.f, 170.f});
     engine::Handle<fw::OutOfAppPopup> self(popup);
-    AddButton(card, "AcceptButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), {110.f, -140.f}, {200.f, 80.f})
+    AddButton(card, "AcceptButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), {110.f, -140.f},
+              {200.f, 80.f})
         ->onClick.AddListener([self] {
             if (self) self->Accept();
         });
-    AddButton(card, "CancelButton", Localized(game::Game::rowIds::General_Cancel), {-110.f, -140.f}, {200.f, 80.f}, ButtonStyle::Secondary)->onClick.AddListener([self] {
-        if (self) self->Cancel();
-    });
+    AddButton(card, "CancelButton", Localized(game::Game::rowIds::General_Cancel), {-110.f, -140.f}, {200.f, 80.f},
+              ButtonStyle::Secondary)
+        ->onClick.AddListener([self] {
+            if (self) self->Cancel();
+        });
     popup->panel = panel;
     panel->SetActive(false);
     return go;

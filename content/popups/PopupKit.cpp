@@ -1,7 +1,5 @@
 #include "content/popups/PopupKit.h"
 
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,7 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
 
 #include <algorithm>
 
@@ -50,14 +52,15 @@ std::shared_ptr<engine::Sprite> RoundSprite(const std::string& name, int size, a
 std::shared_ptr<engine::Sprite> CardSprite() {
     const auto& p = art::Palette::Aquarium();
     return engine::Sprite::Create(
-        "PopupCard", 96, 96, [fill = p.panel, border = p.panelBorder] { return art::PaintRoundedPanel(96, 96, 30.f, fill, border); },
+        "PopupCard", 96, 96,
+        [fill = p.panel, border = p.panelBorder] { return art::PaintRoundedPanel(96, 96, 30.f, fill, border); },
         kPixelsPerUnit, {0.5f, 0.5f}, {34, 34, 34, 34});
 }
 
 std::shared_ptr<engine::Sprite> ButtonSprite(art::ColorF fill) {
-    return engine::Sprite::Create(
-        "PopupButton", 64, 64, [fill] { return art::PaintRoundedPanel(64, 64, 22.f, fill, fill.Darken(0.22f)); }, kPixelsPerUnit,
-        {0.5f, 0.5f}, {24, 24, 24, 24});
+    return engine::Sprite::Create("PopupButton", 64, 64,
+                                  [fill] { return art::PaintRoundedPanel(64, 64, 22.f, fill, fill.Darken(0.22f)); },
+                                  kPixelsPerUnit, {0.5f, 0.5f}, {24, 24, 24, 24});
 }
 
 engine::GameObject* CreateStretched(const std::string& name, engine::Transform* parent) {
@@ -109,8 +112,8 @@ engine::Text* AddText(engine::Transform* parent, const std::string& name, const 
     return label;
 }
 
-engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                                engine::Vector2 position, engine::Vector2 size) {
+engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& name, const std::string& text,
+                                float fontSize, engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject* go = engine::CreateUIObject(name, parent);
     Place(AsRect(go), position, size);
     auto* label = go->AddComponent<engine::TextLabel>();
@@ -126,13 +129,15 @@ engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& na
     return label;
 }
 
-engine::Button* AddButton(engine::Transform* parent, const std::string& name, const std::string& text, engine::Vector2 position,
-                          engine::Vector2 size, ButtonStyle style, engine::Text** label) {
+engine::Button* AddButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                          engine::Vector2 position, engine::Vector2 size, ButtonStyle style, engine::Text** label) {
     const auto& p = art::Palette::Aquarium();
     engine::GameObject* go = engine::CreateUIObject(name, parent);
     Place(AsRect(go), position, size);
     auto* image = go->AddComponent<engine::Image>();
-    const art::ColorF fill = style == ButtonStyle::Primary ? p.accent : style == ButtonStyle::Secondary ? p.waterMid : p.cream;
+    const art::ColorF fill = style == ButtonStyle::Primary     ? p.accent
+                             : style == ButtonStyle::Secondary ? p.waterMid
+                                                               : p.cream;
     image->sprite = ButtonSprite(fill);
     image->type = engine::Image::Type::Sliced;
     auto* button = go->AddComponent<engine::Button>();

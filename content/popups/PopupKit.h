@@ -1,12 +1,14 @@
 #pragma once
 // The building blocks every popup template is made of, so they share one look: a dimmed
 // full-screen backdrop, a cream rounded card, labels in the main font and rounded buttons.
-#include "content/art/ColorF.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+
 #include "game/Text/Game.h"
+
+#include "content/art/ColorF.h"
 
 #include <memory>
 #include <string>
@@ -50,12 +52,14 @@ engine::RectTransform* AddCard(engine::Transform* parent, engine::Vector2 size, 
 
 // A label centred at `position` in its parent's centre.
 engine::Text* AddText(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
-                      engine::Vector2 position, engine::Vector2 size, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                                engine::Vector2 position, engine::Vector2 size);
+                      engine::Vector2 position, engine::Vector2 size,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::TextLabel* AddTextLabel(engine::Transform* parent, const std::string& name, const std::string& text,
+                                float fontSize, engine::Vector2 position, engine::Vector2 size);
 // A rounded button with a centred label (its only Text child; `label` receives it when asked).
-engine::Button* AddButton(engine::Transform* parent, const std::string& name, const std::string& text, engine::Vector2 position,
-                          engine::Vector2 size, ButtonStyle style = ButtonStyle::Primary, engine::Text** label = nullptr);
+engine::Button* AddButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                          engine::Vector2 position, engine::Vector2 size, ButtonStyle style = ButtonStyle::Primary,
+                          engine::Text** label = nullptr);
 // A painted image centred at `position`.
 engine::Image* AddPicture(engine::Transform* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
                           engine::Vector2 position, engine::Vector2 size);

@@ -1,18 +1,21 @@
 // The privacy centre, in a tall card for portrait screens and a wide one for landscape: rating
 // badges, the do-not-sell and privacy-options buttons, the policy and terms links, and the
 // opt-out panel with its reset message on top.
-#include "content/art/Palette.h"
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "framework/SplashScreen/OptOutPopup.h"
 #include "framework/SplashScreen/PrivacyCenterPopup.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/art/Palette.h"
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/PopupKit.h"
 
 namespace content::popups {
 
@@ -34,9 +37,21 @@ struct Layout {
 };
 
 const Layout kPortrait{"PrivacyCenterStandAlonePortrait Variant",
-                       {kCardWidth, 780.f}, {0.f, 330.f}, {0.f, 235.f}, {0.f, -5.f}, {0.f, -300.f}, {380.f, 76.f}, 1};
+                       {kCardWidth, 780.f},
+                       {0.f, 330.f},
+                       {0.f, 235.f},
+                       {0.f, -5.f},
+                       {0.f, -300.f},
+                       {380.f, 76.f},
+                       1};
 const Layout kLandscape{"PrivacyCenterStandAloneLandscape Variant",
-                        {kWideCardWidth, 520.f}, {0.f, 205.f}, {0.f, 120.f}, {0.f, -25.f}, {0.f, -185.f}, {340.f, 76.f}, 2};
+                        {kWideCardWidth, 520.f},
+                        {0.f, 205.f},
+                        {0.f, 120.f},
+                        {0.f, -25.f},
+                        {0.f, -185.f},
+                        {340.f, 76.f},
+                        2};
 constexpr Vector2 kLinkSpacing{24.f, 14.f};
 
 // The link buttons sit in a grid that closes up around the ones hidden for this player.
@@ -45,7 +60,8 @@ engine::Transform* AddLinkGrid(engine::Transform* card, const Layout& l) {
     auto* rt = AsRect(go);
     rt->anchoredPosition = l.links;
     const int rows = 4 / l.columns;
-    rt->sizeDelta = {l.columns * l.buttonSize.x + (l.columns - 1) * kLinkSpacing.x, rows * l.buttonSize.y + (rows - 1) * kLinkSpacing.y};
+    rt->sizeDelta = {l.columns * l.buttonSize.x + (l.columns - 1) * kLinkSpacing.x,
+                     rows * l.buttonSize.y + (rows - 1) * kLinkSpacing.y};
     auto* grid = go->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = l.buttonSize;
     grid->spacing = kLinkSpacing;
@@ -64,7 +80,8 @@ engine::Image* AddBadge(engine::Transform* parent, const char* name, const char*
 }
 
 // A message card over a dim backdrop, hidden until asked for.
-engine::RectTransform* AddOverlay(engine::Transform* parent, const char* name, const std::string& title, const std::string& message) {
+engine::RectTransform* AddOverlay(engine::Transform* parent, const char* name, const std::string& title,
+                                  const std::string& message) {
     engine::GameObject* overlay = CreateStretched(name, parent);
     AddDim(overlay->transform());
     engine::RectTransform* card = AddCard(overlay->transform(), {440.f, 420.f});
@@ -78,19 +95,24 @@ engine::GameObject* BuildCentre(engine::Transform* parent, const Layout& l) {
     engine::GameObject* go = CreatePopupRoot(l.name, parent, true);
     auto* centre = go->AddComponent<fw::PrivacyCenterPopup>();
     engine::RectTransform* card = AddCard(go->transform(), l.card);
-    centre->_title = AddText(card, "Title", LanguageWizard::GetGameText(Game::rowIds::privacy_center), 36, l.title, {l.card.x - 60.f, 60.f});
+    centre->_title = AddText(card, "Title", LanguageWizard::GetGameText(Game::rowIds::privacy_center), 36, l.title,
+                             {l.card.x - 60.f, 60.f});
     centre->esrbIconGlobal = AddBadge(card, "RatingEveryone", "E", l.badges + Vector2{-55.f, 0.f});
     centre->esrbIconKids = AddBadge(card, "RatingKids", "KIDS", l.badges + Vector2{55.f, 0.f});
     engine::Transform* links = AddLinkGrid(card, l);
-    centre->doNotSellBtn = AddButton(links, "DoNotSellButton", Localized(Game::rowIds::Privacy_DoNotSell), {}, l.buttonSize, ButtonStyle::Secondary);
-    centre->privacyOptionsBtn = AddButton(links, "PrivacyOptionsButton", LanguageWizard::GetGameText(Game::rowIds::PrivacyOptions), {},
+    centre->doNotSellBtn = AddButton(links, "DoNotSellButton", Localized(Game::rowIds::Privacy_DoNotSell), {},
+                                     l.buttonSize, ButtonStyle::Secondary);
+    centre->privacyOptionsBtn =
+        AddButton(links, "PrivacyOptionsButton", LanguageWizard::GetGameText(Game::rowIds::PrivacyOptions), {},
+                  l.buttonSize, ButtonStyle::Secondary);
+    centre->privacyPolicyBtn =
+        AddButton(links, "PrivacyPolicyButton", LanguageWizard::GetGameText(Game::rowIds::privacy_policy), {},
+                  l.buttonSize, ButtonStyle::Secondary);
+    centre->termsOfServiceBtn = AddButton(links, "TermsButton", Localized(Game::rowIds::Privacy_Terms), {},
                                           l.buttonSize, ButtonStyle::Secondary);
-    centre->privacyPolicyBtn = AddButton(links, "PrivacyPolicyButton", LanguageWizard::GetGameText(Game::rowIds::privacy_policy), {},
-                                         l.buttonSize, ButtonStyle::Secondary);
-    centre->termsOfServiceBtn = AddButton(links, "TermsButton", Localized(Game::rowIds::Privacy_Terms), {}, l.buttonSize, ButtonStyle::Secondary);
     engine::Text* closeLabel = nullptr;
-    centre->closeBtn = AddButton(card, "CloseButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), l.close, {240.f, 80.f},
-                                 ButtonStyle::Primary, &closeLabel);
+    centre->closeBtn = AddButton(card, "CloseButton", LanguageWizard::GetGameText(Game::rowIds::General_Ok), l.close,
+                                 {240.f, 80.f}, ButtonStyle::Primary, &closeLabel);
     // The close button is the centre's one alert button; the opener sets no accept action.
     centre->_acceptButton = centre->closeBtn;
     centre->_acceptTitle = closeLabel;
@@ -100,12 +122,15 @@ engine::GameObject* BuildCentre(engine::Transform* parent, const Layout& l) {
         AddOverlay(go->transform(), "OptOutPopup", Localized(Game::rowIds::Privacy_DoNotSell),
                    Localized(Game::rowIds::Privacy_OptOutMessage));
     auto* optOut = optOutCard->parent()->gameObject()->AddComponent<fw::OptOutPopup>();
-    optOut->optOutBtn = AddButton(optOutCard, "OptOutButton", Localized(Game::rowIds::Privacy_OptOut), {105.f, -140.f}, {190.f, 80.f});
-    optOut->closeBtn = AddButton(optOutCard, "BackButton", Localized(Game::rowIds::General_Return), {-105.f, -140.f}, {190.f, 80.f}, ButtonStyle::Secondary);
+    optOut->optOutBtn =
+        AddButton(optOutCard, "OptOutButton", Localized(Game::rowIds::Privacy_OptOut), {105.f, -140.f}, {190.f, 80.f});
+    optOut->closeBtn = AddButton(optOutCard, "BackButton", Localized(Game::rowIds::General_Return), {-105.f, -140.f},
+                                 {190.f, 80.f}, ButtonStyle::Secondary);
     // A sibling of the opt-out panel: the panel hides itself when it shows this message.
     engine::RectTransform* resetCard =
         AddOverlay(go->transform(), "ResetAppMessage", "", Localized(Game::rowIds::Privacy_ResetMessage));
-    optOut->optoutResetBtn = AddButton(resetCard, "OkButton", Localized(Game::rowIds::General_Ok), {0.f, -140.f}, {220.f, 80.f});
+    optOut->optoutResetBtn =
+        AddButton(resetCard, "OkButton", Localized(Game::rowIds::General_Ok), {0.f, -140.f}, {220.f, 80.f});
     optOut->resetAppMessage = resetCard->parent()->gameObject();
     centre->optOutPopup = optOut;
     return go;

@@ -1,11 +1,14 @@
 // The privacy notice shown at start-up in the European time band: one card for each screen
 // orientation, both hidden until the splash shows the one that fits.
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
 #include "framework/SplashScreen/GDPRPopUp.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/PopupKit.h"
 
 namespace content::popups {
 
@@ -15,10 +18,13 @@ engine::GameObject* BuildOrientation(fw::GDPRPopUp* notice, const char* name, fl
     engine::GameObject* child = CreateStretched(name, notice->transform());
     AddDim(child->transform());
     engine::RectTransform* card = AddCard(child->transform(), {width, height});
-    AddText(card, "Title", Localized(game::Game::rowIds::Privacy_NoticeTitle), 36, {0.f, height / 2.f - 55.f}, {width - 50.f, 60.f});
-    AddText(card, "Message", Localized(game::Game::rowIds::Privacy_NoticeMessage), 25, {0.f, 10.f}, {width - 60.f, height - 220.f});
-    engine::Button* accept = AddButton(card, "AcceptButton", game::LanguageWizard::GetGameText(game::Game::rowIds::General_Ok),
-                                       {0.f, -height / 2.f + 65.f}, {240.f, 80.f});
+    AddText(card, "Title", Localized(game::Game::rowIds::Privacy_NoticeTitle), 36, {0.f, height / 2.f - 55.f},
+            {width - 50.f, 60.f});
+    AddText(card, "Message", Localized(game::Game::rowIds::Privacy_NoticeMessage), 25, {0.f, 10.f},
+            {width - 60.f, height - 220.f});
+    engine::Button* accept =
+        AddButton(card, "AcceptButton", game::LanguageWizard::GetGameText(game::Game::rowIds::General_Ok),
+                  {0.f, -height / 2.f + 65.f}, {240.f, 80.f});
     accept->onClick.AddListener([n = engine::Handle<fw::GDPRPopUp>(notice)] {
         if (n) n->AcceptAndKill();
     });

@@ -1,7 +1,8 @@
 #include "content/popups/RegisterPopupTemplates.h"
 
-#include "content/popups/PopupBuilders.h"
 #include "engine/scene/Templates.h"
+
+#include "content/popups/PopupBuilders.h"
 
 namespace content {
 

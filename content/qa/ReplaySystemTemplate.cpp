@@ -1,7 +1,5 @@
 #include "content/qa/ReplaySystemTemplate.h"
 
-#include "content/popups/PopupKit.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/ReplayInputsSystem/DragAndDropUI.h"
 #include "framework/ReplayInputsSystem/KeyboardButtonKey.h"
 #include "framework/ReplayInputsSystem/PanZoom.h"
@@ -20,6 +19,9 @@
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
+
+#include "content/popups/PopupKit.h"
+#include "content/scenes/SceneKit.h"
 
 #include <string>
 #include <vector>
@@ -79,15 +81,16 @@ void BuildPanel(GameObject* root) {
     GameObject* rec = P::CreateStretched("RecUI", panel->transform());
     view->timer = P::AddTextLabel(rec->transform(), "Timer", "0:00", 22.f, {-70.f, 60.f}, {110.f, 34.f});
     view->recButton = AddSmallButton(rec->transform(), "Record", "Rec", {70.f, 60.f});
-    view->stopRectButton = AddSmallButton(rec->transform(), "Stop", "Stop", {70.f, 60.f}, {120.f, 44.f}, P::ButtonStyle::Secondary);
+    view->stopRectButton =
+        AddSmallButton(rec->transform(), "Stop", "Stop", {70.f, 60.f}, {120.f, 44.f}, P::ButtonStyle::Secondary);
     view->stopRectButton->gameObject()->SetActive(false);
 
     GameObject* save = P::CreateStretched("SaveReplay", panel->transform());
     view->userName = AddField(save->transform(), "Name", "Name", {0.f, 10.f}, {260.f, 36.f});
     view->descriptionFile = AddField(save->transform(), "Description", "Description", {0.f, -32.f}, {260.f, 36.f});
     view->uploadMacroButton = AddSmallButton(save->transform(), "Upload", "Upload", {-66.f, -76.f});
-    view->cancelMacroButton = AddSmallButton(save->transform(), "Cancel", "Cancel", {66.f, -76.f}, {120.f, 44.f},
-                                             P::ButtonStyle::Secondary);
+    view->cancelMacroButton =
+        AddSmallButton(save->transform(), "Cancel", "Cancel", {66.f, -76.f}, {120.f, 44.f}, P::ButtonStyle::Secondary);
     save->SetActive(false);
 
     GameObject* menu = P::CreateStretched("MenuMacros", panel->transform());
@@ -107,8 +110,8 @@ struct KeyRow {
 };
 
 // One layout's rows of character keys.
-std::vector<engine::Handle<GameObject>> BuildRows(Transform* parent, fw::VirtualKeyBoard* keyboard, const std::string& name,
-                                                  const std::vector<KeyRow>& rows) {
+std::vector<engine::Handle<GameObject>> BuildRows(Transform* parent, fw::VirtualKeyBoard* keyboard,
+                                                  const std::string& name, const std::vector<KeyRow>& rows) {
     std::vector<engine::Handle<GameObject>> lines;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         GameObject* line = P::CreateStretched(name + std::to_string(r), parent);
@@ -116,8 +119,8 @@ std::vector<engine::Handle<GameObject>> BuildRows(Transform* parent, fw::Virtual
         const float width = static_cast<float>(keys.size()) * (kKeySize.x + 4.f);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const float x = -width / 2.f + (kKeySize.x + 4.f) * (static_cast<float>(i) + 0.5f);
-            auto* button = AddSmallButton(line->transform(), std::string(1, keys[i]), std::string(1, keys[i]), {x, rows[r].y},
-                                          kKeySize, P::ButtonStyle::Key);
+            auto* button = AddSmallButton(line->transform(), std::string(1, keys[i]), std::string(1, keys[i]),
+                                          {x, rows[r].y}, kKeySize, P::ButtonStyle::Key);
             auto* key = button->gameObject()->AddComponent<fw::KeyboardButtonKey>();
             key->IsChar = true;
             key->Char = static_cast<char32_t>(keys[i]);
@@ -129,7 +132,8 @@ std::vector<engine::Handle<GameObject>> BuildRows(Transform* parent, fw::Virtual
 }
 
 template <typename F>
-void AddControlKey(Transform* parent, fw::VirtualKeyBoard* keyboard, const std::string& text, Vector2 at, float width, F flag) {
+void AddControlKey(Transform* parent, fw::VirtualKeyBoard* keyboard, const std::string& text, Vector2 at, float width,
+                   F flag) {
     auto* button = AddSmallButton(parent, text, text, at, {width, kKeySize.y}, P::ButtonStyle::Secondary);
     auto* key = button->gameObject()->AddComponent<fw::KeyboardButtonKey>();
     key->VirtualKeyBoard = keyboard;
@@ -168,8 +172,10 @@ fw::VirtualKeyBoard* BuildKeyboard(GameObject* root) {
 
 GameObject* BuildReplaySystem(Transform* parent) {
     GameObject* root = GameObject::Create("ReplaySystem");
-    if (parent) root->transform()->SetParent(parent, false);
-    else engine::DontDestroyOnLoad(root);
+    if (parent)
+        root->transform()->SetParent(parent, false);
+    else
+        engine::DontDestroyOnLoad(root);
     auto* keyboard = BuildKeyboard(root);
     GameObject* window = P::CreateStretched("ReplaySystemWindow", root->transform());
     BuildPanel(window);

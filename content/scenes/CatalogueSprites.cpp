@@ -1,12 +1,14 @@
 #include "content/scenes/CatalogueSprites.h"
 
-#include "content/art/MarketArt.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Markets/HatsDataManager.h"
+
+#include "content/art/MarketArt.h"
+#include "content/scenes/SceneKit.h"
 
 #include <string>
 
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int kItemSpriteSize = 128;
 
-void RegisterAll(int total, std::string (*pathOf)(int), const std::string& name, engine::PixelBuffer (*paint)(int, int)) {
+void RegisterAll(int total, std::string (*pathOf)(int), const std::string& name,
+                 engine::PixelBuffer (*paint)(int, int)) {
     for (int id = 0; id < total; ++id) {
         const std::string path = pathOf(id);
         if (engine::Resources::IsRegistered(path)) continue;

@@ -6,8 +6,8 @@ namespace content {
 
 class DemoBubble : public engine::MonoBehaviour {
 public:
-    float speed = 0.6f;  // world units a second
-    float top = 5.5f;    // leaves the view here
+    float speed = 0.6f; // world units a second
+    float top = 5.5f;   // leaves the view here
     float bottom = -5.5f;
     float wobble = 0.15f;
 

@@ -1,28 +1,29 @@
 #include "content/scenes/DemoScene.h"
 
-#include "content/art/AxolotlPreview.h"
-#include "content/art/Backdrop.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/DemoBubble.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CreateUIObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
+#include "content/art/AxolotlPreview.h"
+#include "content/art/Backdrop.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/scenes/DemoBubble.h"
 #include "content/sound/SoundBank.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 
 #include <iterator>
 #include <memory>
@@ -46,7 +47,8 @@ constexpr int kBubbleSize = 48;
 constexpr int kCoinSize = 96;
 constexpr Vector3 kAxolotlPosition{0.f, -1.2f, 0.f};
 constexpr Vector3 kCoinPosition{1.7f, 1.6f, 0.f};
-const Vector3 kBubbles[] = {{-1.9f, -4.f, 0.f}, {-1.2f, -1.5f, 0.f}, {1.3f, -3.f, 0.f}, {2.0f, 0.5f, 0.f}, {-0.4f, 2.5f, 0.f}};
+const Vector3 kBubbles[] = {
+    {-1.9f, -4.f, 0.f}, {-1.2f, -1.5f, 0.f}, {1.3f, -3.f, 0.f}, {2.0f, 0.5f, 0.f}, {-0.4f, 2.5f, 0.f}};
 
 engine::PixelBuffer PaintPanel() {
     return art::PaintRoundedPanel(64, 64, 22.f, art::ColorF{1.f, 1.f, 1.f, 1.f}, art::ColorF{0.85f, 0.85f, 0.9f, 1.f});
@@ -71,16 +73,21 @@ void BuildCamera() {
 
 void BuildAquarium() {
     AddSprite("Backdrop",
-              Sprite::Create("Backdrop", kBackdropWidth, kBackdropHeight,
-                             [] { return art::PaintWaterBackdrop(kBackdropWidth, kBackdropHeight); }, kPixelsPerUnit),
+              Sprite::Create(
+                  "Backdrop", kBackdropWidth, kBackdropHeight,
+                  [] { return art::PaintWaterBackdrop(kBackdropWidth, kBackdropHeight); }, kPixelsPerUnit),
               {0.f, 0.f, 5.f}, -10);
     AddSprite("Axolotl",
-              Sprite::Create("Axolotl", kAxolotlSize, kAxolotlSize, [] { return art::PaintAxolotlPreview(kAxolotlSize); },
-                             kPixelsPerUnit),
+              Sprite::Create(
+                  "Axolotl", kAxolotlSize, kAxolotlSize, [] { return art::PaintAxolotlPreview(kAxolotlSize); },
+                  kPixelsPerUnit),
               kAxolotlPosition, 1);
-    AddSprite("Coin", Sprite::Create("Coin", kCoinSize, kCoinSize, [] { return art::PaintCoin(kCoinSize); }, kPixelsPerUnit),
+    AddSprite("Coin",
+              Sprite::Create(
+                  "Coin", kCoinSize, kCoinSize, [] { return art::PaintCoin(kCoinSize); }, kPixelsPerUnit),
               kCoinPosition, 2);
-    auto bubble = Sprite::Create("Bubble", kBubbleSize, kBubbleSize, [] { return art::PaintBubble(kBubbleSize); }, kPixelsPerUnit);
+    auto bubble = Sprite::Create(
+        "Bubble", kBubbleSize, kBubbleSize, [] { return art::PaintBubble(kBubbleSize); }, kPixelsPerUnit);
     int i = 0;
     for (const Vector3& p : kBubbles) {
         GameObject* go = AddSprite("Bubble " + std::to_string(++i), bubble, p, 3);
@@ -153,8 +160,8 @@ void BuildScriptPanel(engine::RectTransform* canvas) {
     bg->color = kPanelFill;
     bg->raycastTarget = false;
     for (int i = 0; i < lines; ++i) {
-        auto* label = AddLabel(std::string("Line ") + kScriptLines[i].fontSet, panel->transform(), kScriptLines[i].fontSet,
-                               kScriptLines[i].text, 26.f);
+        auto* label = AddLabel(std::string("Line ") + kScriptLines[i].fontSet, panel->transform(),
+                               kScriptLines[i].fontSet, kScriptLines[i].text, 26.f);
         auto* lrt = label->rectTransform();
         lrt->anchorMin = lrt->anchorMax = {0.5f, 1.f};
         lrt->pivot = {0.5f, 1.f};

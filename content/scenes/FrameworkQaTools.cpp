@@ -1,7 +1,5 @@
 #include "content/scenes/FrameworkQaTools.h"
 
-#include "content/art/Palette.h"
-#include "content/popups/PopupKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -11,11 +9,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Quen.h"
 #include "framework/DebugTools/PointerInput.h"
 #include "framework/DebugTools/TimeDebug.h"
 #include "framework/DebugTools/TouchPoint.h"
+
+#include "content/art/Palette.h"
+#include "content/popups/PopupKit.h"
 
 namespace content {
 namespace {
@@ -53,7 +55,8 @@ GameObject* BuildTouchMarker(engine::Transform* parent) {
     GameObject* dot = engine::CreateUIObject("Pointer", root->transform());
     AsRect(dot)->sizeDelta = {kMarkerDot, kMarkerDot};
     auto* dotImage = dot->AddComponent<engine::Image>();
-    dotImage->sprite = popups::RoundSprite("TouchMarkerDot", 32, art::Palette::Aquarium().cream, art::Palette::Aquarium().coralDark);
+    dotImage->sprite =
+        popups::RoundSprite("TouchMarkerDot", 32, art::Palette::Aquarium().cream, art::Palette::Aquarium().coralDark);
     dotImage->raycastTarget = false;
     marker->Pointer = dot;
     marker->Text = popups::AddText(root->transform(), "Coordinates", "", 18, {0.f, 0.f}, {160.f, 28.f});
@@ -95,14 +98,16 @@ void BuildQaTools(fw::Quen& quen, engine::Transform* root) {
     auto* pointer = overlay->AddComponent<fw::PointerInput>();
     pointer->CrossPointer = engine::Template(kTouchMarkerTemplate);
     pointer->canvas = canvas;
-    pointer->txtFps = popups::AddText(overlay->transform(), "Fps", "", 20, {0.f, kHeight * 0.5f - 24.f}, {kWidth, 32.f});
+    pointer->txtFps =
+        popups::AddText(overlay->transform(), "Fps", "", 20, {0.f, kHeight * 0.5f - 24.f}, {kWidth, 32.f});
     pointer->txtFps->color = ToColor(art::Palette::Aquarium().cream);
     pointer->txtFps->raycastTarget = false;
 
     // The time label (shown from the QA tools' time page).
     GameObject* time = engine::CreateUIObject("TimeDebug", canvasObject->transform());
     auto* timeDebug = time->AddComponent<fw::TimeDebug>();
-    timeDebug->DateTimeUI = popups::AddText(time->transform(), "DateTime", "", 18, {0.f, kHeight * 0.5f - 56.f}, {kWidth, 28.f});
+    timeDebug->DateTimeUI =
+        popups::AddText(time->transform(), "DateTime", "", 18, {0.f, kHeight * 0.5f - 56.f}, {kWidth, 28.f});
     timeDebug->DateTimeUI->raycastTarget = false;
     timeDebug->DateTimeUI->gameObject()->SetActive(false);
 }

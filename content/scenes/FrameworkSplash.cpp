@@ -1,14 +1,5 @@
 #include "content/scenes/FrameworkSplash.h"
 
-#include "content/art/AxolotlPreview.h"
-#include "content/art/Backdrop.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/popups/PopupKit.h"
-#include "content/popups/RegisterPopupTemplates.h"
-#include "content/scenes/FrameworkQaTools.h"
-#include "content/scenes/StudioLogoAnimation.h"
-#include "content/sound/SoundBank.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
@@ -23,14 +14,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/TextLabel.h"
-#include "content/crosspromo/CrossPromoPlacements.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/Core/QuenManager.h"
-#include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/Layout/AnimationEnd.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/SplashScreen/SplashScreenController.h"
 #include "framework/TimeManager/NTimeManager.h"
+
+#include "content/art/AxolotlPreview.h"
+#include "content/art/Backdrop.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/crosspromo/CrossPromoPlacements.h"
+#include "content/popups/PopupKit.h"
+#include "content/popups/RegisterPopupTemplates.h"
+#include "content/scenes/FrameworkQaTools.h"
+#include "content/scenes/StudioLogoAnimation.h"
+#include "content/sound/SoundBank.h"
 
 namespace content {
 
@@ -77,9 +79,11 @@ GameObject* BuildGameSplashImage(engine::Transform* parent) {
     const auto& p = art::Palette::Aquarium();
     GameObject* go = popups::CreateStretched("GameSplashBackground", parent);
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = Sprite::Create("GameSplash", kWidth, kHeight, [] { return art::PaintWaterBackdrop(kWidth, kHeight); });
+    image->sprite =
+        Sprite::Create("GameSplash", kWidth, kHeight, [] { return art::PaintWaterBackdrop(kWidth, kHeight); });
     image->raycastTarget = false;
-    popups::AddPicture(go->transform(), "Axolotl", Sprite::Create("SplashAxolotl", 320, 320, [] { return art::PaintAxolotlPreview(320); }),
+    popups::AddPicture(go->transform(), "Axolotl",
+                       Sprite::Create("SplashAxolotl", 320, 320, [] { return art::PaintAxolotlPreview(320); }),
                        {0.f, -40.f}, {320.f, 320.f});
     auto* title = popups::AddTextLabel(go->transform(), "Title", "Mirelot", 84.f, {0.f, 250.f}, {500.f, 120.f});
     title->color = ToColor(p.cream);
@@ -95,9 +99,11 @@ GameObject* BuildStudioLogo(engine::Transform* parent, Vector2 position, float s
     AsRect(go)->sizeDelta = {size * 2.6f, size};
     popups::AddPicture(go->transform(), "Mark", popups::RoundSprite("StudioMark", 128, p.coral, p.coralDark),
                        {-size * 0.8f, 0.f}, {size, size});
-    popups::AddPicture(go->transform(), "Bubble", Sprite::Create("StudioBubble", 64, 64, [] { return art::PaintBubble(64); }),
+    popups::AddPicture(go->transform(), "Bubble",
+                       Sprite::Create("StudioBubble", 64, 64, [] { return art::PaintBubble(64); }),
                        {-size * 0.8f, size * 0.08f}, {size * 0.5f, size * 0.5f});
-    auto* name = popups::AddTextLabel(go->transform(), "Name", "Quenlox", size * 0.42f, {size * 0.55f, 0.f}, {size * 2.2f, size});
+    auto* name = popups::AddTextLabel(go->transform(), "Name", "Quenlox", size * 0.42f, {size * 0.55f, 0.f},
+                                      {size * 2.2f, size});
     name->enableWordWrapping = false;
     name->color = ToColor(p.cream);
     return go;
@@ -112,7 +118,8 @@ void BuildProgressBar(engine::Transform* parent, fw::SplashScreenController* spl
     AsRect(fill)->SetOffsetMin({6.f, 6.f});
     AsRect(fill)->SetOffsetMax({-6.f, -6.f});
     auto* bar = fill->AddComponent<engine::Image>();
-    bar->sprite = Sprite::Create("ProgressFill", 48, 16, [c = p.accent] { return art::PaintRoundedPanel(48, 16, 7.f, c, c.Lighten(0.2f)); });
+    bar->sprite = Sprite::Create("ProgressFill", 48, 16,
+                                 [c = p.accent] { return art::PaintRoundedPanel(48, 16, 7.f, c, c.Lighten(0.2f)); });
     bar->type = engine::Image::Type::Filled;
     bar->fillMethod = engine::Image::FillMethod::Horizontal;
     bar->fillOrigin = engine::Image::OriginHorizontal::Left;

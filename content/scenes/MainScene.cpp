@@ -1,81 +1,83 @@
 #include "content/scenes/MainScene.h"
-#include "content/scenes/MainSceneParts.h"
 
-#include "content/art/AxolotlPreview.h"
-#include "content/art/Backdrop.h"
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneLayout.h"
-#include "content/pet/PetLooks.h"
-#include "game/Pet/Skinner.h"
-#include "game/Pet/PetSkinController.h"
-#include "game/Pet/AxolotlEvolution.h"
-#include "content/scenes/SceneKit.h"
-#include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Resources.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/Evolution/HidCanvas.h"
-#include "game/Gacha/GashaponManager.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Release/BFDNewSticker.h"
-#include "game/Release/BFD_Godhead.h"
-#include "game/Release/ReleaseEvent.h"
-#include "game/Release/SerpentPath.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
+#include "game/Currency/CurrencyArea.h"
+#include "game/Currency/Inventory.h"
+#include "game/Evolution/HidCanvas.h"
+#include "game/Feeding/DragFood.h"
+#include "game/Feeding/FoodStore.h"
+#include "game/Gacha/GashaponManager.h"
+#include "game/Input/InputManager.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Interactions/SleepBehaviour.h"
-#include "game/Feeding/DragFood.h"
-#include "game/Feeding/FoodStore.h"
+#include "game/Notifications/NotificationController.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Particles/ScaleTweener.h"
+#include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/AxolotlStats.h"
+#include "game/Pet/CleanTimer.h"
+#include "game/Pet/ColorDataController.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/HungerTimer.h"
+#include "game/Pet/LoveTimer.h"
+#include "game/Pet/PetBehaviour.h"
 #include "game/Pet/PetInput.h"
+#include "game/Pet/PetSkinController.h"
+#include "game/Pet/RestartTimers.h"
+#include "game/Pet/Skinner.h"
+#include "game/Pet/SleepTimer.h"
+#include "game/Pet/SpriteController.h"
+#include "game/Pet/Timer.h"
+#include "game/Release/BFDNewSticker.h"
+#include "game/Release/BFD_Godhead.h"
+#include "game/Release/ReleaseEvent.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Stickers/StickerController.h"
+#include "game/Time/SongOfTime.h"
 #include "game/Trips/TravelBehaviour.h"
-#include "engine/ui/InputModule.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/UpdateButtonBar.h"
-#include "game/Notifications/NotificationController.h"
-#include "game/Currency/CurrencyArea.h"
-#include "game/Currency/Inventory.h"
-#include "game/Input/InputManager.h"
-#include "game/Pet/AxolotlStats.h"
-#include "game/Pet/CleanTimer.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/LoveTimer.h"
-#include "game/Pet/PetBehaviour.h"
-#include "game/Pet/RestartTimers.h"
-#include "game/Pet/SleepTimer.h"
-#include "game/Pet/SpriteController.h"
-#include "game/Pet/Timer.h"
-#include "game/Time/SongOfTime.h"
-#include "engine/ui/CreateUIObject.h"
+
+#include "content/art/AxolotlPreview.h"
+#include "content/art/Backdrop.h"
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/pet/PetLooks.h"
+#include "content/scenes/MainSceneLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
+#include "content/sound/ClipLibrary.h"
 
 #include <memory>
 #include <string>
@@ -94,12 +96,12 @@ using game::eAxolotlStat;
 using kit::Box;
 namespace L = layout;
 
-
 template <typename T>
 void OnClick(const engine::Handle<engine::Button>& button, engine::Handle<T> target, void (T::*action)()) {
-    if (auto* b = button.Get()) b->onClick.AddListener([target, action] {
-        if (auto* t = target.Get()) (t->*action)();
-    });
+    if (auto* b = button.Get())
+        b->onClick.AddListener([target, action] {
+            if (auto* t = target.Get()) (t->*action)();
+        });
 }
 
 void BuildCamera() {
@@ -123,7 +125,8 @@ void BuildCamera() {
 void BuildManagers(MainParts& parts) {
     GameObject* audio = GameObject::Create("AudioManager");
     auto* manager = audio->AddComponent<game::AudioManager>();
-    for (int i = 0; i < game::eSoundClipsCount; ++i) manager->Clips.push_back(sound::ClipLibrary::Effect(static_cast<game::eSoundClips>(i)));
+    for (int i = 0; i < game::eSoundClipsCount; ++i)
+        manager->Clips.push_back(sound::ClipLibrary::Effect(static_cast<game::eSoundClips>(i)));
     GameObject* music = GameObject::Create("Music", audio->transform());
     auto* source = music->AddComponent<engine::AudioSource>();
     source->clip = sound::ClipLibrary::Music(0);
@@ -158,7 +161,8 @@ void BuildTank() {
                    kit::Painted("Tank", L::kBackdropWidth, L::kBackdropHeight,
                                 [] { return art::PaintWaterBackdrop(L::kBackdropWidth, L::kBackdropHeight); }),
                    {0.f, 0.f, 5.f}, -10);
-    auto bubble = kit::Painted("Bubble", L::kBubbleSize, L::kBubbleSize, [] { return art::PaintBubble(L::kBubbleSize); });
+    auto bubble =
+        kit::Painted("Bubble", L::kBubbleSize, L::kBubbleSize, [] { return art::PaintBubble(L::kBubbleSize); });
     int i = 0;
     for (const engine::Vector3& p : L::kBubbles) kit::AddSprite("Bubble " + std::to_string(++i), bubble, p, -5);
 }
@@ -200,10 +204,12 @@ void BuildPet(MainParts& parts) {
     // The growth and the gacha load a type's egg by its path.
     for (const game::AxolotlType& type : skinner->axolotls) {
         const std::string path = game::ColorDataController::EggPath(type.iD);
-        if (type.egg && !engine::Resources::IsRegistered(path)) engine::Resources::Register<engine::Sprite>(path, type.egg);
+        if (type.egg && !engine::Resources::IsRegistered(path))
+            engine::Resources::Register<engine::Sprite>(path, type.egg);
         // The portrait and the colour window show a type by its emoji.
         const std::string emoji = game::ColorDataController::EmojiPath(type.iD);
-        if (type.emoji && !engine::Resources::IsRegistered(emoji)) engine::Resources::Register<engine::Sprite>(emoji, type.emoji);
+        if (type.emoji && !engine::Resources::IsRegistered(emoji))
+            engine::Resources::Register<engine::Sprite>(emoji, type.emoji);
     }
     parts.gachaEggs.assign(skinner->eggs.begin(), skinner->eggs.end());
     content::pet::PetRig rig = content::pet::PetLooks::BuildPet();
@@ -221,7 +227,8 @@ void BuildPet(MainParts& parts) {
     // The growth shows the age's body; switching it off and on (a new adult) leaves the timers be.
     GameObject* growthObject = GameObject::Create("Growth", root->transform());
     auto* growth = growthObject->AddComponent<game::ExperienceBehaviour>();
-    for (int a = 0; a <= static_cast<int>(game::eAxolotlAge::ADULT); ++a) growth->bodies.emplace_back(rig.ages[static_cast<std::size_t>(a)]);
+    for (int a = 0; a <= static_cast<int>(game::eAxolotlAge::ADULT); ++a)
+        growth->bodies.emplace_back(rig.ages[static_cast<std::size_t>(a)]);
     if (auto* skin = rig.ages[0]->GetComponent<game::PetSkinController>()) growth->EggRenderer = skin->egg;
     parts.growth = growth;
     parts.petRoot = root;
@@ -229,7 +236,8 @@ void BuildPet(MainParts& parts) {
     parts.pet = rig.sprites;
 }
 
-engine::TextLabel* BuildCounter(const std::string& name, Transform* hud, const Box& box, std::shared_ptr<engine::Sprite> icon) {
+engine::TextLabel* BuildCounter(const std::string& name, Transform* hud, const Box& box,
+                                std::shared_ptr<engine::Sprite> icon) {
     GameObject* counter = kit::Panel(name, hud, box);
     kit::AddImage(kit::Panel("Icon", counter->transform(), L::kCounterIcon), std::move(icon));
     return kit::AddLabel("Count", counter->transform(), L::kCounterLabel, "000", L::kCounterTextSize);
@@ -278,12 +286,15 @@ void BuildHud(MainParts& parts) {
     parts.foodMenu = foodMenu;
 
     auto* wallet = parts.moneysUI->gameObject()->AddComponent<game::CurrencyArea>();
-    wallet->coinLabel = BuildCounter("Coins", parts.moneysUI, L::kCoins, kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
-    wallet->gemLabel = BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
+    wallet->coinLabel = BuildCounter("Coins", parts.moneysUI, L::kCoins,
+                                     kit::Painted("Coin", 96, 96, [] { return art::PaintCoin(96); }));
+    wallet->gemLabel =
+        BuildCounter("Gems", parts.moneysUI, L::kGems, kit::Painted("Gem", 96, 96, [] { return art::PaintGem(96); }));
     wallet->CurrencyAnimator = CounterPulse(parts.moneysUI->gameObject());
 
     GameObject* bar = kit::Panel("ExperienceBar", parts.upperButtons, L::kExperienceBar);
-    kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
+    kit::AddImage(bar, kit::Painted(
+                           "BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
     // The fill sits inside the frame's rim, painted at its own size so its rounded ends keep their
     // shape as it grows.
     GameObject* fillObject = kit::Fill("Fill", bar->transform());
@@ -291,18 +302,22 @@ void BuildHud(MainParts& parts) {
     fillRect->sizeDelta = {-2.f * L::kExperienceInset, -2.f * L::kExperienceInset};
     constexpr int fillW = static_cast<int>(L::kExperienceBar.size.x - 2.f * L::kExperienceInset);
     constexpr int fillH = static_cast<int>(L::kExperienceBar.size.y - 2.f * L::kExperienceInset);
-    auto* fill = kit::AddImage(fillObject, kit::Painted("BarFill", fillW, fillH, [] { return art::PaintBarFill(fillW, fillH); }),
-                               L::kExperienceColor);
+    auto* fill =
+        kit::AddImage(fillObject, kit::Painted("BarFill", fillW, fillH, [] { return art::PaintBarFill(fillW, fillH); }),
+                      L::kExperienceColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.f;
     parts.experienceFill = fill;
 
     auto* evolve = kit::AddButton("EvolveButton", parts.upperButtons, L::kEvolveButton,
-                                  kit::Painted("EvolveFace", 120, 60, [] {
-                                      const auto& pal = art::Palette::Aquarium();
-                                      return art::PaintRoundedPanel(120, 60, 26.f, pal.accent, pal.white);
-                                  }, 28));
+                                  kit::Painted(
+                                      "EvolveFace", 120, 60,
+                                      [] {
+                                          const auto& pal = art::Palette::Aquarium();
+                                          return art::PaintRoundedPanel(120, 60, 26.f, pal.accent, pal.white);
+                                      },
+                                      28));
     kit::AddLocalizedLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
                            game::Game::rowIds::Evolve, L::kEvolveTextSize);
     evolve->SetInteractable(false); // lit when experience reaches the age's threshold
@@ -338,14 +353,17 @@ void BuildCareButtons(MainParts& parts) {
         const Vector2 at{L::CareButtonX(i, n), L::kCareButtonBottom};
         auto paintIcon = care.icon;
         const Color face = care.color;
-        auto* button = kit::AddButton(care.name, parts.lowerButtons, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
-                       kit::Painted(std::string(care.name) + "Face", 128, 128,
-                                    [face] { return art::PaintRoundButton(128, art::ColorF{face.r, face.g, face.b, 1.f}); }),
-                       kit::Painted(std::string(care.name) + "Icon", 128, 128, [paintIcon] { return paintIcon(128); }));
+        auto* button = kit::AddButton(
+            care.name, parts.lowerButtons, {{0.5f, 0.f}, at, {L::kCareButtonSize, L::kCareButtonSize}},
+            kit::Painted(std::string(care.name) + "Face", 128, 128,
+                         [face] {
+                             return art::PaintRoundButton(128, art::ColorF{face.r, face.g, face.b, 1.f});
+                         }),
+            kit::Painted(std::string(care.name) + "Icon", 128, 128, [paintIcon] { return paintIcon(128); }));
         parts.*care.slot = button;
-        GameObject* ringObject = kit::Panel(std::string(care.name) + "Ring", button->transform(),
-                                            {{0.5f, 0.5f}, {0.f, 0.f},
-                                             {L::kCareButtonSize + L::kNeedRingGrow, L::kCareButtonSize + L::kNeedRingGrow}});
+        GameObject* ringObject = kit::Panel(
+            std::string(care.name) + "Ring", button->transform(),
+            {{0.5f, 0.5f}, {0.f, 0.f}, {L::kCareButtonSize + L::kNeedRingGrow, L::kCareButtonSize + L::kNeedRingGrow}});
         auto* fill = kit::AddImage(ringObject, ring, care.color);
         fill->type = engine::Image::Type::Filled;
         fill->fillMethod = engine::FillMethod::Radial360;
@@ -355,7 +373,6 @@ void BuildCareButtons(MainParts& parts) {
         bar->imageToFill = fill;
     }
 }
-
 
 // Petting, the shower and sleep: each care button starts its action; the actions reach the
 // pet, its timers and the tank's props.
@@ -461,15 +478,17 @@ void BuildGrowth(MainParts& parts) {
     growth->evoBarFill = parts.experienceFill;
     growth->evolutionButton = parts.evolveButton;
     // The sparkle glows behind the button, so its label stays readable.
-    GameObject* sparkle = kit::Panel("EvolveParticles", parts.upperButtons, {L::kEvolveButton.anchor,
-                                     L::kEvolveButton.position + Vector2{0.f, L::kEvolveButton.size.y * 0.2f},
-                                     L::kEvolveButton.size * 1.4f});
+    GameObject* sparkle =
+        kit::Panel("EvolveParticles", parts.upperButtons,
+                   {L::kEvolveButton.anchor, L::kEvolveButton.position + Vector2{0.f, L::kEvolveButton.size.y * 0.2f},
+                    L::kEvolveButton.size * 1.4f});
     kit::AddImage(sparkle, kit::Painted("Sparkle", 96, 96, [] { return art::PaintStar(96); }));
     sparkle->transform()->SetSiblingIndex(parts.evolveButton->transform()->GetSiblingIndex());
     sparkle->SetActive(false);
     growth->evolutionButtonParticles = sparkle;
     GameObject* arrow = kit::Panel("EvolveArrow", parts.upperButtons, L::kEvolveArrow);
-    kit::AddImage(arrow, kit::Painted("EvolveArrowSprite", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); }));
+    kit::AddImage(arrow, kit::Painted("EvolveArrowSprite", 96, 96,
+                                      [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); }));
     arrow->transform()->SetLocalEulerAngles({0.f, 0.f, 180.f}); // below the button, pointing up at it
     arrow->SetActive(false);
     growth->evolveArrow = arrow;
@@ -478,7 +497,8 @@ void BuildGrowth(MainParts& parts) {
     auto dark = kit::Painted("StepDark", 64, 64, [] { return art::PaintBubble(64); });
     const int n = game::ExperienceBehaviour::tapsToEvolve;
     for (int i = 0; i < n; ++i) {
-        const Box box{{0.5f, 0.5f}, {(static_cast<float>(i) - (n - 1) / 2.f) * L::kEvolutionStepSpacing, 0.f},
+        const Box box{{0.5f, 0.5f},
+                      {(static_cast<float>(i) - (n - 1) / 2.f) * L::kEvolutionStepSpacing, 0.f},
                       {L::kEvolutionStepSize, L::kEvolutionStepSize}};
         GameObject* on = kit::Panel("Step" + std::to_string(i), markers->transform(), box);
         kit::AddImage(on, lit);
@@ -523,9 +543,9 @@ void BuildFoodMenu(MainParts& parts) {
         empty->AddComponent<engine::Button>();
         empty->SetActive(false);
         store->noFoodButtons.emplace_back(empty);
-        GameObject* free = kit::Panel("FreeFood" + std::to_string(i), menu->transform(),
-                                      {{0.5f, 0.f}, box.position + Vector2{L::kFoodSlotSize * 0.35f, L::kFoodSlotSize * 0.7f},
-                                       {40.f, 40.f}});
+        GameObject* free = kit::Panel(
+            "FreeFood" + std::to_string(i), menu->transform(),
+            {{0.5f, 0.f}, box.position + Vector2{L::kFoodSlotSize * 0.35f, L::kFoodSlotSize * 0.7f}, {40.f, 40.f}});
         kit::AddImage(free, kit::Painted("FreeStar", 64, 64, [] { return art::PaintStar(64); }));
         free->SetActive(false);
         store->freeFoodStuff.emplace_back(free);
@@ -546,12 +566,13 @@ void BuildRewards(MainParts& parts) {
                                   parts.exploreTarget};
     particles->particleColors = {Color::white(), L::kLoveColor, L::kFoodColor, L::kSleepColor, L::kCleanColor};
     // Callers pick by index: 1 the experience drop, 4 the coin, 5 the gem.
-    particles->ParticleSprites = {kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
-                                  kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
-                                  kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
-                                  kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
-                                  kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
-                                  kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
+    particles->ParticleSprites = {
+        kit::Painted("FlightStar", 64, 64, [] { return art::PaintStar(64); }),
+        kit::Painted("FlightHeart", 64, 64, [] { return art::PaintHeart(64, art::Palette::Aquarium().heart); }),
+        kit::Painted("FlightStar2", 64, 64, [] { return art::PaintStar(64); }),
+        kit::Painted("FlightBubble", 64, 64, [] { return art::PaintBubble(64); }),
+        kit::Painted("FlightCoin", 64, 64, [] { return art::PaintCoin(64); }),
+        kit::Painted("FlightGem", 64, 64, [] { return art::PaintGem(64); })};
     auto* stickers = GameObject::Create("Stickers")->AddComponent<game::StickerController>();
     stickers->stickerTarget = parts.expBarTarget;
     stickers->barTween = parts.expBarTarget->GetComponent<game::ScaleTweener>();
@@ -585,7 +606,8 @@ void BuildSwitchboard(MainParts& parts) {
 // A hint bubble over a care button, on the button itself: it draws with the interface, under the
 // release, the gacha and the reveal, and hides when the button does.
 GameObject* HintBubble(const std::string& name, engine::Button* button) {
-    GameObject* go = kit::Panel(name, button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, {L::kBubbleHintSize, L::kBubbleHintSize}});
+    GameObject* go =
+        kit::Panel(name, button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, {L::kBubbleHintSize, L::kBubbleHintSize}});
     kit::AddImage(go, kit::Painted("HintBubble", 128, 128, [] { return art::PaintBubble(128); }));
     go->SetActive(false);
     return go;
@@ -608,17 +630,21 @@ void BuildTutorial(MainParts& parts) {
     popUp->SetActive(false);
     GameObject* dialog = kit::Panel("Dialog", popUp->transform(), L::kTutorialDialog);
     const auto& pal = art::Palette::Aquarium();
-    kit::AddImage(dialog, kit::Painted("DialogBox", 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
-    }, 40));
+    kit::AddImage(dialog, kit::Painted(
+                              "DialogBox", 96, 96,
+                              [] {
+                                  const auto& p = art::Palette::Aquarium();
+                                  return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
+                              },
+                              40));
     auto* label = kit::AddLabel("Text", dialog->transform(), L::kTutorialText, "", L::kTutorialTextSize,
                                 Color::FromRgba8(pal.text.ToRgba8()));
     label->fontMaterialIndex = 0;
     auto* text = label->gameObject()->AddComponent<game::AnimatedGameText>();
     text->label = label;
     text->DelayTime = L::kTutorialTypingSeconds;
-    auto arrowSprite = kit::Painted("Arrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
+    auto arrowSprite =
+        kit::Painted("Arrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
     GameObject* textArrow = kit::Panel("Arrow", dialog->transform(), L::kTutorialArrow);
     kit::AddImage(textArrow, arrowSprite);
     textArrow->SetActive(false);
@@ -626,10 +652,13 @@ void BuildTutorial(MainParts& parts) {
     GameObject* dialogArrow = kit::Panel("DialogArrow", dialog->transform(), L::kTutorialArrow);
     kit::AddImage(dialogArrow, arrowSprite);
     GameObject* next = kit::Panel("Next", dialog->transform(), L::kTutorialNext);
-    kit::AddImage(next, kit::Painted("NextFace", 120, 60, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
-    }, 28));
+    kit::AddImage(next, kit::Painted(
+                            "NextFace", 120, 60,
+                            [] {
+                                const auto& p = art::Palette::Aquarium();
+                                return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
+                            },
+                            28));
     kit::AddLocalizedLabel("Label", next->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kTutorialNext.size},
                            game::Game::rowIds::Next, L::kTutorialNextSize);
 
@@ -681,7 +710,6 @@ void BuildTutorial(MainParts& parts) {
     tutorial->activities = parts.activities;
     tutorial->showerhead = parts.showerhead;
 }
-
 
 } // namespace
 

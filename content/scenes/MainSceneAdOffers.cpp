@@ -1,17 +1,18 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/Icons.h"
-#include "content/art/ShopArt.h"
-#include "content/scenes/MainSceneShopLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Ads/FlyingAd.h"
 #include "game/Ads/MedusadBehaviour.h"
 #include "game/Ads/QuenAds.h"
 #include "game/Ads/RewardedAd.h"
 #include "game/Ads/RewardedXPAD.h"
 #include "game/UI/WorldTap.h"
+
+#include "content/art/Icons.h"
+#include "content/art/ShopArt.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MainSceneShopLayout.h"
+#include "content/scenes/SceneKit.h"
 
 #include <memory>
 
@@ -48,7 +49,8 @@ Offer* AddOffer(const std::string& name, GameObject* object) {
 // bubble and the jellyfish; and the golden cat, a free bonus after a return to the game.
 void BuildAdOffers(MainParts&) {
     GameObject::Create("QuenAds")->AddComponent<game::QuenAds>();
-    auto bubble = kit::Painted("OfferBubble", S::kOfferSize, S::kOfferSize, [] { return art::PaintBubble(S::kOfferSize); });
+    auto bubble =
+        kit::Painted("OfferBubble", S::kOfferSize, S::kOfferSize, [] { return art::PaintBubble(S::kOfferSize); });
     AddOffer<game::RewardedAd>("CoinBubbleAd",
                                Tappable("CoinBubble", bubble, S::kCoinBubble,
                                         kit::Painted("OfferCoin", S::kOfferIconSize, S::kOfferIconSize,
@@ -58,9 +60,12 @@ void BuildAdOffers(MainParts&) {
                                           kit::Painted("OfferStar", S::kOfferIconSize, S::kOfferIconSize,
                                                        [] { return art::PaintStar(S::kOfferIconSize); })));
     AddOffer<game::MedusadBehaviour>(
-        "JellyfishAd", Tappable("Jellyfish", kit::Painted("Jellyfish", 128, 128, [] { return art::PaintJellyfish(128); }), S::kJellyfish));
+        "JellyfishAd",
+        Tappable("Jellyfish", kit::Painted("Jellyfish", 128, 128, [] { return art::PaintJellyfish(128); }),
+                 S::kJellyfish));
 
-    GameObject* cat = Tappable("GoldenCat", kit::Painted("GoldenCat", 128, 128, [] { return art::PaintGoldenCat(128); }), S::kGoldenCat);
+    GameObject* cat = Tappable(
+        "GoldenCat", kit::Painted("GoldenCat", 128, 128, [] { return art::PaintGoldenCat(128); }), S::kGoldenCat);
     auto* flying = GameObject::Create("FlyingAd")->AddComponent<game::FlyingAd>();
     flying->SceneCatObject = cat;
     engine::Handle<game::FlyingAd> target(flying);

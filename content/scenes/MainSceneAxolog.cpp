@@ -1,17 +1,18 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/MarketArt.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneBookLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Axolog/AxologLoader.h"
 #include "game/Pet/Skinner.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/PageSwipe.h"
+
+#include "content/art/MarketArt.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneBookLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
 
 #include <string>
 
@@ -39,9 +40,11 @@ struct Part {
     bool flip;
 };
 constexpr Part kParts[] = {
-    {"Tail", {0.55f, -0.45f}, 1, false},    {"Limb BL", {-0.7f, -0.75f}, 5, true}, {"Limb BR", {0.7f, -0.75f}, 6, false},
-    {"Body", {0.f, -0.35f}, 2, false},      {"Limb FL", {-0.75f, -0.2f}, 3, true}, {"Limb FR", {0.75f, -0.2f}, 4, false},
-    {"Gills R", {0.95f, 0.75f}, -1, false}, {"Gills L", {-0.95f, 0.75f}, -1, true}, {"Head", {0.f, 0.55f}, 0, false},
+    {"Tail", {0.55f, -0.45f}, 1, false},    {"Limb BL", {-0.7f, -0.75f}, 5, true},
+    {"Limb BR", {0.7f, -0.75f}, 6, false},  {"Body", {0.f, -0.35f}, 2, false},
+    {"Limb FL", {-0.75f, -0.2f}, 3, true},  {"Limb FR", {0.75f, -0.2f}, 4, false},
+    {"Gills R", {0.95f, 0.75f}, -1, false}, {"Gills L", {-0.95f, 0.75f}, -1, true},
+    {"Head", {0.f, 0.55f}, 0, false},
 };
 
 // A part sized and pivoted as its sprite, so any type's parts fit the same places.
@@ -67,22 +70,31 @@ void BuildAxolog(MainParts& parts) {
     auto* loader = index->AddComponent<game::AxologLoader>();
     loader->lockedIcon = kit::Painted("Padlock", 64, 64, [] { return art::PaintPadlock(64); });
 
-    GameObject* grid = kit::Panel("Grid", index->transform(), {{0.5f, 0.5f}, kGridCentre, {kColumns * kButtonStep, kRows * kButtonStep}});
+    GameObject* grid = kit::Panel("Grid", index->transform(),
+                                  {{0.5f, 0.5f}, kGridCentre, {kColumns * kButtonStep, kRows * kButtonStep}});
     kit::AddImage(grid, nullptr, Color{1.f, 1.f, 1.f, 0.f}, true);
     auto face = PanelSprite("AxologButton", pal.white, pal.panelBorder);
     engine::Handle<game::AxologLoader> ref(loader);
     for (int i = 0; i < kColumns * kRows; ++i) {
         const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kButtonStep;
         const float y = ((kRows - 1) / 2.f - static_cast<float>(i / kColumns)) * kButtonStep;
-        auto* button = kit::AddButton("Type" + std::to_string(i), grid->transform(), {{0.5f, 0.5f}, {x, y}, {kButtonSize, kButtonSize}}, face);
-        GameObject* icon = kit::Panel("Head", button->transform(), {{0.5f, 0.5f}, {}, Vector2{kButtonSize, kButtonSize} * 0.8f});
+        auto* button = kit::AddButton("Type" + std::to_string(i), grid->transform(),
+                                      {{0.5f, 0.5f}, {x, y}, {kButtonSize, kButtonSize}}, face);
+        GameObject* icon =
+            kit::Panel("Head", button->transform(), {{0.5f, 0.5f}, {}, Vector2{kButtonSize, kButtonSize} * 0.8f});
         loader->iconHeads.emplace_back(kit::AddImage(icon, nullptr));
         loader->colorButtons.emplace_back(button);
-        button->onClick.AddListener([ref, i] { if (auto* l = ref.Get()) l->LoadAxolotlBody(i); });
+        button->onClick.AddListener([ref, i] {
+            if (auto* l = ref.Get()) l->LoadAxolotlBody(i);
+        });
     }
     auto* swipe = grid->AddComponent<game::PageSwipe>();
-    swipe->next = [ref] { if (auto* l = ref.Get()) l->MovePagesForward(); };
-    swipe->previous = [ref] { if (auto* l = ref.Get()) l->MovePagesBackward(); };
+    swipe->next = [ref] {
+        if (auto* l = ref.Get()) l->MovePagesForward();
+    };
+    swipe->previous = [ref] {
+        if (auto* l = ref.Get()) l->MovePagesBackward();
+    };
     AddPageArrows(index->transform(), {{0.5f, 0.5f}, {-232.f, kGridCentre.y}, {48.f, 48.f}},
                   {{0.5f, 0.5f}, {232.f, kGridCentre.y}, {48.f, 48.f}}, swipe->previous, swipe->next);
 
@@ -94,7 +106,8 @@ void BuildAxolog(MainParts& parts) {
     loader->UnselectedSprite = kit::Painted("PageDotOff", 32, 32, [] { return art::PaintPageDot(32, false); });
     for (int i = 0; i < pages; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(pages - 1) / 2.f) * B::kDotStep;
-        GameObject* dot = kit::Panel("Dot" + std::to_string(i), index->transform(), {{0.5f, 0.5f}, {x, kDotsY}, {B::kDotSize, B::kDotSize}});
+        GameObject* dot = kit::Panel("Dot" + std::to_string(i), index->transform(),
+                                     {{0.5f, 0.5f}, {x, kDotsY}, {B::kDotSize, B::kDotSize}});
         loader->dots.emplace_back(kit::AddImage(dot, loader->UnselectedSprite));
     }
 
@@ -105,11 +118,17 @@ void BuildAxolog(MainParts& parts) {
     const game::AxolotlType* sample = skinner && !skinner->axolotls.empty() ? &skinner->axolotls.front() : nullptr;
     for (const Part& part : kParts) {
         std::shared_ptr<engine::Sprite> sprite;
-        if (sample) sprite = part.slot == 0 ? sample->head : part.slot == 1 ? sample->tail : part.slot == 2 ? sample->body
-                             : part.slot > 2 ? sample->limbs : sample->mainGills;
+        if (sample)
+            sprite = part.slot == 0   ? sample->head
+                     : part.slot == 1 ? sample->tail
+                     : part.slot == 2 ? sample->body
+                     : part.slot > 2  ? sample->limbs
+                                      : sample->mainGills;
         engine::Image* image = PreviewPart(part, preview->transform(), sprite);
-        if (part.slot >= 0) loader->body[static_cast<std::size_t>(part.slot)] = image;
-        else loader->gills.emplace_back(image);
+        if (part.slot >= 0)
+            loader->body[static_cast<std::size_t>(part.slot)] = image;
+        else
+            loader->gills.emplace_back(image);
     }
     loader->emoji = kit::AddImage(kit::Panel("Emoji", index->transform(), kEmoji), nullptr);
 

@@ -1,22 +1,23 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/MarketArt.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneBookLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Release/SerpentPath.h"
 #include "game/UI/BookAnimation.h"
 #include "game/UI/BookIndex.h"
 #include "game/UI/CanvasManager.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/MarketArt.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneBookLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
 
 #include <memory>
 
@@ -52,8 +53,10 @@ void CloseAnimated(engine::Handle<game::BookAnimation> anim, engine::Handle<game
     auto close = [canvas] {
         if (auto* c = canvas.Get()) c->OpenBook(false);
     };
-    if (auto* a = anim.Get()) a->Close(close);
-    else close();
+    if (auto* a = anim.Get())
+        a->Close(close);
+    else
+        close();
 }
 
 struct IndexEntry {
@@ -143,10 +146,15 @@ void BuildBook(MainParts& parts) {
     kit::AddImage(book, nullptr, Color{0.02f, 0.08f, 0.14f, 0.55f}, true);
     book->AddComponent<engine::CanvasGroup>();
     auto* animation = book->AddComponent<game::BookAnimation>();
-    kit::AddImage(kit::Panel("Paper", book->transform(), B::kPaper), kit::Painted("BookPaper", 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
-    }, 40), Color::white(), true);
+    kit::AddImage(kit::Panel("Paper", book->transform(), B::kPaper),
+                  kit::Painted(
+                      "BookPaper", 96, 96,
+                      [] {
+                          const auto& p = art::Palette::Aquarium();
+                          return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
+                      },
+                      40),
+                  Color::white(), true);
     GameObject* pages = kit::Fill("Pages", book->transform());
     // The header and the close and back buttons, over the pages.
     GameObject* paper = kit::Panel("Frame", book->transform(), B::kPaper);
@@ -175,22 +183,27 @@ void BuildBook(MainParts& parts) {
     engine::Handle<game::BookAnimation> anim(animation);
     BuildIndex(index, target, book);
 
-    auto* close = kit::AddButton("Close", paper->transform(), B::kClose,
-                                 kit::Painted("BookClose", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0xE9857A)); }),
-                                 kit::Painted("BookCross", 96, 96, [] { return art::PaintCross(96); }), 0.6f);
+    auto* close = kit::AddButton(
+        "Close", paper->transform(), B::kClose,
+        kit::Painted("BookClose", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0xE9857A)); }),
+        kit::Painted("BookCross", 96, 96, [] { return art::PaintCross(96); }), 0.6f);
     close->onClick.AddListener([anim, target] { CloseAnimated(anim, target); });
     // Back: one step toward the index, and from the index out of the book, as the back key.
-    auto* back = kit::AddButton("Back", paper->transform(), B::kBack,
-                                kit::Painted("BookBack", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0x7FC8A9)); }),
-                                kit::Painted("BookBackArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().white); }),
-                                0.6f);
+    auto* back = kit::AddButton(
+        "Back", paper->transform(), B::kBack,
+        kit::Painted("BookBack", 96, 96, [] { return art::PaintRoundButton(96, art::ColorF::Hex(0x7FC8A9)); }),
+        kit::Painted("BookBackArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().white); }),
+        0.6f);
     back->transform()->Find("Icon")->SetLocalEulerAngles({0.f, 0.f, -90.f}); // the arrow points left
     back->onClick.AddListener([anim, target] {
         auto* c = target.Get();
         if (!c) return;
-        if (Active(c->index)) CloseAnimated(anim, target);
-        else if (Active(c->axologPage)) c->OpenAxolog();
-        else c->OpenBook(true);
+        if (Active(c->index))
+            CloseAnimated(anim, target);
+        else if (Active(c->axologPage))
+            c->OpenAxolog();
+        else
+            c->OpenBook(true);
     });
 
     parts.bookButton->onClick.AddListener([target] {

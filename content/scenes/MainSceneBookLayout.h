@@ -1,8 +1,9 @@
 #pragma once
 // Where the book and its market pages put things, on the 540 x 960 reference canvas. Page
 // boxes are relative to the book's centre.
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Color.h"
+
+#include "content/scenes/SceneKit.h"
 
 namespace content::layout::book {
 

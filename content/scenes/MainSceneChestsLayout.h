@@ -2,9 +2,10 @@
 // Where the chests, the trips and the treasures sit: the chest slots up the left edge of the
 // heads-up display, the trip button and its energy bar up the right edge, the treasure cove's
 // shelves in the tank, and the popups of the chests and treasures on the 540 x 960 canvas.
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+
+#include "content/scenes/SceneKit.h"
 
 namespace content::layout::chests {
 
@@ -45,7 +46,9 @@ inline constexpr kit::Box kPurchaseGem{{0.f, 0.5f}, {0.f, 0.f}, {50.f, 50.f}};
 inline constexpr kit::Box kPurchaseConfirm{{0.5f, 0.f}, {0.f, 24.f}, {180.f, 60.f}};
 inline constexpr kit::Box kPanelClose{{1.f, 1.f}, {14.f, 14.f}, {56.f, 56.f}};
 inline constexpr kit::Box kChestPopUp{{0.5f, 0.5f}, {0.f, -40.f}, {360.f, 150.f}};
-constexpr kit::Box ChestPopUpButton(int i) { return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 110.f, 0.f}, {96.f, 96.f}}; }
+constexpr kit::Box ChestPopUpButton(int i) {
+    return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 110.f, 0.f}, {96.f, 96.f}};
+}
 
 // The chest's reveal card.
 inline constexpr kit::Box kRevealCard{{0.5f, 0.5f}, {0.f, 40.f}, {440.f, 600.f}};
@@ -65,12 +68,15 @@ inline constexpr float kLogCell = 96.f, kLogSpacing = 106.f;
 constexpr kit::Box LogCell(int i) {
     const int col = i % kLogColumns, row = i / kLogColumns;
     return {{0.5f, 0.5f},
-            {(static_cast<float>(col) - (kLogColumns - 1) / 2.f) * kLogSpacing, 250.f - static_cast<float>(row) * kLogSpacing},
+            {(static_cast<float>(col) - (kLogColumns - 1) / 2.f) * kLogSpacing,
+             250.f - static_cast<float>(row) * kLogSpacing},
             {kLogCell, kLogCell}};
 }
 inline constexpr kit::Box kLogPrevious{{0.5f, 0.5f}, {-160.f, -190.f}, {70.f, 70.f}};
 inline constexpr kit::Box kLogNext{{0.5f, 0.5f}, {160.f, -190.f}, {70.f, 70.f}};
-constexpr kit::Box LogDot(int i) { return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.5f) * 30.f, -190.f}, {20.f, 20.f}}; }
+constexpr kit::Box LogDot(int i) {
+    return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.5f) * 30.f, -190.f}, {20.f, 20.f}};
+}
 inline constexpr int kLogDots = 4;
 inline constexpr kit::Box kLogSelected{{0.5f, 0.5f}, {-170.f, -300.f}, {110.f, 110.f}};
 inline constexpr kit::Box kLogDescription{{0.5f, 0.5f}, {50.f, -300.f}, {320.f, 110.f}};
@@ -84,8 +90,8 @@ inline constexpr float kCoveTop = 4.1f, kCoveRowStep = 0.8f;
 inline constexpr float kCoveItemScale = 0.45f; // a 128-pixel treasure stands 0.58 units tall
 inline constexpr float kCoveTapRadius = 0.3f;
 constexpr engine::Vector3 CoveSpot(int id) {
-    return {kCoveLeft + static_cast<float>(id % kCoveColumns) * kCoveColumnStep, kCoveTop - static_cast<float>(id / kCoveColumns) * kCoveRowStep,
-            -1.f};
+    return {kCoveLeft + static_cast<float>(id % kCoveColumns) * kCoveColumnStep,
+            kCoveTop - static_cast<float>(id / kCoveColumns) * kCoveRowStep, -1.f};
 }
 inline constexpr engine::Vector3 kCovePetSpot{0.f, -3.1f, 0.f};
 inline constexpr kit::Box kCoveBack{{0.f, 0.f}, {20.f, 20.f}, {96.f, 96.f}};

@@ -1,16 +1,8 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/art/ShopArt.h"
-#include "content/scenes/MainSceneShopLayout.h"
-#include "content/scenes/SceneKit.h"
-#include "content/scenes/ShopWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/DailyReward/DailyRewardDay.h"
 #include "game/DailyReward/GemDogManager.h"
 #include "game/DailyReward/GemDogSpecialDeals.h"
@@ -18,6 +10,15 @@
 #include "game/DailyReward/Pearltle.h"
 #include "game/DailyReward/SellSlot.h"
 #include "game/Store/StoreProduct.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/art/ShopArt.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MainSceneShopLayout.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopWidgets.h"
 
 #include <string>
 
@@ -44,9 +45,11 @@ constexpr int kDealProducts[] = {4, 5, 6};
 
 engine::Button* CloseButton(const std::string& name, Transform* parent, const kit::Box& box, GameObject* closes) {
     const auto& pal = art::Palette::Aquarium();
-    auto* button = kit::AddButton(name, parent, box,
-                                  kit::Painted("CloseFace", 96, 96, [] { return art::PaintRoundButton(96, art::Palette::Aquarium().coral); }));
-    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, box.size}, "X", box.size.y * 0.5f, Rgb(pal.white));
+    auto* button = kit::AddButton(name, parent, box, kit::Painted("CloseFace", 96, 96, [] {
+                                      return art::PaintRoundButton(96, art::Palette::Aquarium().coral);
+                                  }));
+    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, box.size}, "X", box.size.y * 0.5f,
+                  Rgb(pal.white));
     engine::Handle<GameObject> target(closes);
     button->onClick.AddListener([target] {
         if (auto* go = target.Get()) go->SetActive(false);
@@ -56,16 +59,19 @@ engine::Button* CloseButton(const std::string& name, Transform* parent, const ki
 
 // The dog, its stand's decorations and the gauge toward the next one.
 void BuildStand(Transform* window, game::GemDogUI& ui) {
-    kit::AddImage(kit::Panel("GemDog", window, S::kDog), kit::Painted("GemDogArt", 256, 256, [] { return art::PaintGemDog(256); }));
+    kit::AddImage(kit::Panel("GemDog", window, S::kDog),
+                  kit::Painted("GemDogArt", 256, 256, [] { return art::PaintGemDog(256); }));
     for (int i = 0; i < kStandItems; ++i) {
         const Vector2 at{(static_cast<float>(i) - (kStandItems - 1) / 2.f) * S::kStandItemStep, S::kStandItemsY};
         GameObject* item = kit::Panel("StandItem" + std::to_string(i), window, {{0.5f, 0.5f}, at, S::kStandItemSize});
-        kit::AddImage(item, kit::Painted("StandItem" + std::to_string(i), 64, 64, [i] { return art::PaintStandItem(64, i); }));
+        kit::AddImage(
+            item, kit::Painted("StandItem" + std::to_string(i), 64, 64, [i] { return art::PaintStandItem(64, i); }));
         item->SetActive(false);
         ui.storeItems.emplace_back(item);
     }
     GameObject* gauge = kit::Panel("Gauge", window, S::kGauge);
-    kit::AddImage(gauge, kit::Painted("GaugeFrame", 128, 32, [] { return art::PaintBarFrame(128, 32); }, 14));
+    kit::AddImage(gauge, kit::Painted(
+                             "GaugeFrame", 128, 32, [] { return art::PaintBarFrame(128, 32); }, 14));
     auto* fill = kit::AddImage(kit::Fill("Fill", gauge->transform()),
                                kit::Painted("GaugeFill", 64, 32, [] { return art::PaintBarFill(64, 32); }),
                                Rgb(art::Palette::Aquarium().gem));
@@ -79,10 +85,15 @@ void BuildStand(Transform* window, game::GemDogUI& ui) {
 game::SellSlot* BuildSlot(Transform* window) {
     const auto& pal = art::Palette::Aquarium();
     GameObject* slotObject = kit::Panel("SellSlot", window, S::kSlot);
-    auto* background = kit::AddImage(slotObject, kit::Painted("SlotFace", 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 24.f, p.white, p.panelBorder);
-    }, 32), Color::white(), true);
+    auto* background = kit::AddImage(slotObject,
+                                     kit::Painted(
+                                         "SlotFace", 96, 96,
+                                         [] {
+                                             const auto& p = art::Palette::Aquarium();
+                                             return art::PaintRoundedPanel(96, 96, 24.f, p.white, p.panelBorder);
+                                         },
+                                         32),
+                                     Color::white(), true);
     auto* button = slotObject->AddComponent<engine::Button>();
     button->targetGraphic = engine::Handle<engine::Graphic>(background);
     auto* slot = slotObject->AddComponent<game::SellSlot>();
@@ -100,7 +111,12 @@ game::SellSlot* BuildSlot(Transform* window) {
         if (auto* s = target.Get()) s->OnTap();
     });
 
-    auto dayFace = kit::Painted("DayFace", 64, 64, [] { return art::PaintRoundedPanel(64, 64, 14.f, {1.f, 1.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 0.6f}); }, 18);
+    auto dayFace = kit::Painted(
+        "DayFace", 64, 64,
+        [] {
+            return art::PaintRoundedPanel(64, 64, 14.f, {1.f, 1.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 0.6f});
+        },
+        18);
     for (int d = 0; d < game::SellSlot::streakDays; ++d) {
         const Vector2 at{(static_cast<float>(d) - (game::SellSlot::streakDays - 1) / 2.f) * S::kDayStep, S::kDaysY};
         GameObject* dayObject = kit::Panel("Day" + std::to_string(d), window, {{0.5f, 0.5f}, at, S::kDaySize});
@@ -121,14 +137,15 @@ game::SellSlot* BuildSlot(Transform* window) {
 GameObject* BuildDeals(Transform* parent) {
     GameObject* window = shopkit::Card("SpecialDeals", parent, S::kDealsWindow);
     auto* deals = window->AddComponent<game::GemDogSpecialDeals>();
-    kit::AddLocalizedLabel("Title", window->transform(), S::kWindowTitle, game::Game::rowIds::bonus_pearls, S::kTitleTextSize,
-                           Rgb(art::Palette::Aquarium().text));
+    kit::AddLocalizedLabel("Title", window->transform(), S::kWindowTitle, game::Game::rowIds::bonus_pearls,
+                           S::kTitleTextSize, Rgb(art::Palette::Aquarium().text));
     CloseButton("Close", window->transform(), S::kWindowClose, window);
     engine::Handle<game::GemDogSpecialDeals> target(deals);
     int i = 0;
     for (int index : kDealProducts) {
         const Vector2 at{(static_cast<float>(i) - 1.f) * S::kDealCardStep, -20.f};
-        GameObject* card = shopkit::Card("Deal" + std::to_string(i), window->transform(), {{0.5f, 0.5f}, at, S::kDealCardSize});
+        GameObject* card =
+            shopkit::Card("Deal" + std::to_string(i), window->transform(), {{0.5f, 0.5f}, at, S::kDealCardSize});
         kit::AddImage(kit::Panel("Picture", card->transform(), S::kPackPicture),
                       kit::Painted("DealGift" + std::to_string(i), 128, 128, [i] {
                           const auto& pal = art::Palette::Aquarium();
@@ -136,8 +153,8 @@ GameObject* BuildDeals(Transform* parent) {
                           return art::PaintGift(128, boxes[i % 3]);
                       }));
         shopkit::IconLabel("Amount", card->transform(), S::kPackAmount, "<sprite=1>1", S::kAmountTextSize);
-        auto* product = shopkit::ProductButton("Buy", card->transform(), {{0.5f, 0.f}, {0.f, 12.f}, {116.f, 52.f}}, index,
-                                               S::kPriceTextSize);
+        auto* product = shopkit::ProductButton("Buy", card->transform(), {{0.5f, 0.f}, {0.f, 12.f}, {116.f, 52.f}},
+                                               index, S::kPriceTextSize);
         // The deals window follows its own purchases.
         auto* button = product->GetComponent<engine::Button>();
         button->onClick.RemoveAllListeners();
@@ -166,8 +183,8 @@ void BuildDailyReward(MainParts& parts) {
     ui->SaleProducts.assign(std::begin(kSales), std::end(kSales));
 
     GameObject* window = shopkit::Card("Window", root->transform(), S::kWindow);
-    kit::AddLocalizedLabel("Title", window->transform(), S::kWindowTitle, game::Game::rowIds::UI_DailyReward_DailyReward,
-                           S::kTitleTextSize, Rgb(pal.text));
+    kit::AddLocalizedLabel("Title", window->transform(), S::kWindowTitle,
+                           game::Game::rowIds::UI_DailyReward_DailyReward, S::kTitleTextSize, Rgb(pal.text));
     CloseButton("Close", window->transform(), S::kWindowClose, root);
     BuildStand(window->transform(), *ui);
     auto* slot = BuildSlot(window->transform());
@@ -185,10 +202,11 @@ void BuildDailyReward(MainParts& parts) {
     root->SetActive(false);
 
     // The button, with the badge that says a reward waits.
-    auto* opener = kit::AddButton("Pearltle", parts.upperButtons, S::kPearltle,
-                                  kit::Painted("PearltleFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0xF2C14E)); }),
-                                  kit::Painted("PearltleGift", 128, 128, [] { return art::PaintGift(128, art::Palette::Aquarium().coral); }),
-                                  0.8f);
+    auto* opener = kit::AddButton(
+        "Pearltle", parts.upperButtons, S::kPearltle,
+        kit::Painted("PearltleFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0xF2C14E)); }),
+        kit::Painted("PearltleGift", 128, 128, [] { return art::PaintGift(128, art::Palette::Aquarium().coral); }),
+        0.8f);
     auto* pearltle = opener->gameObject()->AddComponent<game::Pearltle>();
     pearltle->dailyReward = root;
     engine::Handle<game::Pearltle> pearltleRef(pearltle);
@@ -196,7 +214,8 @@ void BuildDailyReward(MainParts& parts) {
         if (auto* p = pearltleRef.Get()) p->OpenPearltle();
     });
     GameObject* badge = kit::Panel("Badge", opener->transform(), S::kBadge);
-    kit::AddImage(badge, kit::Painted("Badge", 48, 48, [] { return art::PaintRoundButton(48, art::ColorF::Hex(0xE5484D)); }));
+    kit::AddImage(badge,
+                  kit::Painted("Badge", 48, 48, [] { return art::PaintRoundButton(48, art::ColorF::Hex(0xE5484D)); }));
     kit::AddLabel("Mark", badge->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, S::kBadge.size}, "!", 22.f);
     badge->SetActive(false);
     ui->dailyNotification = badge;

@@ -1,9 +1,11 @@
 // The tank's small effects: the bursts the emitter fires at a point (hearts, taps, egg taps,
 // sparks, poofs) and the bubbles that rise over a hungry pet, one set per grown age.
+#include "engine/render/ParticleSystem.h"
+
+#include "game/Particles/ParticleEmitterController.h"
+
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/MainSceneParts.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/Particles/ParticleEmitterController.h"
 
 namespace content::mainscene {
 

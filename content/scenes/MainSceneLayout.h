@@ -1,9 +1,10 @@
 #pragma once
 // Where the main scene puts things: the world (camera, tank, pet) in world units and the
 // interface boxes on the 540 x 960 portrait reference canvas.
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+
+#include "content/scenes/SceneKit.h"
 
 namespace content::layout {
 
@@ -20,11 +21,13 @@ inline constexpr engine::Vector3 kPetPosition{0.f, -0.6f, 0.f};
 inline constexpr int kPetSpriteSize = 300;
 inline constexpr float kPetTouchRadius = 1.2f;
 inline constexpr int kBubbleSize = 40;
-inline constexpr engine::Vector3 kBubbles[] = {{-2.1f, -2.8f, 0.f}, {-1.7f, 0.4f, 0.f}, {2.0f, -1.9f, 0.f}, {1.6f, 1.6f, 0.f}};
+inline constexpr engine::Vector3 kBubbles[] = {
+    {-2.1f, -2.8f, 0.f}, {-1.7f, 0.4f, 0.f}, {2.0f, -1.9f, 0.f}, {1.6f, 1.6f, 0.f}};
 
 // Where the pet swims, and where flights land (just inside the top and bottom of the view).
 // They keep the whole pet between the tutorial's text box and the food menu, inside the glass.
-inline constexpr engine::Vector3 kWaypoints[] = {{-0.9f, -0.2f, 0.f}, {0.9f, -0.9f, 0.f}, {0.2f, -0.1f, 0.f}, {-0.7f, -1.0f, 0.f}};
+inline constexpr engine::Vector3 kWaypoints[] = {
+    {-0.9f, -0.2f, 0.f}, {0.9f, -0.9f, 0.f}, {0.2f, -0.1f, 0.f}, {-0.7f, -1.0f, 0.f}};
 inline constexpr engine::Vector3 kExpBarTarget{-0.3f, 3.8f, 0.f};
 inline constexpr engine::Vector3 kCoinsTarget{-2.2f, 4.3f, 0.f};
 inline constexpr engine::Vector3 kExploreTarget{2.1f, -2.32f, 0.f}; // under the trip button
@@ -97,7 +100,7 @@ inline constexpr kit::Box kShowerArrow{{0.5f, 0.5f}, {0.f, 150.f}, {80.f, 80.f}}
 inline constexpr kit::Box kGachaHand{{0.5f, 0.5f}, {0.f, -120.f}, {120.f, 120.f}};
 inline constexpr float kBubbleHintSize = 150.f;
 inline constexpr int kPointingHandSize = 140;
-inline constexpr float kHintAboveButton = 0.95f;  // world units above a care button's centre
+inline constexpr float kHintAboveButton = 0.95f;                    // world units above a care button's centre
 inline constexpr engine::Vector3 kEvoTapOffset{0.25f, -0.55f, 0.f}; // from the pet's root to the hand's centre
 
 // The release: the net and the light over the pet, the cover that sweeps the screen.
@@ -133,7 +136,8 @@ inline constexpr kit::Box kPathExit{{0.5f, 0.f}, {0.f, 60.f}, {200.f, 64.f}};
 inline constexpr engine::Color kGachaBackdrop{0.05f, 0.16f, 0.28f, 0.9f};
 inline constexpr kit::Box kGachaMachine{{0.5f, 0.5f}, {0.f, 80.f}, {440.f, 560.f}};
 constexpr kit::Box ShuffledEgg(int i) {
-    return {{0.5f, 0.5f}, {static_cast<float>(i % 3 - 1) * 120.f, 260.f - static_cast<float>(i / 3) * 110.f}, {90.f, 90.f}};
+    return {
+        {0.5f, 0.5f}, {static_cast<float>(i % 3 - 1) * 120.f, 260.f - static_cast<float>(i / 3) * 110.f}, {90.f, 90.f}};
 }
 inline constexpr kit::Box kGachaEgg{{0.5f, 0.5f}, {0.f, -90.f}, {160.f, 160.f}};
 inline constexpr kit::Box kGachaNewLabel{{0.5f, 0.5f}, {90.f, -20.f}, {70.f, 70.f}};
@@ -168,7 +172,9 @@ inline constexpr float kStageStops[kStageFaces] = {0.185f, 0.455f, 0.722f, 1.f};
 constexpr kit::Box StageFace(int i) { return {{kStageStops[i], 0.5f}, {0.f, 0.f}, {52.f, 52.f}}; }
 inline constexpr kit::Box kColorCard{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 300.f}};
 inline constexpr kit::Box kColorSlots{{0.5f, 0.5f}, {0.f, 0.f}, {480.f, 160.f}};
-constexpr kit::Box ColorSlot(int i) { return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 145.f, 10.f}, {120.f, 120.f}}; }
+constexpr kit::Box ColorSlot(int i) {
+    return {{0.5f, 0.5f}, {(static_cast<float>(i) - 1.f) * 145.f, 10.f}, {120.f, 120.f}};
+}
 inline constexpr kit::Box kColorSlotPicture{{0.5f, 0.5f}, {0.f, 8.f}, {86.f, 86.f}};
 inline constexpr kit::Box kColorSlotPrice{{0.5f, 0.f}, {0.f, -22.f}, {110.f, 32.f}};
 inline constexpr float kColorPriceSize = 26.f;
@@ -183,7 +189,9 @@ inline constexpr kit::Box kExitYes{{0.5f, 0.f}, {100.f, 40.f}, {160.f, 64.f}};
 inline constexpr kit::Box kExitNo{{0.5f, 0.f}, {-100.f, 40.f}, {160.f, 64.f}};
 
 // The x of care button i of n, centred.
-constexpr float CareButtonX(int i, int n) { return (static_cast<float>(i) - (static_cast<float>(n) - 1.f) / 2.f) * kCareButtonSpacing; }
+constexpr float CareButtonX(int i, int n) {
+    return (static_cast<float>(i) - (static_cast<float>(n) - 1.f) / 2.f) * kCareButtonSpacing;
+}
 
 // Where care button i of n sits in the world, at the reference screen size.
 constexpr engine::Vector3 CareButtonWorld(int i, int n) {

@@ -1,12 +1,3 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/MarketArt.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneBookLayout.h"
-#include "content/scenes/MainSceneLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -14,19 +5,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Gacha/GashaponManager.h"
 #include "game/Markets/AutomaticFoodMenuManager.h"
 #include "game/Markets/EggsGroupMarket.h"
 #include "game/Markets/FoodDataManager.h"
-#include "game/Markets/HatsDataManager.h"
 #include "game/Markets/FoodMarket.h"
 #include "game/Markets/FoodMenuSlot.h"
 #include "game/Markets/HatMarket.h"
+#include "game/Markets/HatsDataManager.h"
 #include "game/Markets/HatsEquipedSlot.h"
 #include "game/Markets/MarketSlot.h"
 #include "game/Markets/PlaceableMarketSlot.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/PageSwipe.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/MarketArt.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneBookLayout.h"
+#include "content/scenes/MainSceneLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
 
 #include <string>
 
@@ -38,13 +39,13 @@ using engine::Vector2;
 using kit::Box;
 namespace B = layout::book;
 
-
 std::shared_ptr<engine::Sprite> SlotFace() {
     return PanelSprite("MarketSlot", art::Palette::Aquarium().white, art::Palette::Aquarium().panelBorder);
 }
 
 std::shared_ptr<engine::Sprite> DotSprite(bool current) {
-    return kit::Painted(current ? "PageDotOn" : "PageDotOff", 32, 32, [current] { return art::PaintPageDot(32, current); });
+    return kit::Painted(current ? "PageDotOn" : "PageDotOff", 32, 32,
+                        [current] { return art::PaintPageDot(32, current); });
 }
 
 std::shared_ptr<engine::Sprite> Padlock() {
@@ -80,7 +81,8 @@ Slot* AddSlot(const std::string& name, engine::Transform* parent, const Box& box
     kit::AddImage(go, SlotFace(), Color::white(), true);
     auto* slot = go->AddComponent<Slot>();
     slot->market = &market;
-    slot->picture = kit::AddImage(kit::Panel("Picture", go->transform(), {{0.5f, 0.5f}, {}, box.size * 0.82f}), nullptr);
+    slot->picture =
+        kit::AddImage(kit::Panel("Picture", go->transform(), {{0.5f, 0.5f}, {}, box.size * 0.82f}), nullptr);
     GameObject* lock = kit::Panel("Lock", go->transform(), {{1.f, 0.f}, {-6.f, 6.f}, {44.f, 44.f}});
     kit::AddImage(lock, Padlock());
     slot->Lock = lock;
@@ -105,8 +107,12 @@ MarketPage StartPage(const std::string& name, MainParts& parts) {
 
 void AddPaging(const MarketPage& p, engine::Handle<game::Market> market) {
     auto* swipe = p.grid->AddComponent<game::PageSwipe>();
-    swipe->next = [market] { if (auto* m = market.Get()) m->MoveNextPage(); };
-    swipe->previous = [market] { if (auto* m = market.Get()) m->MovePreviousPage(); };
+    swipe->next = [market] {
+        if (auto* m = market.Get()) m->MoveNextPage();
+    };
+    swipe->previous = [market] {
+        if (auto* m = market.Get()) m->MovePreviousPage();
+    };
     AddPageArrows(p.page->transform(), B::kPreviousArrow, B::kNextArrow, swipe->previous, swipe->next);
 }
 
@@ -115,7 +121,8 @@ void AddDots(game::Market& market, engine::Transform* page, int count) {
     market.UnselectedSprite = DotSprite(false);
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * B::kDotStep;
-        GameObject* dot = kit::Panel("Dot" + std::to_string(i), page, {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
+        GameObject* dot =
+            kit::Panel("Dot" + std::to_string(i), page, {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
         market.dots.emplace_back(kit::AddImage(dot, market.UnselectedSprite));
     }
 }
@@ -128,18 +135,25 @@ void FinishPage(const MarketPage& p, game::Market& market, bool gems) {
     animator->runtimeAnimatorController = ChefController();
     market.ChefAnimator = animator;
 
-    auto* buy = kit::AddButton("Purchase", p.page->transform(), B::kPurchase, kit::Painted("PurchaseFace", 120, 60, [] {
-        const auto& pp = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(120, 60, 26.f, pp.accent, pp.white);
-    }, 28));
+    auto* buy = kit::AddButton("Purchase", p.page->transform(), B::kPurchase,
+                               kit::Painted(
+                                   "PurchaseFace", 120, 60,
+                                   [] {
+                                       const auto& pp = art::Palette::Aquarium();
+                                       return art::PaintRoundedPanel(120, 60, 26.f, pp.accent, pp.white);
+                                   },
+                                   28));
     engine::Handle<game::Market> ref(&market);
-    buy->onClick.AddListener([ref] { if (auto* m = ref.Get()) m->TryPurchase(); });
+    buy->onClick.AddListener([ref] {
+        if (auto* m = ref.Get()) m->TryPurchase();
+    });
     market.purchaseButton = buy->gameObject();
     auto* free = kit::AddLocalizedLabel("Free", buy->transform(), B::kFreeLabel, game::Game::rowIds::General_Free,
                                         B::kPurchaseTextSize);
     free->alignment = engine::TextAlignmentOptions::Center;
     market.freeTXT = free->gameObject();
-    auto* price = kit::AddLabel("Price", buy->transform(), B::kPurchaseLabel, std::to_string(market.price), B::kPurchaseTextSize);
+    auto* price =
+        kit::AddLabel("Price", buy->transform(), B::kPurchaseLabel, std::to_string(market.price), B::kPurchaseTextSize);
     price->alignment = engine::TextAlignmentOptions::Center;
     market.priceTXT = price->gameObject();
     GameObject* coin = kit::Panel("Currency", buy->transform(), B::kPurchaseCoin);
@@ -172,7 +186,8 @@ void BuildEggMarket(MainParts& parts) {
         page->SetActive(k == 0);
         game::EggsGroupMarket::EggsGroupPage eggPage{page, {}};
         for (int i = 0; i < B::kEggPageSlots[k]; ++i) {
-            auto* slot = AddSlot<game::EggsGroupMarketSlot>("Slot" + std::to_string(first + i), page->transform(), GridBox(i), *market);
+            auto* slot = AddSlot<game::EggsGroupMarketSlot>("Slot" + std::to_string(first + i), page->transform(),
+                                                            GridBox(i), *market);
             slot->LockedEgg = lockedEgg;
             eggPage.slots.emplace_back(slot);
         }
@@ -184,11 +199,13 @@ void BuildEggMarket(MainParts& parts) {
     const int count = static_cast<int>(market->pages.size());
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * B::kDotStep;
-        GameObject* node = kit::Panel("Node" + std::to_string(i), p.page->transform(), {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
+        GameObject* node = kit::Panel("Node" + std::to_string(i), p.page->transform(),
+                                      {{0.5f, 0.5f}, {x, B::kDotsY}, {B::kDotSize, B::kDotSize}});
         kit::AddImage(node, DotSprite(false));
         market->PageNodes.emplace_back(node->transform());
     }
-    GameObject* mark = kit::Panel("CurrentNode", market->PageNodes.front()->transform(), {{0.5f, 0.5f}, {}, {B::kDotSize, B::kDotSize}});
+    GameObject* mark = kit::Panel("CurrentNode", market->PageNodes.front()->transform(),
+                                  {{0.5f, 0.5f}, {}, {B::kDotSize, B::kDotSize}});
     kit::AddImage(mark, DotSprite(true));
     market->currentNodeMark = mark->transform();
     market->gashaponMngr = parts.gacha;
@@ -201,7 +218,8 @@ template <typename Market, typename Slot>
 Market* PlacingPage(const std::string& name, MainParts& parts, int total) {
     MarketPage p = StartPage(name, parts);
     auto* market = p.page->AddComponent<Market>();
-    for (int i = 0; i < B::kGridSlots; ++i) market->slots.emplace_back(AddSlot<Slot>("Slot" + std::to_string(i), p.grid->transform(), GridBox(i), *market));
+    for (int i = 0; i < B::kGridSlots; ++i)
+        market->slots.emplace_back(AddSlot<Slot>("Slot" + std::to_string(i), p.grid->transform(), GridBox(i), *market));
     AddDots(*market, p.page->transform(), (total + B::kGridSlots - 1) / B::kGridSlots);
     AddPaging(p, engine::Handle<game::Market>(market));
     FinishPage(p, *market, market->currency == game::eCurrencyType::gem);
@@ -221,7 +239,8 @@ Box MenuSlotBox(int i, int n) {
 }
 
 void BuildFoodMarket(MainParts& parts) {
-    auto* market = PlacingPage<game::FoodMarket, game::FoodMarketSlot>("FoodMarket", parts, game::FoodDataManager::TotalFoods);
+    auto* market =
+        PlacingPage<game::FoodMarket, game::FoodMarketSlot>("FoodMarket", parts, game::FoodDataManager::TotalFoods);
     auto* manager = market->gameObject()->AddComponent<game::AutomaticFoodMenuManager>();
     const auto face = PanelSprite("MenuSlot", art::Palette::Aquarium().cream, art::Palette::Aquarium().accent);
     const int n = layout::kFoodSlots;
@@ -230,7 +249,9 @@ void BuildFoodMarket(MainParts& parts) {
         kit::AddImage(go, face, Color::white(), true);
         auto* slot = go->AddComponent<game::FoodMenuSlot>();
         slot->id = i;
-        slot->FoodRenderer = kit::AddImage(kit::Panel("Food", go->transform(), {{0.5f, 0.5f}, {}, Vector2{B::kMenuSlotSize, B::kMenuSlotSize} * 0.8f}), nullptr);
+        slot->FoodRenderer = kit::AddImage(
+            kit::Panel("Food", go->transform(), {{0.5f, 0.5f}, {}, Vector2{B::kMenuSlotSize, B::kMenuSlotSize} * 0.8f}),
+            nullptr);
         market->MenuSlots.emplace_back(slot);
         manager->allMySlots.emplace_back(slot);
     }
@@ -239,18 +260,24 @@ void BuildFoodMarket(MainParts& parts) {
 }
 
 void BuildHatMarket(MainParts& parts) {
-    auto* market = PlacingPage<game::HatMarket, game::HatsMarketSlot>("HatMarket", parts, game::HatsDataManager::TotalHats);
+    auto* market =
+        PlacingPage<game::HatMarket, game::HatsMarketSlot>("HatMarket", parts, game::HatsDataManager::TotalHats);
     const auto face = PanelSprite("MenuSlot", art::Palette::Aquarium().cream, art::Palette::Aquarium().accent);
     GameObject* go = kit::Panel("HatSlot", market->transform(), MenuSlotBox(0, 1));
     kit::AddImage(go, face, Color::white(), true);
     auto* slot = go->AddComponent<game::HatsEquipedSlot>();
     slot->id = 0;
-    slot->HatRenderer = kit::AddImage(kit::Panel("Hat", go->transform(), {{0.5f, 0.5f}, {}, Vector2{B::kMenuSlotSize, B::kMenuSlotSize} * 0.8f}), nullptr);
-    auto* cross = kit::AddButton("Unequip", go->transform(), B::kUnequipCross,
-                                 kit::Painted("UnequipFace", 64, 64, [] { return art::PaintRoundButton(64, art::ColorF::Hex(0xE9857A)); }),
-                                 kit::Painted("UnequipCross", 64, 64, [] { return art::PaintCross(64); }), 0.6f);
+    slot->HatRenderer = kit::AddImage(
+        kit::Panel("Hat", go->transform(), {{0.5f, 0.5f}, {}, Vector2{B::kMenuSlotSize, B::kMenuSlotSize} * 0.8f}),
+        nullptr);
+    auto* cross = kit::AddButton(
+        "Unequip", go->transform(), B::kUnequipCross,
+        kit::Painted("UnequipFace", 64, 64, [] { return art::PaintRoundButton(64, art::ColorF::Hex(0xE9857A)); }),
+        kit::Painted("UnequipCross", 64, 64, [] { return art::PaintCross(64); }), 0.6f);
     engine::Handle<game::HatMarket> ref(market);
-    cross->onClick.AddListener([ref] { if (auto* m = ref.Get()) m->UnequipHat(); });
+    cross->onClick.AddListener([ref] {
+        if (auto* m = ref.Get()) m->UnequipHat();
+    });
     slot->crossToUnequip = cross->gameObject();
     // The pet's age bodies dress themselves when shown: off and on again puts the new hat on.
     engine::Handle<game::ExperienceBehaviour> growth = parts.growth;
@@ -271,9 +298,10 @@ void BuildHatMarket(MainParts& parts) {
 
 } // namespace
 
-void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox, std::function<void()> previous,
-                   std::function<void()> next) {
-    const auto arrow = kit::Painted("PageArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
+void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox,
+                   std::function<void()> previous, std::function<void()> next) {
+    const auto arrow =
+        kit::Painted("PageArrow", 96, 96, [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); });
     auto* back = kit::AddButton("Previous", parent, previousBox, arrow, nullptr);
     back->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f});
     back->onClick.AddListener(std::move(previous));

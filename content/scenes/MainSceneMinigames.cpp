@@ -1,11 +1,3 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/SnakeArt.h"
-#include "content/art/MinigameArt.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneMinigamesLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,12 +6,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/MiniGames/BallMinigame.h"
 #include "game/MiniGames/BallMinigame_CatchItem.h"
 #include "game/MiniGames/Bubble.h"
-#include "game/Pet/PetBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/MinigameBubble.h"
+#include "game/Pet/PetBehaviour.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/MinigameArt.h"
+#include "content/art/Palette.h"
+#include "content/art/SnakeArt.h"
+#include "content/scenes/MainSceneMinigamesLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
 
 #include <cmath>
 #include <string>
@@ -41,9 +42,11 @@ engine::Image* StreakBar(const std::string& name, Transform* parent) {
 }
 
 engine::Button* ExitButton(const std::string& name, Transform* parent) {
-    auto* button = kit::AddButton(name, parent, M::kExitButton,
-                                  kit::Painted("MinigameExitFace", 96, 96, [] { return art::PaintRoundButton(96, art::Palette::Aquarium().coral); }));
-    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, M::kExitButton.size}, "X", M::kExitButton.size.y * 0.5f);
+    auto* button = kit::AddButton(name, parent, M::kExitButton, kit::Painted("MinigameExitFace", 96, 96, [] {
+                                      return art::PaintRoundButton(96, art::Palette::Aquarium().coral);
+                                  }));
+    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, M::kExitButton.size}, "X",
+                  M::kExitButton.size.y * 0.5f);
     return button;
 }
 
@@ -52,7 +55,8 @@ engine::Button* Entry(const std::string& name, Transform* circle, float angle, s
     const float rad = angle * engine::Mathf::Deg2Rad;
     const Vector2 at{std::cos(rad) * M::kEntryRadius, std::sin(rad) * M::kEntryRadius};
     return kit::AddButton(name, circle, {{0.5f, 0.5f}, at, {M::kEntrySize, M::kEntrySize}},
-                          kit::Painted("MinigameEntryFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
+                          kit::Painted("MinigameEntryFace", 128, 128,
+                                       [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
                           std::move(icon), 0.8f);
 }
 
@@ -67,8 +71,10 @@ GameObject* BubblePool(engine::Image* fill) {
         looks.push_back(kit::Painted("MinigameBubble" + std::to_string(t++), M::kBubblePixels, M::kBubblePixels,
                                      [tint] { return art::PaintTintedBubble(M::kBubblePixels, tint); }));
     }
-    auto bomb = kit::Painted("MinigameBomb", M::kBubblePixels, M::kBubblePixels, [] { return art::PaintBomb(M::kBubblePixels); });
-    auto pop = kit::Painted("MinigamePop", M::kBubblePixels, M::kBubblePixels, [] { return art::PaintPop(M::kBubblePixels); });
+    auto bomb = kit::Painted("MinigameBomb", M::kBubblePixels, M::kBubblePixels,
+                             [] { return art::PaintBomb(M::kBubblePixels); });
+    auto pop =
+        kit::Painted("MinigamePop", M::kBubblePixels, M::kBubblePixels, [] { return art::PaintPop(M::kBubblePixels); });
     for (int i = 0; i < M::kBubbleCount + M::kBombCount; ++i) {
         const bool isBomb = i >= M::kBubbleCount;
         GameObject* go = kit::AddSprite((isBomb ? "Bomb" : "Bubble") + std::to_string(i), isBomb ? bomb : looks[0],
@@ -116,9 +122,10 @@ GameObject* BallGame(engine::Image* fill) {
     basket->transform()->SetLocalPosition(M::kBasket);
     std::vector<engine::Handle<GameObject>> basketBalls;
     for (int i = 0; i < M::kBasketSize; ++i) {
-        GameObject* held = kit::AddSprite("Held" + std::to_string(i), nullptr,
-                                          {(static_cast<float>(i) - (M::kBasketSize - 1) / 2.f) * M::kBasketStep, 0.f, 0.f},
-                                          M::kBubbleSortingOrder, basket->transform());
+        GameObject* held =
+            kit::AddSprite("Held" + std::to_string(i), nullptr,
+                           {(static_cast<float>(i) - (M::kBasketSize - 1) / 2.f) * M::kBasketStep, 0.f, 0.f},
+                           M::kBubbleSortingOrder, basket->transform());
         held->transform()->SetLocalScale({M::kBasketBallScale, M::kBasketBallScale, 1.f});
         held->SetActive(false);
         basketBalls.emplace_back(held);
@@ -188,7 +195,8 @@ void BuildMinigames(MainParts& parts) {
     circle->SetActive(false);
 
     auto* opener = kit::AddButton("MinigameButton", parts.lowerButtons, M::kMenuButton,
-                                  kit::Painted("MinigameButtonFace", 128, 128, [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
+                                  kit::Painted("MinigameButtonFace", 128, 128,
+                                               [] { return art::PaintRoundButton(128, art::ColorF::Hex(0x5BB8D6)); }),
                                   bubblesIcon, 0.8f);
     engine::Handle<game::MiniGameMenu> menuRef(menu);
     opener->onClick.AddListener([menuRef] {

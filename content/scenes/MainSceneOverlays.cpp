@@ -1,80 +1,81 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/AxolotlPreview.h"
-#include "content/art/Backdrop.h"
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneLayout.h"
-#include "content/pet/PetLooks.h"
-#include "game/Pet/Skinner.h"
-#include "game/Pet/PetSkinController.h"
-#include "game/Pet/AxolotlEvolution.h"
-#include "content/scenes/SceneKit.h"
-#include "content/sound/ClipLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Resources.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/Evolution/HidCanvas.h"
-#include "game/Gacha/GashaponManager.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/EggTypeDraw.h"
-#include "game/Release/BFDNewSticker.h"
-#include "game/Release/BFD_Godhead.h"
-#include "game/Release/ReleaseEvent.h"
-#include "game/Release/SerpentPath.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
+#include "game/Currency/CurrencyArea.h"
+#include "game/Currency/Inventory.h"
+#include "game/Evolution/HidCanvas.h"
+#include "game/Feeding/DragFood.h"
+#include "game/Feeding/FoodStore.h"
+#include "game/Gacha/GashaponManager.h"
+#include "game/Input/InputManager.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Interactions/SleepBehaviour.h"
-#include "game/Feeding/DragFood.h"
-#include "game/Feeding/FoodStore.h"
+#include "game/Notifications/NotificationController.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Particles/ScaleTweener.h"
+#include "game/Pet/AxolotlEvolution.h"
+#include "game/Pet/AxolotlStats.h"
+#include "game/Pet/CleanTimer.h"
+#include "game/Pet/ColorDataController.h"
+#include "game/Pet/EggTypeDraw.h"
+#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Pet/HungerTimer.h"
+#include "game/Pet/LoveTimer.h"
+#include "game/Pet/PetBehaviour.h"
 #include "game/Pet/PetInput.h"
+#include "game/Pet/PetSkinController.h"
+#include "game/Pet/RestartTimers.h"
+#include "game/Pet/Skinner.h"
+#include "game/Pet/SleepTimer.h"
+#include "game/Pet/SpriteController.h"
+#include "game/Pet/Timer.h"
+#include "game/Release/BFDNewSticker.h"
+#include "game/Release/BFD_Godhead.h"
+#include "game/Release/ReleaseEvent.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Stickers/StickerController.h"
+#include "game/Time/SongOfTime.h"
 #include "game/Trips/TravelBehaviour.h"
-#include "engine/ui/InputModule.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/UpdateButtonBar.h"
-#include "game/Notifications/NotificationController.h"
-#include "game/Currency/CurrencyArea.h"
-#include "game/Currency/Inventory.h"
-#include "game/Input/InputManager.h"
-#include "game/Pet/AxolotlStats.h"
-#include "game/Pet/CleanTimer.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/LoveTimer.h"
-#include "game/Pet/PetBehaviour.h"
-#include "game/Pet/RestartTimers.h"
-#include "game/Pet/SleepTimer.h"
-#include "game/Pet/SpriteController.h"
-#include "game/Pet/Timer.h"
-#include "game/Time/SongOfTime.h"
-#include "engine/ui/CreateUIObject.h"
+
+#include "content/art/AxolotlPreview.h"
+#include "content/art/Backdrop.h"
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/pet/PetLooks.h"
+#include "content/scenes/MainSceneLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/SceneKit.h"
+#include "content/sound/ClipLibrary.h"
 
 #include <memory>
 #include <string>
@@ -126,15 +127,21 @@ engine::Animator* AddAnimator(GameObject* go, std::shared_ptr<engine::AnimatorCo
 } // namespace
 
 std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, art::ColorF fill, art::ColorF border) {
-    return kit::Painted(name, 96, 96, [fill, border] { return art::PaintRoundedPanel(96, 96, 30.f, fill, border); }, 40);
+    return kit::Painted(
+        name, 96, 96, [fill, border] { return art::PaintRoundedPanel(96, 96, 30.f, fill, border); }, 40);
 }
 
 engine::Button* TextButton(const std::string& name, Transform* parent, const Box& box, game::Game::rowIds row) {
-    auto* button = kit::AddButton(name, parent, box, kit::Painted("ScreenButton", 120, 60, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
-    }, 28));
-    kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, box.size}, row, L::kScreenButtonTextSize);
+    auto* button = kit::AddButton(name, parent, box,
+                                  kit::Painted(
+                                      "ScreenButton", 120, 60,
+                                      [] {
+                                          const auto& p = art::Palette::Aquarium();
+                                          return art::PaintRoundedPanel(120, 60, 26.f, p.accent, p.white);
+                                      },
+                                      28));
+    kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, box.size}, row,
+                           L::kScreenButtonTextSize);
     return button;
 }
 
@@ -175,10 +182,12 @@ void BuildRelease(MainParts& parts) {
                                     PanelSprite("PathCard", pal.cream, pal.panelBorder));
     path->background = background;
     // One card per reward kind (decoration, coins, -, gems), framed in the kind's colour.
-    path->backgroundSrpites = {PanelSprite("PathCardDecoration", pal.cream, art::ColorF{L::kDecorationTitle.r, L::kDecorationTitle.g, L::kDecorationTitle.b, 1.f}),
-                               PanelSprite("PathCardCoins", pal.cream, art::ColorF{L::kCoinsTitle.r, L::kCoinsTitle.g, L::kCoinsTitle.b, 1.f}),
-                               PanelSprite("PathCard", pal.cream, pal.panelBorder),
-                               PanelSprite("PathCardGems", pal.cream, art::ColorF{L::kGemsTitle.r, L::kGemsTitle.g, L::kGemsTitle.b, 1.f})};
+    path->backgroundSrpites = {
+        PanelSprite("PathCardDecoration", pal.cream,
+                    art::ColorF{L::kDecorationTitle.r, L::kDecorationTitle.g, L::kDecorationTitle.b, 1.f}),
+        PanelSprite("PathCardCoins", pal.cream, art::ColorF{L::kCoinsTitle.r, L::kCoinsTitle.g, L::kCoinsTitle.b, 1.f}),
+        PanelSprite("PathCard", pal.cream, pal.panelBorder),
+        PanelSprite("PathCardGems", pal.cream, art::ColorF{L::kGemsTitle.r, L::kGemsTitle.g, L::kGemsTitle.b, 1.f})};
     // A dotted trail joins the nodes, drawn under them.
     auto dot = kit::Painted("PathDot", 32, 32, [] { return art::PaintBubble(32); });
     for (int i = 0; i + 1 < L::kPathNodes; ++i) {
@@ -241,16 +250,34 @@ void BuildRelease(MainParts& parts) {
         if (auto* drag = game::CameraDrag::instance.Get()) drag->followTarget = false;
     };
     // The net rises, the light comes down on the pet and takes it.
-    auto releaseCtrl = Controller("Release", {{"Release", L::kReleaseSeconds, false,
-                                               {{0.1f, "PositionEvent"}, {0.3f, "TriggerGodHead"}, {0.8f, "DeactivatePet"}}},
-                                              {"Done", 1.f, true, {}}});
+    auto releaseCtrl =
+        Controller("Release", {{"Release",
+                                L::kReleaseSeconds,
+                                false,
+                                {{0.1f, "PositionEvent"}, {0.3f, "TriggerGodHead"}, {0.8f, "DeactivatePet"}}},
+                               {"Done", 1.f, true, {}}});
     After(*releaseCtrl, "Release", "Done");
     auto* releaseAnim = AddAnimator(release, releaseCtrl);
     engine::Handle<game::ReleaseEvent> eventRef(event);
     engine::Handle<game::BFD_Godhead> godHead(light->GetComponent<game::BFD_Godhead>());
-    releaseAnim->AddEventHandler("PositionEvent", [eventRef] { if (auto* e = eventRef.Get()) e->PositionEvent(); }, event);
-    releaseAnim->AddEventHandler("DeactivatePet", [eventRef] { if (auto* e = eventRef.Get()) e->DeactivatePet(); }, event);
-    releaseAnim->AddEventHandler("TriggerGodHead", [godHead] { if (auto* g = godHead.Get()) g->TriggerGodHead(); }, event);
+    releaseAnim->AddEventHandler(
+        "PositionEvent",
+        [eventRef] {
+            if (auto* e = eventRef.Get()) e->PositionEvent();
+        },
+        event);
+    releaseAnim->AddEventHandler(
+        "DeactivatePet",
+        [eventRef] {
+            if (auto* e = eventRef.Get()) e->DeactivatePet();
+        },
+        event);
+    releaseAnim->AddEventHandler(
+        "TriggerGodHead",
+        [godHead] {
+            if (auto* g = godHead.Get()) g->TriggerGodHead();
+        },
+        event);
 
     path->releaser = event;
     if (auto* g = parts.growth.Get()) {
@@ -275,7 +302,8 @@ void BuildGacha(MainParts& parts) {
     GameObject* screen = kit::Fill("EggGacha", canvas->transform());
     screen->SetActive(false);
     kit::AddImage(screen, nullptr, L::kGachaBackdrop, true);
-    kit::AddImage(kit::Panel("Machine", screen->transform(), L::kGachaMachine), PanelSprite("Machine", pal.cream, pal.accent));
+    kit::AddImage(kit::Panel("Machine", screen->transform(), L::kGachaMachine),
+                  PanelSprite("Machine", pal.cream, pal.accent));
     auto* gacha = screen->AddComponent<game::GashaponManager>();
     parts.gacha = gacha;
 
@@ -356,19 +384,28 @@ void BuildGacha(MainParts& parts) {
             gm->ExitGasha();
         }
     });
-    anim->AddEventHandler("AddToCount", [g, showChoices] {
-        showChoices(false);
-        if (auto* gm = g.Get()) gm->AddToCount();
-    }, gacha);
-    anim->AddEventHandler("TriggerGachaSFX", [g, showChoices] {
-        if (auto* gm = g.Get()) gm->TriggerGachaSFX();
-        showChoices(true);
-    }, gacha);
+    anim->AddEventHandler(
+        "AddToCount",
+        [g, showChoices] {
+            showChoices(false);
+            if (auto* gm = g.Get()) gm->AddToCount();
+        },
+        gacha);
+    anim->AddEventHandler(
+        "TriggerGachaSFX",
+        [g, showChoices] {
+            if (auto* gm = g.Get()) gm->TriggerGachaSFX();
+            showChoices(true);
+        },
+        gacha);
     // Off the screen the egg waits for its taps.
-    anim->AddEventHandler("DeactivateGasha", [g, growth] {
-        if (auto* gm = g.Get()) gm->DeactivateGasha();
-        if (auto* e = growth.Get()) e->SetEvolutionStage();
-    }, gacha);
+    anim->AddEventHandler(
+        "DeactivateGasha",
+        [g, growth] {
+            if (auto* gm = g.Get()) gm->DeactivateGasha();
+            if (auto* e = growth.Get()) e->SetEvolutionStage();
+        },
+        gacha);
     gacha->showEggBody = [growth] {
         if (auto* e = growth.Get()) e->ShowBody(game::eAxolotlAge::EGG);
     };
@@ -398,30 +435,56 @@ void BuildReveal(MainParts& parts) {
     auto* hid = reveal->AddComponent<game::HidCanvas>();
     hid->canvas = group;
     // The whole screen takes the closing tap.
-    auto* close = kit::AddButton("TapToClose", reveal->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, kit::kReferenceResolution}, nullptr);
+    auto* close = kit::AddButton("TapToClose", reveal->transform(),
+                                 {{0.5f, 0.5f}, {0.f, 0.f}, kit::kReferenceResolution}, nullptr);
     if (auto* image = close->GetComponent<engine::Image>()) image->color = Color{1.f, 1.f, 1.f, 0.f};
     close->transition = engine::Selectable::Transition::None; // stays unseen when pressed
     hid->exitButton = close;
     hid->animTransition = parts.transition;
     engine::Handle<game::HidCanvas> h(hid);
-    close->onClick.AddListener([h] { if (auto* c = h.Get()) c->FinishBFD(); });
+    close->onClick.AddListener([h] {
+        if (auto* c = h.Get()) c->FinishBFD();
+    });
 
-    auto ctrl = Controller("Reveal", {{"Reveal", L::kRevealSeconds, false, {{0.f, "RaiseCurtain"}, {1.f, "Hid"}}},
-                                      {"Shown", 1.f, true, {}},
-                                      {"Exit", L::kRevealExitSeconds, false, {{0.5f, "EndExperienceBFD"}, {1.f, "DisableBFD"}}}});
+    auto ctrl = Controller("Reveal",
+                           {{"Reveal", L::kRevealSeconds, false, {{0.f, "RaiseCurtain"}, {1.f, "Hid"}}},
+                            {"Shown", 1.f, true, {}},
+                            {"Exit", L::kRevealExitSeconds, false, {{0.5f, "EndExperienceBFD"}, {1.f, "DisableBFD"}}}});
     After(*ctrl, "Reveal", "Shown");
     OnTrigger(*ctrl, "Shown", "Exit", "Exit");
     auto* anim = AddAnimator(reveal, ctrl);
     engine::Handle<engine::CanvasGroup> groupRef(group);
-    anim->AddEventHandler("RaiseCurtain", [groupRef] { if (auto* cg = groupRef.Get()) cg->alpha = 1.f; }, hid);
-    anim->AddEventHandler("Hid", [h] { if (auto* c = h.Get()) c->Hid(); }, hid);
-    anim->AddEventHandler("EndExperienceBFD", [h] { if (auto* c = h.Get()) c->EndExperienceBFD(); }, hid);
-    anim->AddEventHandler("DisableBFD", [h] { if (auto* c = h.Get()) c->DisableBFD(); }, hid);
+    anim->AddEventHandler(
+        "RaiseCurtain",
+        [groupRef] {
+            if (auto* cg = groupRef.Get()) cg->alpha = 1.f;
+        },
+        hid);
+    anim->AddEventHandler(
+        "Hid",
+        [h] {
+            if (auto* c = h.Get()) c->Hid();
+        },
+        hid);
+    anim->AddEventHandler(
+        "EndExperienceBFD",
+        [h] {
+            if (auto* c = h.Get()) c->EndExperienceBFD();
+        },
+        hid);
+    anim->AddEventHandler(
+        "DisableBFD",
+        [h] {
+            if (auto* c = h.Get()) c->DisableBFD();
+        },
+        hid);
 
     if (auto* g = parts.growth.Get()) g->BFD = reveal;
     if (auto* cm = parts.canvas.Get()) {
         cm->mirelotEvolution = reveal;
-        cm->hooks.showEvolution = [h] { if (auto* c = h.Get()) c->Show(); };
+        cm->hooks.showEvolution = [h] {
+            if (auto* c = h.Get()) c->Show();
+        };
         cm->hooks.evolutionExitButtonActive = [h] {
             auto* c = h.Get();
             return c && c->gameObject()->activeInHierarchy();

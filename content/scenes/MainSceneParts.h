@@ -1,19 +1,18 @@
 #pragma once
 // What the main scene's builders hand each other, and the overlay areas built in their own file
 // (the release with the serpent path, the egg gacha, the reveal).
-#include "content/art/ColorF.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
 #include "game/Gacha/GashaponManager.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
-#include "game/Particles/ParticleEmitterController.h"
 #include "game/MiniGames/MiniGameMenu.h"
+#include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/HungerTimer.h"
@@ -23,6 +22,9 @@
 #include "game/Release/ReleaseEvent.h"
 #include "game/Trips/TravelBehaviour.h"
 #include "game/UI/CanvasManager.h"
+
+#include "content/art/ColorF.h"
+#include "content/scenes/SceneKit.h"
 
 #include <functional>
 #include <memory>
@@ -97,12 +99,13 @@ struct MainParts {
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
 // the overlay screens and the book.
-std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, content::art::ColorF fill, content::art::ColorF border);
+std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, content::art::ColorF fill,
+                                            content::art::ColorF border);
 engine::Button* TextButton(const std::string& name, Transform* parent, const kit::Box& box, game::Game::rowIds row);
 
 // The two arrows of a paged grid.
-void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox, std::function<void()> previous,
-                   std::function<void()> next);
+void AddPageArrows(Transform* parent, const kit::Box& previousBox, const kit::Box& nextBox,
+                   std::function<void()> previous, std::function<void()> next);
 
 void BuildBook(MainParts& parts);
 void BuildMarkets(MainParts& parts);

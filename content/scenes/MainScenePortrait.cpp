@@ -1,16 +1,18 @@
 // The current axolotl's portrait at the end of the experience bar (a tap on it opens the colour
 // window), the stage bar shown in the evolution reveal, and the paid colour window.
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/ui/Button.h"
+
+#include "game/Skins/BrushSlot.h"
+#include "game/Skins/ChangeColorWindow.h"
+
 #include "content/art/CareIcons.h"
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"
 #include "content/scenes/MainSceneLayout.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/SceneKit.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/core/AnimationCurve.h"
-#include "engine/ui/Button.h"
-#include "game/Skins/BrushSlot.h"
-#include "game/Skins/ChangeColorWindow.h"
 
 namespace content::mainscene {
 
@@ -57,10 +59,14 @@ engine::Handle<game::ChangeColorWindow> BuildColorWindow() {
     GameObject* canvas = kit::RootCanvas("ColorCanvas", order::kColorSortingOrder);
     GameObject* window = kit::Fill("ColorWindow", canvas->transform());
     kit::AddImage(window, nullptr, L::kExitDim, true);
-    kit::AddImage(kit::Panel("Card", window->transform(), L::kColorCard), kit::Painted("ColorCard", 96, 96, [] {
-        const auto& p = art::Palette::Aquarium();
-        return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
-    }, 40));
+    kit::AddImage(kit::Panel("Card", window->transform(), L::kColorCard),
+                  kit::Painted(
+                      "ColorCard", 96, 96,
+                      [] {
+                          const auto& p = art::Palette::Aquarium();
+                          return art::PaintRoundedPanel(96, 96, 30.f, p.cream, p.panelBorder);
+                      },
+                      40));
     auto* colors = window->AddComponent<game::ChangeColorWindow>();
     // The slots sit in a row whose parent is the window: a bought colour closes its grandparent.
     GameObject* row = kit::Panel("Slots", window->transform(), L::kColorSlots);
@@ -91,9 +97,11 @@ engine::Handle<game::ChangeColorWindow> BuildColorWindow() {
 } // namespace
 
 engine::Image* AddFilledBar(GameObject* bar) {
-    kit::AddImage(bar, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
-    auto* fill = kit::AddImage(kit::Fill("Fill", bar->transform()),
-                               kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
+    kit::AddImage(bar, kit::Painted(
+                           "BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
+    auto* fill =
+        kit::AddImage(kit::Fill("Fill", bar->transform()),
+                      kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), L::kExperienceColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.f;

@@ -1,21 +1,23 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainScenePromoLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/Net/HttpRequestCore.h"
+
 #include "game/Items/WorldItemsManager.h"
 #include "game/Net/QuenNetActions.h"
 #include "game/Net/QuenNetInputField.h"
 #include "game/UI/LanguageLocalize.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MainScenePromoLayout.h"
+#include "content/scenes/SceneKit.h"
 
 namespace content::mainscene {
 namespace {
@@ -33,7 +35,8 @@ Color Faint() {
 }
 
 std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name, art::ColorF fill, art::ColorF border) {
-    return kit::Painted(name, 96, 96, [fill, border] { return art::PaintRoundedPanel(96, 96, 20.f, fill, border); }, 24);
+    return kit::Painted(
+        name, 96, 96, [fill, border] { return art::PaintRoundedPanel(96, 96, 20.f, fill, border); }, 24);
 }
 
 // The interpreter with its own sender, bound to the scene parts the commands reach.
@@ -58,8 +61,8 @@ void BuildField(Transform* parent, const Box& fieldBox, const Box& redeemBox) {
     text->alignment = engine::TextAlignmentOptions::Left;
     text->fontMaterialIndex = 0;
     input->textComponent = engine::Handle<engine::Graphic>(text);
-    auto* hint = kit::AddLocalizedLabel("Placeholder", go->transform(), inner, game::Game::rowIds::PromoCode_Placeholder,
-                                        L::kTextSize, Faint());
+    auto* hint = kit::AddLocalizedLabel("Placeholder", go->transform(), inner,
+                                        game::Game::rowIds::PromoCode_Placeholder, L::kTextSize, Faint());
     hint->alignment = engine::TextAlignmentOptions::Left;
     hint->fontMaterialIndex = 0;
     // A faint hint, without the outline of the interface's titles.
@@ -69,8 +72,8 @@ void BuildField(Transform* parent, const Box& fieldBox, const Box& redeemBox) {
     field->_inputField = input;
 
     auto* redeem = kit::AddButton("Redeem", parent, redeemBox, PanelSprite("PromoRedeem", pal.accent, pal.white));
-    kit::AddLocalizedLabel("Label", redeem->transform(), {{0.5f, 0.5f}, {}, redeemBox.size}, game::Game::rowIds::PromoCode_Redeem,
-                           L::kTextSize);
+    kit::AddLocalizedLabel("Label", redeem->transform(), {{0.5f, 0.5f}, {}, redeemBox.size},
+                           game::Game::rowIds::PromoCode_Redeem, L::kTextSize);
     engine::Handle<game::QuenNetInputField> ref(field);
     redeem->onClick.AddListener([ref] {
         if (auto* f = ref.Get()) f->CallPromoCode();
@@ -83,16 +86,17 @@ void BuildPage(MainParts& parts) {
     GameObject* page = kit::Fill("PromoCodes", parts.bookPages);
     GameObject* card = kit::Panel("Card", page->transform(), L::kCard);
     kit::AddImage(card, PanelSprite("PromoCard", pal.cream, pal.accent));
-    auto* title = kit::AddLocalizedLabel("Title", card->transform(), L::kTitle, game::Game::rowIds::PromoCode_Placeholder,
-                                         L::kTitleSize, Ink());
+    auto* title = kit::AddLocalizedLabel("Title", card->transform(), L::kTitle,
+                                         game::Game::rowIds::PromoCode_Placeholder, L::kTitleSize, Ink());
     title->alignment = engine::TextAlignmentOptions::Center;
     BuildField(card->transform(), L::kPageField, L::kPageRedeem);
     page->SetActive(false);
     parts.canvas->promoCodes = page;
 
-    auto* opener = kit::AddButton("PromoCodesButton", parts.book->transform(), L::kOpener, PanelSprite("PromoOpener", pal.white, pal.accent));
-    kit::AddLocalizedLabel("Label", opener->transform(), {{0.5f, 0.5f}, {}, L::kOpener.size}, game::Game::rowIds::PromoCode_Open,
-                           L::kTextSize, Ink());
+    auto* opener = kit::AddButton("PromoCodesButton", parts.book->transform(), L::kOpener,
+                                  PanelSprite("PromoOpener", pal.white, pal.accent));
+    kit::AddLocalizedLabel("Label", opener->transform(), {{0.5f, 0.5f}, {}, L::kOpener.size},
+                           game::Game::rowIds::PromoCode_Open, L::kTextSize, Ink());
     engine::Handle<game::CanvasManager> switchboard = parts.canvas;
     engine::Handle<GameObject> pageRef(page);
     opener->onClick.AddListener([switchboard, pageRef] {

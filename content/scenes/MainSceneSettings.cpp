@@ -1,11 +1,3 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/CareIcons.h"
-#include "content/art/Flags.h"
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/MainSceneSettingsLayout.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,12 +6,22 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
+
 #include "framework/SplashScreen/PrivacyCenterController.h"
+
 #include "game/UI/CanvasManager.h"
 #include "game/UI/EditInputField.h"
 #include "game/UI/LanguageButton.h"
 #include "game/UI/RateMe.h"
 #include "game/UI/Settings.h"
+
+#include "content/art/CareIcons.h"
+#include "content/art/Flags.h"
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MainSceneSettingsLayout.h"
+#include "content/scenes/SceneKit.h"
 
 #include <string>
 
@@ -39,13 +41,14 @@ struct Language {
     const char* name;
 };
 constexpr Language kLanguages[] = {
-    {10, "English"}, {34, "Español"}, {14, "Français"}, {28, "Português"}, {30, "Русский"},
-    {40, "简体中文"}, {41, "繁體中文"}, {22, "日本語"}, {15, "Deutsch"}, {21, "Italiano"},
-    {23, "한국어"}, {36, "ไทย"}, {5, "Bahasa Melayu"},
+    {10, "English"},  {34, "Español"},  {14, "Français"},     {28, "Português"}, {30, "Русский"},
+    {40, "简体中文"}, {41, "繁體中文"}, {22, "日本語"},       {15, "Deutsch"},   {21, "Italiano"},
+    {23, "한국어"},   {36, "ไทย"},      {5, "Bahasa Melayu"},
 };
 
 std::shared_ptr<engine::Sprite> FlagSprite(int language) {
-    return kit::Painted("Flag" + std::to_string(language), 96, 64, [language] { return art::PaintLanguageFlag(language, 96, 64); });
+    return kit::Painted("Flag" + std::to_string(language), 96, 64,
+                        [language] { return art::PaintLanguageFlag(language, 96, 64); });
 }
 
 // Ink on the page's paper, plain (no outline).
@@ -64,13 +67,15 @@ engine::TextLabel* RowLabel(const std::string& name, engine::Transform* parent, 
 engine::Slider* VolumeSlider(engine::Transform* parent) {
     const auto& pal = art::Palette::Aquarium();
     GameObject* go = kit::Panel("Volume", parent, S::kSlider);
-    kit::AddImage(go, PanelSprite("SliderTrack", pal.panelBorder.WithAlpha(0.4f), pal.panelBorder), Color::white(), true);
+    kit::AddImage(go, PanelSprite("SliderTrack", pal.panelBorder.WithAlpha(0.4f), pal.panelBorder), Color::white(),
+                  true);
     auto* slider = go->AddComponent<engine::Slider>();
     GameObject* fill = kit::Fill("Fill", go->transform());
     kit::AddImage(fill, PanelSprite("SliderFill", pal.accent, pal.accent));
     slider->fillRect = kit::Rt(fill);
     GameObject* handle = kit::Panel("Handle", go->transform(), {{0.5f, 0.5f}, {}, S::kHandleSize});
-    kit::AddImage(handle, kit::Painted("SliderHandle", 64, 64, [] { return art::PaintRoundButton(64, art::Palette::Aquarium().white); }));
+    kit::AddImage(handle, kit::Painted("SliderHandle", 64, 64,
+                                       [] { return art::PaintRoundButton(64, art::Palette::Aquarium().white); }));
     slider->handleRect = kit::Rt(handle);
     return slider;
 }
@@ -78,13 +83,16 @@ engine::Slider* VolumeSlider(engine::Transform* parent) {
 engine::Toggle* Switch(engine::Transform* parent) {
     const auto& pal = art::Palette::Aquarium();
     GameObject* go = kit::Panel("Notifications", parent, S::kToggle);
-    auto* face = kit::AddImage(go, PanelSprite("SwitchOff", pal.panelBorder.WithAlpha(0.5f), pal.panelBorder), Color::white(), true);
+    auto* face = kit::AddImage(go, PanelSprite("SwitchOff", pal.panelBorder.WithAlpha(0.5f), pal.panelBorder),
+                               Color::white(), true);
     auto* toggle = go->AddComponent<engine::Toggle>();
     toggle->targetGraphic = engine::Handle<engine::Graphic>(face);
     GameObject* on = kit::Fill("On", go->transform());
-    toggle->graphic = engine::Handle<engine::Graphic>(kit::AddImage(on, PanelSprite("SwitchOn", art::ColorF::Hex(0x7FC8A9), pal.white)));
+    toggle->graphic = engine::Handle<engine::Graphic>(
+        kit::AddImage(on, PanelSprite("SwitchOn", art::ColorF::Hex(0x7FC8A9), pal.white)));
     GameObject* knob = kit::Panel("Knob", on->transform(), {{1.f, 0.5f}, {-4.f, 0.f}, {44.f, 44.f}});
-    kit::AddImage(knob, kit::Painted("SwitchKnob", 64, 64, [] { return art::PaintRoundButton(64, art::Palette::Aquarium().white); }));
+    kit::AddImage(knob, kit::Painted("SwitchKnob", 64, 64,
+                                     [] { return art::PaintRoundButton(64, art::Palette::Aquarium().white); }));
     return toggle;
 }
 
@@ -98,18 +106,22 @@ void BuildNameField(engine::Transform* page) {
     GameObject* go = kit::Panel("PetName", page, S::kNameField);
     kit::AddImage(go, PanelSprite("NameField", pal.white, pal.panelBorder), Color::white(), true);
     auto* field = go->AddComponent<engine::InputField>();
-    auto* text = kit::AddLabel("Text", go->transform(), {{0.5f, 0.5f}, {}, S::kNameField.size - Vector2{24.f, 0.f}}, "", S::kTextSize, Ink());
+    auto* text = kit::AddLabel("Text", go->transform(), {{0.5f, 0.5f}, {}, S::kNameField.size - Vector2{24.f, 0.f}}, "",
+                               S::kTextSize, Ink());
     text->alignment = engine::TextAlignmentOptions::Left;
     text->fontMaterialIndex = 0;
     field->textComponent = engine::Handle<engine::Graphic>(text);
     field->characterLimit = 20;
     auto* edit = page->gameObject()->AddComponent<game::EditInputField>();
     edit->petName = field;
-    auto* pencil = kit::AddButton("EditName", page, S::kNameEdit,
-                                  kit::Painted("EditNameFace", 64, 64, [] { return art::PaintRoundButton(64, art::ColorF::Hex(0x7FC8A9)); }),
-                                  kit::Painted("EditNameStar", 64, 64, [] { return art::PaintStar(64); }), 0.6f);
+    auto* pencil = kit::AddButton(
+        "EditName", page, S::kNameEdit,
+        kit::Painted("EditNameFace", 64, 64, [] { return art::PaintRoundButton(64, art::ColorF::Hex(0x7FC8A9)); }),
+        kit::Painted("EditNameStar", 64, 64, [] { return art::PaintStar(64); }), 0.6f);
     engine::Handle<game::EditInputField> ref(edit);
-    pencil->onClick.AddListener([ref] { if (auto* e = ref.Get()) e->EditText(); });
+    pencil->onClick.AddListener([ref] {
+        if (auto* e = ref.Get()) e->EditText();
+    });
 }
 
 void BuildRatePrompt(MainParts& parts) {
@@ -123,12 +135,16 @@ void BuildRatePrompt(MainParts& parts) {
              engine::TextAlignmentOptions::Center);
     auto* rate = prompt->AddComponent<game::RateMe>();
     engine::Handle<game::RateMe> ref(rate);
-    TextButton("Yes", card->transform(), S::kRateYes, game::Game::rowIds::UI_RateMe_Yes)
-        ->onClick.AddListener([ref] { if (auto* r = ref.Get()) r->Rate(); });
+    TextButton("Yes", card->transform(), S::kRateYes, game::Game::rowIds::UI_RateMe_Yes)->onClick.AddListener([ref] {
+        if (auto* r = ref.Get()) r->Rate();
+    });
     TextButton("Later", card->transform(), S::kRateLater, game::Game::rowIds::UI_RateMe_Later)
-        ->onClick.AddListener([ref] { if (auto* r = ref.Get()) r->RemindLater(); });
-    TextButton("No", card->transform(), S::kRateNo, game::Game::rowIds::UI_RateMe_No)
-        ->onClick.AddListener([ref] { if (auto* r = ref.Get()) r->DontRate(); });
+        ->onClick.AddListener([ref] {
+            if (auto* r = ref.Get()) r->RemindLater();
+        });
+    TextButton("No", card->transform(), S::kRateNo, game::Game::rowIds::UI_RateMe_No)->onClick.AddListener([ref] {
+        if (auto* r = ref.Get()) r->DontRate();
+    });
     prompt->SetActive(false);
     parts.canvas->rateUs = prompt;
 }
@@ -147,8 +163,12 @@ void BuildSettings(MainParts& parts) {
     RowLabel("NotificationsLabel", t, S::kNotificationsY, game::Game::rowIds::Settings_2);
     settings->NotificationToggle = Switch(t);
     engine::Handle<game::Settings> ref(settings);
-    settings->VolumeSlider->onValueChanged.AddListener([ref](float) { if (auto* s = ref.Get()) s->SetVolume(); });
-    settings->NotificationToggle->onValueChanged.AddListener([ref](bool) { if (auto* s = ref.Get()) s->ToggleNotification(); });
+    settings->VolumeSlider->onValueChanged.AddListener([ref](float) {
+        if (auto* s = ref.Get()) s->SetVolume();
+    });
+    settings->NotificationToggle->onValueChanged.AddListener([ref](bool) {
+        if (auto* s = ref.Get()) s->ToggleNotification();
+    });
 
     BuildNameField(t);
 
@@ -164,8 +184,9 @@ void BuildSettings(MainParts& parts) {
         const int inRow = std::min(S::kFlagColumns, n - row * S::kFlagColumns);
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.f) * S::kFlagStep.x;
         auto sprite = FlagSprite(language.number);
-        auto* button = kit::AddButton(std::string("Flag_") + std::to_string(language.number), t,
-                                      {{0.5f, 0.5f}, {x, S::kFlagsTopY - static_cast<float>(row) * S::kFlagStep.y}, S::kFlagSize}, sprite);
+        auto* button = kit::AddButton(
+            std::string("Flag_") + std::to_string(language.number), t,
+            {{0.5f, 0.5f}, {x, S::kFlagsTopY - static_cast<float>(row) * S::kFlagStep.y}, S::kFlagSize}, sprite);
         auto* flagButton = button->gameObject()->AddComponent<game::LanguageButton>();
         flagButton->language = language.number;
         settings->allFlags.push_back({language.number, sprite, language.name});
@@ -176,7 +197,9 @@ void BuildSettings(MainParts& parts) {
                                              S::kButtonTextSize, Ink());
     settings->helpButtonText->alignment = engine::TextAlignmentOptions::Center;
     settings->helpButtonText->fontMaterialIndex = 0;
-    support->onClick.AddListener([ref] { if (auto* s = ref.Get()) s->SendSupportEmail(); });
+    support->onClick.AddListener([ref] {
+        if (auto* s = ref.Get()) s->SendSupportEmail();
+    });
     engine::Button* privacy = WideButton("PrivacyCenter", t, S::kPrivacy);
     InkLabel("Label", privacy->transform(), {{0.5f, 0.5f}, {}, S::kPrivacy.size}, game::Game::rowIds::privacy_center,
              S::kButtonTextSize, engine::TextAlignmentOptions::Center);

@@ -1,19 +1,20 @@
-#include "content/scenes/MainSceneParts.h"
-
-#include "content/art/Icons.h"
-#include "content/art/Palette.h"
-#include "content/art/ShopArt.h"
-#include "content/scenes/MainSceneShopLayout.h"
-#include "content/scenes/SceneKit.h"
-#include "content/scenes/ShopWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Store/GemShop.h"
 #include "game/Store/QuenStoreManager.h"
 #include "game/Store/StorePayouts.h"
 #include "game/Store/StoreProduct.h"
 #include "game/Store/StoreUI.h"
+
+#include "content/art/Icons.h"
+#include "content/art/Palette.h"
+#include "content/art/ShopArt.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MainSceneShopLayout.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopWidgets.h"
 
 #include <string>
 
@@ -34,9 +35,11 @@ void BuildPacks(Transform* page) {
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.f) * S::kPackStep, S::kPacksY};
         GameObject* card = shopkit::Card("Pack" + std::to_string(i), page, {{0.5f, 0.5f}, at, S::kPackSize});
-        kit::AddImage(kit::Panel("Picture", card->transform(), S::kPackPicture),
-                      kit::Painted("PearlPack" + std::to_string(i), 128, 128, [i] { return art::PaintGemPile(128, i + 1); }));
-        shopkit::IconLabel("Amount", card->transform(), S::kPackAmount, Amount(game::StorePayouts::ForIndex(i)), S::kAmountTextSize);
+        kit::AddImage(
+            kit::Panel("Picture", card->transform(), S::kPackPicture),
+            kit::Painted("PearlPack" + std::to_string(i), 128, 128, [i] { return art::PaintGemPile(128, i + 1); }));
+        shopkit::IconLabel("Amount", card->transform(), S::kPackAmount, Amount(game::StorePayouts::ForIndex(i)),
+                           S::kAmountTextSize);
         shopkit::ProductButton("Buy", card->transform(), S::kPackPrice, i, S::kPriceTextSize);
     }
 }
@@ -45,8 +48,9 @@ void BuildPacks(Transform* page) {
 void BuildSpecialDeal(Transform* page) {
     constexpr int kSpecialDeal = 3;
     GameObject* card = shopkit::Card("SpecialDeal", page, S::kDeal);
-    kit::AddImage(kit::Panel("Picture", card->transform(), S::kDealPicture),
-                  kit::Painted("DealGift", 128, 128, [] { return art::PaintGift(128, art::Palette::Aquarium().coral); }));
+    kit::AddImage(kit::Panel("Picture", card->transform(), S::kDealPicture), kit::Painted("DealGift", 128, 128, [] {
+                      return art::PaintGift(128, art::Palette::Aquarium().coral);
+                  }));
     shopkit::IconLabel("Amount", card->transform(), S::kDealAmount, Amount(game::StorePayouts::ForIndex(kSpecialDeal)),
                        S::kAmountTextSize);
     shopkit::ProductButton("Buy", card->transform(), S::kDealPrice, kSpecialDeal, S::kPriceTextSize);

@@ -2,9 +2,10 @@
 // Where the shop page, the loading overlay, the daily-reward window and the tank's offers put
 // things: interface boxes on the 540 x 960 reference canvas (page boxes relative to the book's
 // centre), offers in world units.
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+
+#include "content/scenes/SceneKit.h"
 
 namespace content::layout::shop {
 

@@ -1,8 +1,9 @@
+#include "engine/ui/Button.h"
+
+#include "game/Interactions/FunBehaviour.h"
+
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/SnakeScene.h"
-
-#include "engine/ui/Button.h"
-#include "game/Interactions/FunBehaviour.h"
 
 #include <string>
 

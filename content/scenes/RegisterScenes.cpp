@@ -1,5 +1,11 @@
 #include "content/scenes/RegisterScenes.h"
 
+#include "engine/scene/SceneManager.h"
+
+#include "framework/CheatsSystem/RegisterFrameworkCheats.h"
+
+#include "game/Cheats/RegisterGameCheats.h"
+
 #include "content/popups/RegisterPopupTemplates.h"
 #include "content/qa/ReplaySystemTemplate.h"
 #include "content/scenes/CatalogueSprites.h"
@@ -9,9 +15,6 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SnakeScene.h"
 #include "content/scenes/SplashScene.h"
-#include "engine/scene/SceneManager.h"
-#include "framework/CheatsSystem/RegisterFrameworkCheats.h"
-#include "game/Cheats/RegisterGameCheats.h"
 
 #include <string>
 
@@ -26,9 +29,11 @@ void RegisterScenes(SplashLoader loader) {
     game::RegisterGameCheats();
     qa::RegisterReplaySystemTemplate();
     if (loader == SplashLoader::Framework)
-        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &BuildFrameworkSplash);
+        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex,
+                                            &BuildFrameworkSplash);
     else
-        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex, &SplashScene::Build);
+        engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex,
+                                            &SplashScene::Build);
     engine::SceneManager::RegisterScene(std::string(MainScene::kName), MainScene::kBuildIndex, &MainScene::Build);
     engine::SceneManager::RegisterScene(std::string(SnakeScene::kName), SnakeScene::kBuildIndex, &SnakeScene::Build);
     // The window's demo stays reachable by name, outside the build list.

@@ -1,7 +1,6 @@
 #include "content/scenes/SceneKit.h"
 
 #include "engine/render/Camera.h"
-
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/LanguageLocalize.h"
 
@@ -64,7 +64,8 @@ GameObject* Fill(const std::string& name, engine::Transform* parent) {
     return go;
 }
 
-engine::Image* AddImage(GameObject* go, std::shared_ptr<engine::Sprite> sprite, engine::Color color, bool raycastTarget) {
+engine::Image* AddImage(GameObject* go, std::shared_ptr<engine::Sprite> sprite, engine::Color color,
+                        bool raycastTarget) {
     auto* image = go->AddComponent<engine::Image>();
     image->sprite = std::move(sprite);
     if (image->sprite && image->sprite->border.left > 0) image->type = engine::Image::Type::Sliced;
@@ -120,9 +121,7 @@ GameObject* AddSprite(const std::string& name, std::shared_ptr<engine::Sprite> s
     return go;
 }
 
-std::string Text(game::Game::rowIds row) {
-    return game::LanguageWizard::GetGameText(row);
-}
+std::string Text(game::Game::rowIds row) { return game::LanguageWizard::GetGameText(row); }
 
 engine::Camera* AddMainCamera(engine::Vector3 position, float size, engine::Color background) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");

@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/PixelBuffer.h"
+
 #include "game/Text/Game.h"
 
 #include <functional>
@@ -58,8 +59,8 @@ engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, 
 // A label showing a row of the interface table in the current language, redrawn when the
 // language changes. Material 1 is outlined, 0 plain (ink on paper).
 engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
-                                     game::Game::rowIds row, float fontSize, engine::Color color = engine::Color::white(),
-                                     int material = 1);
+                                     game::Game::rowIds row, float fontSize,
+                                     engine::Color color = engine::Color::white(), int material = 1);
 // A button drawn with the sprite; the icon, when given, sits centred on it.
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon = nullptr,

@@ -1,9 +1,10 @@
 #pragma once
 // Where the snake scene puts things: the world in world units, the interface on the portrait
 // reference canvas. The view, the water and the counters are the main scene's.
-#include "content/scenes/SceneKit.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+
+#include "content/scenes/SceneKit.h"
 
 namespace content::snakelayout {
 

@@ -1,9 +1,5 @@
 #include "content/scenes/SplashScene.h"
 
-#include "content/art/Backdrop.h"
-#include "content/art/CareIcons.h"
-#include "content/art/Palette.h"
-#include "content/scenes/SceneKit.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -16,11 +12,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/TimeManager/NTimeManager.h"
+
 #include "game/Splash/SplashSceneLoader.h"
+
+#include "content/art/Backdrop.h"
+#include "content/art/CareIcons.h"
+#include "content/art/Palette.h"
+#include "content/scenes/SceneKit.h"
 
 namespace content {
 namespace {
@@ -69,10 +72,12 @@ SplashParts BuildPicture(engine::Transform* canvas) {
                   engine::Application::productName(), kTitleSize);
 
     GameObject* bg = kit::Panel("ProgressBG", picture->transform(), kProgressBG);
-    kit::AddImage(bg, kit::Painted("BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
+    kit::AddImage(bg, kit::Painted(
+                          "BarFrame", 64, 32, [] { return art::PaintBarFrame(64, 32); }, 16));
     parts.progressBG = bg;
     GameObject* bar = kit::Fill("ProgressBar", bg->transform());
-    auto* fill = kit::AddImage(bar, kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), kProgressColor);
+    auto* fill =
+        kit::AddImage(bar, kit::Painted("BarFill", 64, 32, [] { return art::PaintBarFill(64, 32); }), kProgressColor);
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillOrigin = engine::Image::OriginHorizontal::Left;
@@ -108,9 +113,12 @@ void BuildLoader(engine::Transform* canvas, const SplashParts& parts) {
     intro->AddTransition("Intro", "Idle").hasExitTime = true;
     go->AddComponent<engine::Animator>(intro);
     engine::Handle<game::SplashSceneLoader> handle(loader);
-    engine::RegisterAnimationEvent(go, "LoadGame", [handle] {
-        if (handle) handle->LoadGame();
-    }, loader);
+    engine::RegisterAnimationEvent(
+        go, "LoadGame",
+        [handle] {
+            if (handle) handle->LoadGame();
+        },
+        loader);
 }
 
 // The framework's root object, kept across scene loads: the clock, the popups, and the save

@@ -4,6 +4,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "framework/Layout/AnimationEnd.h"
 
 #include <cmath>

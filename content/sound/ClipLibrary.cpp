@@ -1,12 +1,13 @@
 #include "content/sound/ClipLibrary.h"
 
-#include "content/sound/SoundBank.h"
-#include "content/sound/SynthWorker.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/Resources.h"
+
+#include "content/sound/SoundBank.h"
+#include "content/sound/SynthWorker.h"
 
 #include <cstdio>
 #include <map>
@@ -50,7 +51,8 @@ std::shared_ptr<engine::AudioClip> Get(const std::string& path, int index, const
     const bool plays = engine::AudioSystem::nullOutput() == nullptr;
     if (plays && clip->samplesPending() && Requested()[path].lock() != clip) {
         Requested()[path] = clip;
-        SynthWorker::Enqueue({clip, make, CacheFile(kind, cacheIndex), shape.sampleRate, shape.channels, shape.frames}, first);
+        SynthWorker::Enqueue({clip, make, CacheFile(kind, cacheIndex), shape.sampleRate, shape.channels, shape.frames},
+                             first);
     }
     return clip;
 }
@@ -65,12 +67,12 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Effect(game::eSoundClips clip) {
     if (index < 0 || index >= game::eSoundClipsCount) {
         // Not one of the game's clips: made here and now, as the synthesizer has it.
         if (auto made = engine::Resources::Load<engine::AudioClip>(path)) return made;
-        auto made = engine::AudioClip::Create(path, std::make_shared<engine::SampleBuffer>(SoundBank::Make(clip)), index);
+        auto made =
+            engine::AudioClip::Create(path, std::make_shared<engine::SampleBuffer>(SoundBank::Make(clip)), index);
         engine::Resources::Register<engine::AudioClip>(path, made);
         return made;
     }
-    return Get(path, index, kEffectShapes[index], "effect", index, false,
-               [clip] { return SoundBank::Make(clip); });
+    return Get(path, index, kEffectShapes[index], "effect", index, false, [clip] { return SoundBank::Make(clip); });
 }
 
 std::shared_ptr<engine::AudioClip> ClipLibrary::Music(int trackIndex) {

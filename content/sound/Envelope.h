@@ -7,15 +7,17 @@
 namespace content::sound {
 
 struct Envelope {
-    float attack = 0.005f;  // seconds to full level
-    float decay = 0.1f;     // seconds to fall most of the way to sustain
-    float sustain = 0.f;    // level held after the decay (0..1)
-    float release = 0.02f;  // seconds of fade before the note's end
+    float attack = 0.005f; // seconds to full level
+    float decay = 0.1f;    // seconds to fall most of the way to sustain
+    float sustain = 0.f;   // level held after the decay (0..1)
+    float release = 0.02f; // seconds of fade before the note's end
 
     // A struck sound that dies away over `decay` seconds.
     static constexpr Envelope Pluck(float decaySeconds) { return {0.003f, decaySeconds, 0.f, 0.01f}; }
     // A held sound with soft edges.
-    static constexpr Envelope Pad(float attackSeconds, float releaseSeconds) { return {attackSeconds, 0.f, 1.f, releaseSeconds}; }
+    static constexpr Envelope Pad(float attackSeconds, float releaseSeconds) {
+        return {attackSeconds, 0.f, 1.f, releaseSeconds};
+    }
 
     // Level at t seconds into a note lasting `length` seconds.
     float Level(float t, float length) const {

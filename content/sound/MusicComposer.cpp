@@ -39,11 +39,12 @@ void AroundTheLoop(Signal& s, F&& process) {
     std::copy(s.begin(), s.end(), twice.begin());
     std::copy(s.begin(), s.end(), twice.begin() + static_cast<std::ptrdiff_t>(s.size()));
     process(twice);
-    std::copy(twice.begin() + static_cast<std::ptrdiff_t>(s.size()), twice.begin() + static_cast<std::ptrdiff_t>(s.size() * 2), s.begin());
+    std::copy(twice.begin() + static_cast<std::ptrdiff_t>(s.size()),
+              twice.begin() + static_cast<std::ptrdiff_t>(s.size() * 2), s.begin());
 }
 
 struct Chord {
-    int root;      // semitones above the key
+    int root; // semitones above the key
     bool minor;
 };
 
@@ -73,14 +74,19 @@ Signal MusicComposer::Compose(const Style& style, float minSeconds) {
         const float tones[] = {root - 12.f, root + (c.minor ? 3.f : 4.f), root + 7.f};
         for (float t : tones) {
             for (float detune : {-0.07f, 0.07f}) {
-                Signal v = synth.Render({.wave = Waveform::Triangle, .startHz = Synth::NoteHz(t + detune), .seconds = len,
-                                         .envelope = Envelope::Pad(1.2f, 1.4f), .gain = 0.09f});
+                Signal v = synth.Render({.wave = Waveform::Triangle,
+                                         .startHz = Synth::NoteHz(t + detune),
+                                         .seconds = len,
+                                         .envelope = Envelope::Pad(1.2f, 1.4f),
+                                         .gain = 0.09f});
                 Synth::MixIntoLoop(pads, v, at);
             }
         }
         for (int k = 0; k < 4; ++k) { // bass on beats one and three
-            Signal v = synth.Render({.startHz = Synth::NoteHz(root - 24.f + (k % 2 == 1 ? 7.f : 0.f)), .seconds = beat * 1.8f,
-                                     .envelope = {0.02f, beat * 2.f, 0.f, 0.1f}, .gain = 0.22f});
+            Signal v = synth.Render({.startHz = Synth::NoteHz(root - 24.f + (k % 2 == 1 ? 7.f : 0.f)),
+                                     .seconds = beat * 1.8f,
+                                     .envelope = {0.02f, beat * 2.f, 0.f, 0.1f},
+                                     .gain = 0.22f});
             Synth::MixIntoLoop(bass, v, at + beat * 2.f * static_cast<float>(k));
         }
     }
@@ -98,10 +104,13 @@ Signal MusicComposer::Compose(const Style& style, float minSeconds) {
             step = std::clamp(step + dice.Below(5) - 2, 0, 9);
             const float midi = style.keyMidi + 12.f + static_cast<float>(scale[step]);
             const float len = phraseEnd ? bar * 0.9f : beat * (downbeat ? 1.4f : 0.9f);
-            Signal v = style.marimba
-                           ? synth.Marimba(Synth::NoteHz(midi), len, 0.2f)
-                           : synth.Render({.startHz = Synth::NoteHz(midi), .seconds = len, .envelope = {0.015f, len * 0.9f, 0.15f, 0.08f},
-                                           .gain = 0.16f, .vibratoHz = 5.f, .vibratoSemitones = 0.08f});
+            Signal v = style.marimba ? synth.Marimba(Synth::NoteHz(midi), len, 0.2f)
+                                     : synth.Render({.startHz = Synth::NoteHz(midi),
+                                                     .seconds = len,
+                                                     .envelope = {0.015f, len * 0.9f, 0.15f, 0.08f},
+                                                     .gain = 0.16f,
+                                                     .vibratoHz = 5.f,
+                                                     .vibratoSemitones = 0.08f});
             Synth::MixIntoLoop(melody, v, bar * static_cast<float>(b) + beat * 0.5f * static_cast<float>(slot));
         }
     }
@@ -112,7 +121,11 @@ Signal MusicComposer::Compose(const Style& style, float minSeconds) {
         const int count = 2 + dice.Below(3);
         for (int i = 0; i < count; ++i) {
             float hz = 500.f + dice.Next() * 600.f;
-            Signal v = synth.Render({.startHz = hz, .endHz = hz * 2.5f, .seconds = 0.07f, .envelope = {0.004f, 0.07f, 0.f, 0.01f}, .gain = 0.05f});
+            Signal v = synth.Render({.startHz = hz,
+                                     .endHz = hz * 2.5f,
+                                     .seconds = 0.07f,
+                                     .envelope = {0.004f, 0.07f, 0.f, 0.01f},
+                                     .gain = 0.05f});
             Synth::MixIntoLoop(bubbles, v, t + 0.09f * static_cast<float>(i) + dice.Next() * 0.03f);
         }
     }

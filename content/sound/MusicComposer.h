@@ -11,10 +11,10 @@ class MusicComposer {
 public:
     struct Style {
         float bpm = 76.f;
-        float keyMidi = 60.f;   // the tonic, middle C by default
-        bool minor = false;     // start the progression on the relative minor
+        float keyMidi = 60.f;        // the tonic, middle C by default
+        bool minor = false;          // start the progression on the relative minor
         float melodyDensity = 0.55f; // chance that an eighth-note slot starts a note
-        bool marimba = false;   // brighter mallet melody instead of the glassy one
+        bool marimba = false;        // brighter mallet melody instead of the glassy one
         std::uint32_t seed = 1;
     };
 

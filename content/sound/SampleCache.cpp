@@ -1,7 +1,5 @@
 #include "content/sound/SampleCache.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace content::sound {
 namespace {

@@ -13,7 +13,8 @@ namespace content::sound {
 class SampleCache {
 public:
     // The samples, if the file is whole and has the expected rate, channels and frames.
-    static std::optional<engine::SampleBuffer> Read(const std::filesystem::path& file, int sampleRate, int channels, int frames);
+    static std::optional<engine::SampleBuffer> Read(const std::filesystem::path& file, int sampleRate, int channels,
+                                                    int frames);
     // Any thread; false when the file could not be written (nothing is left behind then).
     static bool Write(const std::filesystem::path& file, const engine::SampleBuffer& samples);
 };

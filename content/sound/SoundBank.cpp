@@ -16,7 +16,11 @@ float Hz(float midi) { return Synth::NoteHz(midi); }
 
 // A bubble rising to the surface: a sine gliding up fast.
 Signal Bubble(Synth& s, float fromHz, float toHz, float seconds, float gain) {
-    return s.Render({.startHz = fromHz, .endHz = toHz, .seconds = seconds, .envelope = {0.004f, seconds, 0.f, 0.01f}, .gain = gain});
+    return s.Render({.startHz = fromHz,
+                     .endHz = toHz,
+                     .seconds = seconds,
+                     .envelope = {0.004f, seconds, 0.f, 0.01f},
+                     .gain = gain});
 }
 
 Signal Bubbles(Synth& s, int count) {
@@ -31,8 +35,18 @@ Signal Bubbles(Synth& s, int count) {
 
 Signal Coins(Synth& s) {
     // The classic two-step chime, a fifth up, with a glassy layer and a little echo.
-    Signal out = s.Render({.wave = Waveform::Square, .startHz = Hz(83), .seconds = 0.08f, .envelope = {0.002f, 0.f, 1.f, 0.01f}, .gain = 0.25f});
-    Synth::MixInto(out, s.Render({.wave = Waveform::Square, .startHz = Hz(88), .seconds = 0.4f, .envelope = Envelope::Pluck(0.35f), .gain = 0.25f}), 0.08f);
+    Signal out = s.Render({.wave = Waveform::Square,
+                           .startHz = Hz(83),
+                           .seconds = 0.08f,
+                           .envelope = {0.002f, 0.f, 1.f, 0.01f},
+                           .gain = 0.25f});
+    Synth::MixInto(out,
+                   s.Render({.wave = Waveform::Square,
+                             .startHz = Hz(88),
+                             .seconds = 0.4f,
+                             .envelope = Envelope::Pluck(0.35f),
+                             .gain = 0.25f}),
+                   0.08f);
     Synth::MixInto(out, s.Bell(Hz(88), 0.5f, 0.2f), 0.08f);
     Synth::LowPass(out, 7000.f);
     Synth::Echo(out, 0.09f, 0.3f, 2);
@@ -52,7 +66,11 @@ Signal Munch(Synth& s) {
     for (int i = 0; i < 3; ++i) {
         Signal bite = s.Noise(0.07f, {0.003f, 0.06f, 0.f, 0.01f}, 0.7f);
         Synth::LowPass(bite, 1800.f, 600.f);
-        Synth::MixInto(bite, s.Render({.startHz = 180.f, .endHz = 90.f, .seconds = 0.06f, .envelope = Envelope::Pluck(0.05f), .gain = 0.5f}), 0.f);
+        Synth::MixInto(
+            bite,
+            s.Render(
+                {.startHz = 180.f, .endHz = 90.f, .seconds = 0.06f, .envelope = Envelope::Pluck(0.05f), .gain = 0.5f}),
+            0.f);
         Synth::MixInto(out, bite, 0.14f * static_cast<float>(i));
     }
     return out;
@@ -71,7 +89,8 @@ Signal Shower(Synth& s) {
 }
 
 Signal Pop(Synth& s) {
-    Signal out = s.Render({.startHz = 900.f, .endHz = 280.f, .seconds = 0.08f, .envelope = Envelope::Pluck(0.07f), .gain = 0.7f});
+    Signal out = s.Render(
+        {.startHz = 900.f, .endHz = 280.f, .seconds = 0.08f, .envelope = Envelope::Pluck(0.07f), .gain = 0.7f});
     Signal click = s.Noise(0.012f, Envelope::Pluck(0.01f), 0.5f);
     Synth::HighPass(click, 2000.f);
     Synth::MixInto(out, click, 0.f);
@@ -80,8 +99,14 @@ Signal Pop(Synth& s) {
 
 // A cute chirp: a sine that rises and then falls, with a quick wobble.
 Signal Chirp(Synth& s, float hz, float seconds, float rise, float gain) {
-    Signal out = s.Render({.startHz = hz, .endHz = hz * 0.9f, .midHz = hz * rise, .seconds = seconds, .envelope = {0.02f, seconds * 0.9f, 0.3f, 0.05f},
-                           .gain = gain, .vibratoHz = 18.f, .vibratoSemitones = 0.4f});
+    Signal out = s.Render({.startHz = hz,
+                           .endHz = hz * 0.9f,
+                           .midHz = hz * rise,
+                           .seconds = seconds,
+                           .envelope = {0.02f, seconds * 0.9f, 0.3f, 0.05f},
+                           .gain = gain,
+                           .vibratoHz = 18.f,
+                           .vibratoSemitones = 0.4f});
     // A little waveshaping gives it a reedy voice rather than a whistle.
     Signal octave = out;
     for (float& v : octave) v = v * std::abs(v) * 0.6f;
@@ -91,7 +116,13 @@ Signal Chirp(Synth& s, float hz, float seconds, float rise, float gain) {
 
 Signal DanceNote(Synth& s, float midi) {
     Signal out = s.Marimba(Hz(midi), 0.45f, 0.55f);
-    Synth::MixInto(out, s.Render({.wave = Waveform::Triangle, .startHz = Hz(midi), .seconds = 0.25f, .envelope = Envelope::Pluck(0.2f), .gain = 0.2f}), 0.f);
+    Synth::MixInto(out,
+                   s.Render({.wave = Waveform::Triangle,
+                             .startHz = Hz(midi),
+                             .seconds = 0.25f,
+                             .envelope = Envelope::Pluck(0.2f),
+                             .gain = 0.2f}),
+                   0.f);
     return out;
 }
 
@@ -99,8 +130,17 @@ Signal Arpeggio(Synth& s, std::initializer_list<float> notes, float step, float 
     Signal out;
     int i = 0;
     for (float n : notes) {
-        Signal note = s.Render({.wave = Waveform::Triangle, .startHz = Hz(n), .seconds = noteSeconds, .envelope = Envelope::Pluck(noteSeconds), .gain = gain});
-        Synth::MixInto(note, s.Render({.startHz = Hz(n + 12), .seconds = noteSeconds, .envelope = Envelope::Pluck(noteSeconds * 0.6f), .gain = gain * 0.4f}), 0.f);
+        Signal note = s.Render({.wave = Waveform::Triangle,
+                                .startHz = Hz(n),
+                                .seconds = noteSeconds,
+                                .envelope = Envelope::Pluck(noteSeconds),
+                                .gain = gain});
+        Synth::MixInto(note,
+                       s.Render({.startHz = Hz(n + 12),
+                                 .seconds = noteSeconds,
+                                 .envelope = Envelope::Pluck(noteSeconds * 0.6f),
+                                 .gain = gain * 0.4f}),
+                       0.f);
         Synth::MixInto(out, note, step * static_cast<float>(i++));
     }
     return out;
@@ -110,8 +150,10 @@ Signal Sparkles(Synth& s, int count, float spread, float gain) {
     Signal out;
     const float notes[] = {96, 100, 103, 108, 105, 101};
     for (int i = 0; i < count; ++i)
-        Synth::MixInto(out, s.Render({.startHz = Hz(notes[i % 6]), .seconds = 0.15f, .envelope = Envelope::Pluck(0.12f), .gain = gain}),
-                       spread * static_cast<float>(i) / static_cast<float>(count));
+        Synth::MixInto(
+            out,
+            s.Render({.startHz = Hz(notes[i % 6]), .seconds = 0.15f, .envelope = Envelope::Pluck(0.12f), .gain = gain}),
+            spread * static_cast<float>(i) / static_cast<float>(count));
     return out;
 }
 
@@ -127,9 +169,16 @@ Signal EvolutionIntro(Synth& s) {
 
 Signal NewItem(Synth& s) {
     Signal out = Arpeggio(s, {72, 76, 79}, 0.09f, 0.2f, 0.35f);
-    Signal last = s.Render({.wave = Waveform::Triangle, .startHz = Hz(84), .seconds = 0.7f, .envelope = {0.005f, 0.7f, 0.f, 0.05f}, .gain = 0.4f,
-                            .vibratoHz = 6.f, .vibratoSemitones = 0.15f});
-    Synth::MixInto(last, s.Render({.startHz = Hz(76), .seconds = 0.7f, .envelope = {0.005f, 0.7f, 0.f, 0.05f}, .gain = 0.25f}), 0.f);
+    Signal last = s.Render({.wave = Waveform::Triangle,
+                            .startHz = Hz(84),
+                            .seconds = 0.7f,
+                            .envelope = {0.005f, 0.7f, 0.f, 0.05f},
+                            .gain = 0.4f,
+                            .vibratoHz = 6.f,
+                            .vibratoSemitones = 0.15f});
+    Synth::MixInto(
+        last, s.Render({.startHz = Hz(76), .seconds = 0.7f, .envelope = {0.005f, 0.7f, 0.f, 0.05f}, .gain = 0.25f}),
+        0.f);
     Synth::MixInto(out, last, 0.27f);
     Synth::MixInto(out, Sparkles(s, 5, 0.4f, 0.12f), 0.3f);
     Synth::Reverb(out, 1.f, 0.25f, 0.2f);
@@ -145,7 +194,12 @@ Signal ShopBell(Synth& s) {
 Signal Buzzer(Synth& s) {
     Signal out;
     for (int i = 0; i < 2; ++i) {
-        Signal b = s.Render({.wave = Waveform::Square, .startHz = 170.f, .endHz = 120.f, .seconds = 0.18f, .envelope = {0.005f, 0.f, 1.f, 0.04f}, .gain = 0.4f});
+        Signal b = s.Render({.wave = Waveform::Square,
+                             .startHz = 170.f,
+                             .endHz = 120.f,
+                             .seconds = 0.18f,
+                             .envelope = {0.005f, 0.f, 1.f, 0.04f},
+                             .gain = 0.4f});
         Synth::LowPass(b, 1500.f);
         Synth::MixInto(out, b, 0.22f * static_cast<float>(i));
     }
@@ -155,10 +209,23 @@ Signal Buzzer(Synth& s) {
 Signal LoveCoo(Synth& s, bool second) {
     // A warm "aww": a soft tone that slides up and settles, with a slow wobble.
     float base = second ? Hz(69) : Hz(67);
-    Signal out = s.Render({.wave = Waveform::Triangle, .startHz = base, .endHz = base * (second ? 2.f : 1.25f), .midHz = base * 1.5f, .seconds = 0.75f,
-                           .envelope = {0.06f, 0.9f, 0.4f, 0.2f}, .gain = 0.35f, .vibratoHz = 5.f, .vibratoSemitones = 0.3f});
+    Signal out = s.Render({.wave = Waveform::Triangle,
+                           .startHz = base,
+                           .endHz = base * (second ? 2.f : 1.25f),
+                           .midHz = base * 1.5f,
+                           .seconds = 0.75f,
+                           .envelope = {0.06f, 0.9f, 0.4f, 0.2f},
+                           .gain = 0.35f,
+                           .vibratoHz = 5.f,
+                           .vibratoSemitones = 0.3f});
     Synth::LowPass(out, 2500.f);
-    Synth::MixInto(out, s.Render({.startHz = base * 3.f, .endHz = base * 3.5f, .seconds = 0.7f, .envelope = {0.1f, 0.5f, 0.f, 0.1f}, .gain = 0.08f}), 0.05f);
+    Synth::MixInto(out,
+                   s.Render({.startHz = base * 3.f,
+                             .endHz = base * 3.5f,
+                             .seconds = 0.7f,
+                             .envelope = {0.1f, 0.5f, 0.f, 0.1f},
+                             .gain = 0.08f}),
+                   0.05f);
     Synth::Reverb(out, 1.f, 0.2f, 0.2f);
     return out;
 }
@@ -182,24 +249,46 @@ Signal Shuffle(Synth& s) {
     while (t < 1.3f) {
         Signal tick = s.Noise(0.02f, Envelope::Pluck(0.018f), 0.5f);
         Synth::HighPass(tick, 2500.f);
-        Synth::MixInto(tick, s.Render({.wave = Waveform::Triangle, .startHz = Hz(72.f + static_cast<float>(i % 5) * 2.f), .seconds = 0.04f,
-                                       .envelope = Envelope::Pluck(0.035f), .gain = 0.25f}), 0.f);
+        Synth::MixInto(tick,
+                       s.Render({.wave = Waveform::Triangle,
+                                 .startHz = Hz(72.f + static_cast<float>(i % 5) * 2.f),
+                                 .seconds = 0.04f,
+                                 .envelope = Envelope::Pluck(0.035f),
+                                 .gain = 0.25f}),
+                       0.f);
         Synth::MixInto(out, tick, t);
         t += gap;
         gap = std::max(0.035f, gap * 0.93f);
         ++i;
     }
-    Synth::MixInto(out, s.Render({.wave = Waveform::Sine, .startHz = Hz(60), .endHz = Hz(84), .seconds = 1.3f, .envelope = {0.3f, 0.f, 1.f, 0.1f}, .gain = 0.15f}), 0.f);
+    Synth::MixInto(out,
+                   s.Render({.wave = Waveform::Sine,
+                             .startHz = Hz(60),
+                             .endHz = Hz(84),
+                             .seconds = 1.3f,
+                             .envelope = {0.3f, 0.f, 1.f, 0.1f},
+                             .gain = 0.15f}),
+                   0.f);
     return out;
 }
 
 Signal Boing(Synth& s, float hz, float seconds) {
-    return s.Render({.startHz = hz, .endHz = hz * 0.45f, .seconds = seconds, .envelope = Envelope::Pluck(seconds), .gain = 0.6f,
-                     .vibratoHz = 14.f, .vibratoSemitones = 1.2f});
+    return s.Render({.startHz = hz,
+                     .endHz = hz * 0.45f,
+                     .seconds = seconds,
+                     .envelope = Envelope::Pluck(seconds),
+                     .gain = 0.6f,
+                     .vibratoHz = 14.f,
+                     .vibratoSemitones = 1.2f});
 }
 
 Signal ExpSpawn(Synth& s, float midi) {
-    Signal out = s.Render({.wave = Waveform::Triangle, .startHz = Hz(midi), .endHz = Hz(midi + 12), .seconds = 0.18f, .envelope = {0.005f, 0.2f, 0.3f, 0.03f}, .gain = 0.35f});
+    Signal out = s.Render({.wave = Waveform::Triangle,
+                           .startHz = Hz(midi),
+                           .endHz = Hz(midi + 12),
+                           .seconds = 0.18f,
+                           .envelope = {0.005f, 0.2f, 0.3f, 0.03f},
+                           .gain = 0.35f});
     Synth::MixInto(out, Sparkles(s, 3, 0.15f, 0.15f), 0.1f);
     return out;
 }
@@ -209,9 +298,21 @@ Signal OctopusVoice(Synth& s, std::initializer_list<float> notes) {
     Signal out;
     int i = 0;
     for (float n : notes) {
-        Signal bloop = s.Render({.startHz = Hz(n - 2), .endHz = Hz(n + 1), .seconds = 0.16f, .envelope = {0.01f, 0.15f, 0.4f, 0.03f}, .gain = 0.55f,
-                                 .vibratoHz = 11.f, .vibratoSemitones = 0.8f});
-        Synth::MixInto(bloop, s.Render({.wave = Waveform::Triangle, .startHz = Hz(n + 10), .endHz = Hz(n + 13), .seconds = 0.12f, .envelope = Envelope::Pluck(0.1f), .gain = 0.12f}), 0.f);
+        Signal bloop = s.Render({.startHz = Hz(n - 2),
+                                 .endHz = Hz(n + 1),
+                                 .seconds = 0.16f,
+                                 .envelope = {0.01f, 0.15f, 0.4f, 0.03f},
+                                 .gain = 0.55f,
+                                 .vibratoHz = 11.f,
+                                 .vibratoSemitones = 0.8f});
+        Synth::MixInto(bloop,
+                       s.Render({.wave = Waveform::Triangle,
+                                 .startHz = Hz(n + 10),
+                                 .endHz = Hz(n + 13),
+                                 .seconds = 0.12f,
+                                 .envelope = Envelope::Pluck(0.1f),
+                                 .gain = 0.12f}),
+                       0.f);
         Synth::MixInto(out, bloop, 0.15f * static_cast<float>(i++));
     }
     return out;
@@ -221,7 +322,13 @@ Signal Transition(Synth& s, bool start) {
     Signal out = Whoosh(s, start, 0.5f);
     for (float& v : out) v *= 0.6f;
     if (start) {
-        Synth::MixInto(out, s.Render({.startHz = Hz(67), .endHz = Hz(79), .seconds = 0.45f, .envelope = {0.3f, 0.f, 1.f, 0.1f}, .gain = 0.15f}), 0.05f);
+        Synth::MixInto(out,
+                       s.Render({.startHz = Hz(67),
+                                 .endHz = Hz(79),
+                                 .seconds = 0.45f,
+                                 .envelope = {0.3f, 0.f, 1.f, 0.1f},
+                                 .gain = 0.15f}),
+                       0.05f);
     } else {
         Synth::MixInto(out, s.Marimba(Hz(72), 0.4f, 0.35f), 0.35f);
         Synth::MixInto(out, s.Marimba(Hz(79), 0.4f, 0.25f), 0.42f);
@@ -233,7 +340,12 @@ Signal HarpGliss(Synth& s) {
     Signal out;
     const float notes[] = {72, 74, 76, 79, 81, 84, 86, 88, 91, 93};
     for (int i = 0; i < 10; ++i)
-        Synth::MixInto(out, s.Render({.wave = Waveform::Triangle, .startHz = Hz(notes[i]), .seconds = 0.4f, .envelope = Envelope::Pluck(0.35f), .gain = 0.25f}),
+        Synth::MixInto(out,
+                       s.Render({.wave = Waveform::Triangle,
+                                 .startHz = Hz(notes[i]),
+                                 .seconds = 0.4f,
+                                 .envelope = Envelope::Pluck(0.35f),
+                                 .gain = 0.25f}),
                        0.045f * static_cast<float>(i));
     Synth::Reverb(out, 1.1f, 0.3f, 0.3f);
     return out;
@@ -242,7 +354,10 @@ Signal HarpGliss(Synth& s) {
 Signal Poof(Synth& s) {
     Signal out = s.Noise(0.35f, {0.01f, 0.3f, 0.f, 0.03f}, 0.9f);
     Synth::LowPass(out, 3000.f, 300.f);
-    Synth::MixInto(out, s.Render({.startHz = 160.f, .endHz = 70.f, .seconds = 0.15f, .envelope = Envelope::Pluck(0.12f), .gain = 0.4f}), 0.f);
+    Synth::MixInto(
+        out,
+        s.Render({.startHz = 160.f, .endHz = 70.f, .seconds = 0.15f, .envelope = Envelope::Pluck(0.12f), .gain = 0.4f}),
+        0.f);
     return out;
 }
 
@@ -268,8 +383,13 @@ Signal Giggle(Synth& s, int kind) {
     int n = counts[kind];
     for (int i = 0; i < n; ++i) {
         float f = starts[kind] * std::exp2(-static_cast<float>(i) * (kind == 2 ? 0.08f : 0.05f));
-        Signal blip = s.Render({.startHz = f, .endHz = f * 1.12f, .seconds = 0.085f, .envelope = {0.008f, 0.08f, 0.3f, 0.015f}, .gain = 0.45f,
-                                .vibratoHz = 30.f, .vibratoSemitones = 0.6f});
+        Signal blip = s.Render({.startHz = f,
+                                .endHz = f * 1.12f,
+                                .seconds = 0.085f,
+                                .envelope = {0.008f, 0.08f, 0.3f, 0.015f},
+                                .gain = 0.45f,
+                                .vibratoHz = 30.f,
+                                .vibratoSemitones = 0.6f});
         Synth::MixInto(out, blip, 0.11f * static_cast<float>(i));
     }
     return out;
@@ -282,8 +402,14 @@ Signal No(Synth& s, int kind) {
     for (int i = 0; i < 3 && notes[kind][i] > 0.f; ++i) {
         float f = Hz(notes[kind][i]);
         float len = kind == 1 ? 0.45f : 0.18f;
-        Signal n = s.Render({.wave = Waveform::Square, .startHz = f, .endHz = f * 0.94f, .seconds = len, .envelope = {0.01f, 0.f, 1.f, 0.06f}, .gain = 0.3f,
-                             .vibratoHz = kind == 1 ? 7.f : 0.f, .vibratoSemitones = kind == 1 ? 0.4f : 0.f});
+        Signal n = s.Render({.wave = Waveform::Square,
+                             .startHz = f,
+                             .endHz = f * 0.94f,
+                             .seconds = len,
+                             .envelope = {0.01f, 0.f, 1.f, 0.06f},
+                             .gain = 0.3f,
+                             .vibratoHz = kind == 1 ? 7.f : 0.f,
+                             .vibratoSemitones = kind == 1 ? 0.4f : 0.f});
         Synth::LowPass(n, 1200.f);
         Synth::MixInto(out, n, 0.21f * static_cast<float>(i));
     }

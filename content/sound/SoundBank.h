@@ -2,6 +2,7 @@
 // Every sound effect of the game and its background music, synthesized on demand: the same
 // clip always comes out sample for sample the same.
 #include "engine/audio/SampleBuffer.h"
+
 #include "game/Audio/eSoundClips.h"
 
 namespace content::sound {

@@ -15,7 +15,8 @@ constexpr int kTableSize = 4096;
 const std::array<float, kTableSize + 1>& SineTable() {
     static const auto table = [] {
         std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) t[static_cast<std::size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kTableSize);
+        for (int i = 0; i <= kTableSize; ++i)
+            t[static_cast<std::size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kTableSize);
         return t;
     }();
     return table;
@@ -68,7 +69,8 @@ Signal Synth::Render(const Tone& tone) {
         float progress = static_cast<float>(i) / static_cast<float>(std::max(n - 1, 1));
         float hz = tone.startHz;
         if (bend) {
-            hz = progress < 0.5f ? tone.startHz * std::exp2(ratio * progress * 2.f) : tone.midHz * std::exp2(ratio2 * (progress * 2.f - 1.f));
+            hz = progress < 0.5f ? tone.startHz * std::exp2(ratio * progress * 2.f)
+                                 : tone.midHz * std::exp2(ratio2 * (progress * 2.f - 1.f));
         } else if (ratio != 0.f) {
             hz = tone.startHz * std::exp2(ratio * progress);
         }
@@ -78,7 +80,8 @@ Signal Synth::Render(const Tone& tone) {
             vibPhase -= std::floor(vibPhase);
         }
         float noise = tone.wave == Waveform::Noise ? NextNoise() : 0.f;
-        out[static_cast<std::size_t>(i)] = Oscillator(tone.wave, phase, noise) * tone.envelope.Level(t, tone.seconds) * tone.gain;
+        out[static_cast<std::size_t>(i)] =
+            Oscillator(tone.wave, phase, noise) * tone.envelope.Level(t, tone.seconds) * tone.gain;
         phase += hz / kSampleRate;
         phase -= std::floor(phase);
     }
@@ -91,18 +94,30 @@ Signal Synth::Noise(float seconds, const Envelope& envelope, float gain) {
 
 Signal Synth::Bell(float hz, float seconds, float gain) {
     Signal out(static_cast<std::size_t>(Samples(seconds)));
-    struct Partial { float ratio, level, decay; };
+    struct Partial {
+        float ratio, level, decay;
+    };
     const Partial partials[] = {{1.f, 1.f, 1.f}, {2.76f, 0.45f, 0.45f}, {5.4f, 0.25f, 0.25f}, {8.93f, 0.12f, 0.15f}};
     for (const Partial& p : partials) {
         if (hz * p.ratio > kSampleRate * 0.45f) continue;
-        MixInto(out, Render({.startHz = hz * p.ratio, .seconds = seconds, .envelope = Envelope::Pluck(seconds * p.decay), .gain = gain * p.level}), 0.f);
+        MixInto(out,
+                Render({.startHz = hz * p.ratio,
+                        .seconds = seconds,
+                        .envelope = Envelope::Pluck(seconds * p.decay),
+                        .gain = gain * p.level}),
+                0.f);
     }
     return out;
 }
 
 Signal Synth::Marimba(float hz, float seconds, float gain) {
     Signal out = Render({.startHz = hz, .seconds = seconds, .envelope = Envelope::Pluck(seconds), .gain = gain});
-    MixInto(out, Render({.startHz = hz * 4.f, .seconds = seconds * 0.3f, .envelope = Envelope::Pluck(seconds * 0.15f), .gain = gain * 0.3f}), 0.f);
+    MixInto(out,
+            Render({.startHz = hz * 4.f,
+                    .seconds = seconds * 0.3f,
+                    .envelope = Envelope::Pluck(seconds * 0.15f),
+                    .gain = gain * 0.3f}),
+            0.f);
     return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A small synthesizer for the game's sounds: oscillators with pitch sweeps and vibrato, noise,
 // bells, filters, echo, reverb and mixing, all deterministic for a given seed.
-#include "content/sound/Envelope.h"
 #include "engine/audio/SampleBuffer.h"
+
+#include "content/sound/Envelope.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +17,8 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 struct Tone {
     Waveform wave = Waveform::Sine;
     float startHz = 440.f;
-    float endHz = 0.f;        // 0: no sweep; otherwise an exponential glide to this
-    float midHz = 0.f;        // 0: straight glide; otherwise the glide passes here half-way
+    float endHz = 0.f; // 0: no sweep; otherwise an exponential glide to this
+    float midHz = 0.f; // 0: straight glide; otherwise the glide passes here half-way
     float seconds = 0.2f;
     Envelope envelope = Envelope::Pluck(0.2f);
     float gain = 0.5f;

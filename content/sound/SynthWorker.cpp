@@ -1,10 +1,11 @@
 #include "content/sound/SynthWorker.h"
 
-#include "content/sound/SampleCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessReset.h"
+
+#include "content/sound/SampleCache.h"
 
 #include <condition_variable>
 #include <deque>

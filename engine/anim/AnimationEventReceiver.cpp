@@ -24,9 +24,8 @@ bool AnimationEventReceiver::Dispatch(const AnimationEvent& event) {
 }
 
 bool AnimationEventReceiver::HasHandler(std::string_view functionName) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.functionName == functionName && (!e.owned || e.owner);
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.functionName == functionName && (!e.owned || e.owner); });
 }
 
 } // namespace engine

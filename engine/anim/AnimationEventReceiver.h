@@ -44,7 +44,8 @@ public:
         } else if constexpr (std::is_invocable_v<Fn&, const std::string&>) {
             return [f = Fn(std::forward<F>(fn))](const AnimationEvent& e) mutable { f(e.stringParameter); };
         } else {
-            static_assert(std::is_invocable_v<Fn&, int>, "an animation event handler takes (), int, float, string or AnimationEvent");
+            static_assert(std::is_invocable_v<Fn&, int>,
+                          "an animation event handler takes (), int, float, string or AnimationEvent");
             using Arg = typename ArgOf<decltype(&Fn::operator())>::type;
             if constexpr (std::is_floating_point_v<std::decay_t<Arg>>) {
                 return [f = Fn(std::forward<F>(fn))](const AnimationEvent& e) mutable { f(e.floatParameter); };

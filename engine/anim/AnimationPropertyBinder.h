@@ -23,12 +23,11 @@ public:
     using Getter = std::function<std::optional<float>(GameObject&)>;
 
     // A later registration of the same pair replaces the earlier one.
-    static void Register(const std::string& componentType, const std::string& property, Setter set,
-                         Getter get = {});
+    static void Register(const std::string& componentType, const std::string& property, Setter set, Getter get = {});
 
     template <typename T>
-    static void Bind(const std::string& componentType, const std::string& property,
-                     std::function<void(T&, float)> set, std::function<float(T&)> get = {}) {
+    static void Bind(const std::string& componentType, const std::string& property, std::function<void(T&, float)> set,
+                     std::function<float(T&)> get = {}) {
         Getter getter;
         if (get) {
             getter = [get](GameObject& go) -> std::optional<float> {

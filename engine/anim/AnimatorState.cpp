@@ -64,8 +64,8 @@ AnimatorState& AnimatorState::AnimateAlpha(const std::string& path, const std::s
     return Animate(path, componentType, AnimationProperty::Alpha, std::move(alpha));
 }
 
-AnimatorState& AnimatorState::AnimateColor(const std::string& path, const std::string& componentType,
-                                           AnimationCurve r, AnimationCurve g, AnimationCurve b, AnimationCurve a) {
+AnimatorState& AnimatorState::AnimateColor(const std::string& path, const std::string& componentType, AnimationCurve r,
+                                           AnimationCurve g, AnimationCurve b, AnimationCurve a) {
     Animate(path, componentType, AnimationProperty::ColorR, std::move(r));
     Animate(path, componentType, AnimationProperty::ColorG, std::move(g));
     Animate(path, componentType, AnimationProperty::ColorB, std::move(b));

@@ -68,7 +68,8 @@ public:
     }
     template <typename T, typename... Args>
     AnimatorState& AddBehaviour(Args... args) {
-        return AddBehaviour([args...]() -> std::unique_ptr<StateMachineBehaviour> { return std::make_unique<T>(args...); });
+        return AddBehaviour(
+            [args...]() -> std::unique_ptr<StateMachineBehaviour> { return std::make_unique<T>(args...); });
     }
 };
 

@@ -40,26 +40,32 @@ Tween Tween::Start(float seconds, Ease ease, std::function<bool()> alive, std::f
 
 Tween Tween::Move(Transform* target, Vector3 to, float seconds, Ease ease) {
     Handle<Transform> h(target);
-    return Start(seconds, ease, [h] { return static_cast<bool>(h); }, [h, to]() -> Apply {
-        Vector3 from = h->position();
-        return [h, from, to](float k) { h->SetPosition(LerpVector(from, to, k)); };
-    });
+    return Start(
+        seconds, ease, [h] { return static_cast<bool>(h); },
+        [h, to]() -> Apply {
+            Vector3 from = h->position();
+            return [h, from, to](float k) { h->SetPosition(LerpVector(from, to, k)); };
+        });
 }
 
 Tween Tween::MoveLocal(Transform* target, Vector3 to, float seconds, Ease ease) {
     Handle<Transform> h(target);
-    return Start(seconds, ease, [h] { return static_cast<bool>(h); }, [h, to]() -> Apply {
-        Vector3 from = h->localPosition();
-        return [h, from, to](float k) { h->SetLocalPosition(LerpVector(from, to, k)); };
-    });
+    return Start(
+        seconds, ease, [h] { return static_cast<bool>(h); },
+        [h, to]() -> Apply {
+            Vector3 from = h->localPosition();
+            return [h, from, to](float k) { h->SetLocalPosition(LerpVector(from, to, k)); };
+        });
 }
 
 Tween Tween::Scale(Transform* target, Vector3 to, float seconds, Ease ease) {
     Handle<Transform> h(target);
-    return Start(seconds, ease, [h] { return static_cast<bool>(h); }, [h, to]() -> Apply {
-        Vector3 from = h->localScale();
-        return [h, from, to](float k) { h->SetLocalScale(LerpVector(from, to, k)); };
-    });
+    return Start(
+        seconds, ease, [h] { return static_cast<bool>(h); },
+        [h, to]() -> Apply {
+            Vector3 from = h->localScale();
+            return [h, from, to](float k) { h->SetLocalScale(LerpVector(from, to, k)); };
+        });
 }
 
 Tween Tween::Scale(Transform* target, float to, float seconds, Ease ease) {
@@ -68,21 +74,25 @@ Tween Tween::Scale(Transform* target, float to, float seconds, Ease ease) {
 
 Tween Tween::Rotate(Transform* target, Vector3 toEuler, float seconds, Ease ease) {
     Handle<Transform> h(target);
-    return Start(seconds, ease, [h] { return static_cast<bool>(h); }, [h, toEuler]() -> Apply {
-        float from = h->eulerAngles().z;
-        float delta = DeltaAngle(from, toEuler.z);
-        return [h, from, delta](float k) { h->SetEulerAngles({0.f, 0.f, from + delta * k}); };
-    });
+    return Start(
+        seconds, ease, [h] { return static_cast<bool>(h); },
+        [h, toEuler]() -> Apply {
+            float from = h->eulerAngles().z;
+            float delta = DeltaAngle(from, toEuler.z);
+            return [h, from, delta](float k) { h->SetEulerAngles({0.f, 0.f, from + delta * k}); };
+        });
 }
 
 Tween Tween::Fade(GameObject* target, const std::string& componentType, float to, float seconds, Ease ease) {
     Handle<GameObject> h(target);
-    return Start(seconds, ease, [h] { return static_cast<bool>(h); }, [h, componentType, to]() -> Apply {
-        float from = AnimationPropertyBinder::Get(*h, componentType, AnimationProperty::Alpha).value_or(to);
-        return [h, componentType, from, to](float k) {
-            AnimationPropertyBinder::Set(*h, componentType, AnimationProperty::Alpha, from + (to - from) * k);
-        };
-    });
+    return Start(
+        seconds, ease, [h] { return static_cast<bool>(h); },
+        [h, componentType, to]() -> Apply {
+            float from = AnimationPropertyBinder::Get(*h, componentType, AnimationProperty::Alpha).value_or(to);
+            return [h, componentType, from, to](float k) {
+                AnimationPropertyBinder::Set(*h, componentType, AnimationProperty::Alpha, from + (to - from) * k);
+            };
+        });
 }
 
 Tween Tween::Value(float from, float to, float seconds, std::function<void(float)> setter, Ease ease) {

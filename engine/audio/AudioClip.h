@@ -10,7 +10,8 @@ namespace engine {
 
 class AudioClip {
 public:
-    static std::shared_ptr<AudioClip> Create(std::string name, std::shared_ptr<const SampleBuffer> samples, int index = 0);
+    static std::shared_ptr<AudioClip> Create(std::string name, std::shared_ptr<const SampleBuffer> samples,
+                                             int index = 0);
     // No samples, only a length.
     static std::shared_ptr<AudioClip> CreateSilent(std::string name, float lengthSeconds, int index = 0);
     // A length now and the samples later (made on another thread): SetSamples installs them.

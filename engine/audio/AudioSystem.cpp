@@ -29,12 +29,13 @@ AudioState& S() {
 }
 
 ProcessResetRegistration reset{"engine.AudioSystem", [] {
-    AudioSystem::SetOutput(std::make_unique<NullAudioOutput>());
-    AudioListener::volume = 1.f;
-    AudioListener::pause = false;
-}};
+                                   AudioSystem::SetOutput(std::make_unique<NullAudioOutput>());
+                                   AudioListener::volume = 1.f;
+                                   AudioListener::pause = false;
+                               }};
 
-const Subscription frameHook = Loop::AddPreUpdateHook([] { AudioSystem::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+const Subscription frameHook =
+    Loop::AddPreUpdateHook([] { AudioSystem::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 
 } // namespace
 

@@ -13,8 +13,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) return -1;
     auto inserted = keys_.insert(it, key);
     return static_cast<int>(inserted - keys_.begin());
@@ -30,8 +30,7 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.f;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *hi;
     const Keyframe& k0 = *(hi - 1);
     float dt = k1.time - k0.time;

@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/UrlScheme.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/UrlScheme.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -49,10 +49,10 @@ std::filesystem::path ResolveDataPath() {
 }
 
 ProcessResetRegistration reset{"Application", [] {
-    State() = AppState{};
-    Application::targetFrameRate = 60;
-    Application::runInBackground = false;
-}};
+                                   State() = AppState{};
+                                   Application::targetFrameRate = 60;
+                                   Application::runInBackground = false;
+                               }};
 } // namespace
 
 const std::filesystem::path& Application::persistentDataPath() {

@@ -26,15 +26,18 @@ int HexDigit(char c) {
     return -1;
 }
 
-struct Named { std::string_view name; Rgba8 rgba; };
+struct Named {
+    std::string_view name;
+    Rgba8 rgba;
+};
 constexpr std::array<Named, 22> kNames{{
-    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},      {"blue", {0, 0, 255, 255}},
+    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},        {"blue", {0, 0, 255, 255}},
     {"darkblue", {0, 0, 160, 255}},  {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},        {"fuchsia", {255, 0, 255, 255}},
-    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}},  {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},  {"black", {0, 0, 0, 255}},         {"orange", {255, 165, 0, 255}},
-    {"brown", {165, 42, 42, 255}},   {"maroon", {128, 0, 0, 255}},      {"green", {0, 128, 0, 255}},
-    {"olive", {128, 128, 0, 255}},   {"navy", {0, 0, 128, 255}},        {"teal", {0, 128, 128, 255}},
+    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},          {"fuchsia", {255, 0, 255, 255}},
+    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"gray", {128, 128, 128, 255}},  {"black", {0, 0, 0, 255}},           {"orange", {255, 165, 0, 255}},
+    {"brown", {165, 42, 42, 255}},   {"maroon", {128, 0, 0, 255}},        {"green", {0, 128, 0, 255}},
+    {"olive", {128, 128, 0, 255}},   {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
     {"magenta", {255, 0, 255, 255}},
 }};
 
@@ -71,7 +74,8 @@ bool Color::TryParseHtmlString(std::string_view text, Color& out) {
     if (hex.size() <= 4) {
         for (std::size_t i = 0; i < hex.size(); ++i) *ch[i] = static_cast<std::uint8_t>(d[i] * 17);
     } else {
-        for (std::size_t i = 0; i < hex.size() / 2; ++i) *ch[i] = static_cast<std::uint8_t>(d[2 * i] * 16 + d[2 * i + 1]);
+        for (std::size_t i = 0; i < hex.size() / 2; ++i)
+            *ch[i] = static_cast<std::uint8_t>(d[2 * i] * 16 + d[2 * i + 1]);
     }
     out = FromRgba8(p);
     return true;

@@ -41,14 +41,21 @@ struct Decimal {
     void RoundToDecimals(int decimals) {
         int keep = scale + decimals;
         if (keep >= static_cast<int>(digits.size())) return;
-        if (keep < 0) { digits.clear(); scale = 0; return; }
+        if (keep < 0) {
+            digits.clear();
+            scale = 0;
+            return;
+        }
         bool up = digits[static_cast<std::size_t>(keep)] >= '5';
         digits.resize(static_cast<std::size_t>(keep));
         if (up) {
             int k = keep - 1;
             while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
-            if (k < 0) { digits.insert(digits.begin(), '1'); ++scale; }
-            else ++digits[static_cast<std::size_t>(k)];
+            if (k < 0) {
+                digits.insert(digits.begin(), '1');
+                ++scale;
+            } else
+                ++digits[static_cast<std::size_t>(k)];
         }
         StripTrailingZeros();
     }
@@ -58,13 +65,19 @@ struct Decimal {
 Decimal FromScientific(std::string_view s) {
     Decimal d;
     std::size_t i = 0;
-    if (i < s.size() && s[i] == '-') { d.negative = true; ++i; }
+    if (i < s.size() && s[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
     for (; i < s.size() && s[i] != 'e'; ++i)
         if (IsDigit(s[i])) d.digits += s[i];
     int exp = 0;
     if (i < s.size()) std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exp);
     std::size_t lead = d.digits.find_first_not_of('0');
-    if (lead == std::string::npos) { d.digits.clear(); return d; }
+    if (lead == std::string::npos) {
+        d.digits.clear();
+        return d;
+    }
     d.digits.erase(0, lead);
     d.scale = exp + 1 - static_cast<int>(lead);
     d.StripTrailingZeros();
@@ -99,7 +112,10 @@ std::string GeneralText(const Decimal& d, int defaultPrecision) {
     int maxDigits = n > defaultPrecision ? n : defaultPrecision;
     if (d.scale > maxDigits || d.scale < -3) {
         out += d.digits[0];
-        if (n > 1) { out += '.'; out.append(d.digits, 1); }
+        if (n > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         int exp = d.scale - 1;
         out += exp < 0 ? "E-" : "E+";
         int mag = exp < 0 ? -exp : exp;
@@ -131,8 +147,11 @@ std::string FloatingToString(F v, int defaultPrecision) {
 // Integer digits of a rounded decimal ("" for a zero integer part).
 std::string IntegerDigits(const Decimal& d) {
     if (d.scale <= 0) return "";
-    std::string s = d.digits.substr(0, static_cast<std::size_t>(d.scale < static_cast<int>(d.digits.size()) ? d.scale : static_cast<int>(d.digits.size())));
-    if (static_cast<int>(s.size()) < d.scale) s.append(static_cast<std::size_t>(d.scale - static_cast<int>(s.size())), '0');
+    std::string s = d.digits.substr(0, static_cast<std::size_t>(d.scale < static_cast<int>(d.digits.size())
+                                                                    ? d.scale
+                                                                    : static_cast<int>(d.digits.size())));
+    if (static_cast<int>(s.size()) < d.scale)
+        s.append(static_cast<std::size_t>(d.scale - static_cast<int>(s.size())), '0');
     return s;
 }
 
@@ -160,7 +179,10 @@ std::string Group(const std::string& intDigits) {
 // Standard "F", "N", "D", "G", "R" with an optional precision; false when not one of them.
 bool FormatStandard(Decimal d, std::string_view pattern, int defaultPrecision, const std::string& general,
                     std::string& out) {
-    if (pattern.empty()) { out = general; return true; }
+    if (pattern.empty()) {
+        out = general;
+        return true;
+    }
     char kind = static_cast<char>(pattern[0] & ~0x20);
     if (kind < 'A' || kind > 'Z' || pattern.size() > 3) return false;
     int precision = -1;
@@ -183,14 +205,18 @@ bool FormatStandard(Decimal d, std::string_view pattern, int defaultPrecision, c
         if (ip.empty()) ip = "0";
         out = d.negative && !d.IsZero() ? "-" : "";
         out += kind == 'N' ? Group(ip) : ip;
-        if (decimals > 0) { out += '.'; out += FractionDigits(d, decimals); }
+        if (decimals > 0) {
+            out += '.';
+            out += FractionDigits(d, decimals);
+        }
         return true;
     }
     case 'D': {
         d.RoundToDecimals(0);
         std::string ip = IntegerDigits(d);
         int width = precision < 0 ? 1 : precision;
-        if (static_cast<int>(ip.size()) < width) ip.insert(0, static_cast<std::size_t>(width - static_cast<int>(ip.size())), '0');
+        if (static_cast<int>(ip.size()) < width)
+            ip.insert(0, static_cast<std::size_t>(width - static_cast<int>(ip.size())), '0');
         out = d.negative && !d.IsZero() ? "-" + ip : ip;
         return true;
     }
@@ -201,7 +227,7 @@ bool FormatStandard(Decimal d, std::string_view pattern, int defaultPrecision, c
 // One section of a custom pattern, split into its pieces.
 struct Piece {
     enum Kind { Literal, IntDigit, FracDigit, Point } kind;
-    std::string text; // for literals
+    std::string text;  // for literals
     bool zero = false; // '0' rather than '#'
 };
 
@@ -219,10 +245,22 @@ std::vector<std::string_view> SplitSections(std::string_view p) {
     char quote = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
         char c = p[i];
-        if (quote) { if (c == quote) quote = 0; continue; }
-        if (c == '\\') { ++i; continue; }
-        if (c == '\'' || c == '"') { quote = c; continue; }
-        if (c == ';') { out.push_back(p.substr(start, i - start)); start = i + 1; }
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            quote = c;
+            continue;
+        }
+        if (c == ';') {
+            out.push_back(p.substr(start, i - start));
+            start = i + 1;
+        }
     }
     out.push_back(p.substr(start));
     return out;
@@ -234,8 +272,10 @@ Section ParseSection(std::string_view p) {
     int pendingCommas = 0;
     int firstZeroInt = -1, lastZeroFrac = -1;
     auto literal = [&](std::string text) {
-        if (!s.pieces.empty() && s.pieces.back().kind == Piece::Literal) s.pieces.back().text += text;
-        else s.pieces.push_back({Piece::Literal, std::move(text)});
+        if (!s.pieces.empty() && s.pieces.back().kind == Piece::Literal)
+            s.pieces.back().text += text;
+        else
+            s.pieces.push_back({Piece::Literal, std::move(text)});
     };
     for (std::size_t i = 0; i < p.size(); ++i) {
         char c = p[i];
@@ -292,7 +332,8 @@ std::string FormatCustom(Decimal d, std::string_view pattern) {
         which = 2;
     }
     std::string ip = IntegerDigits(d);
-    if (static_cast<int>(ip.size()) < s.minInt) ip.insert(0, static_cast<std::size_t>(s.minInt - static_cast<int>(ip.size())), '0');
+    if (static_cast<int>(ip.size()) < s.minInt)
+        ip.insert(0, static_cast<std::size_t>(s.minInt - static_cast<int>(ip.size())), '0');
     std::string fp = FractionDigits(d, s.fracCount);
     while (static_cast<int>(fp.size()) > s.minFrac && fp.back() == '0') fp.pop_back();
 
@@ -352,12 +393,19 @@ bool CleanFloatText(std::string_view s, std::string& clean, bool& negative, bool
     int mantissaDigits = 0;
     bool sawIntDigit = false;
     while (i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && sawIntDigit))) {
-        if (s[i] != ',') { clean += s[i]; ++mantissaDigits; sawIntDigit = true; }
+        if (s[i] != ',') {
+            clean += s[i];
+            ++mantissaDigits;
+            sawIntDigit = true;
+        }
         ++i;
     }
     if (i < s.size() && s[i] == '.') {
         clean += s[i++];
-        while (i < s.size() && IsDigit(s[i])) { clean += s[i++]; ++mantissaDigits; }
+        while (i < s.size() && IsDigit(s[i])) {
+            clean += s[i++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -381,8 +429,14 @@ bool ParseFloating(std::string_view text, F& out) {
     std::string_view s = Trim(text);
     std::string_view body = s;
     bool neg = false;
-    if (!body.empty() && (body[0] == '+' || body[0] == '-')) { neg = body[0] == '-'; body.remove_prefix(1); }
-    if (EqualsIgnoreCase(body, "nan")) { out = std::numeric_limits<F>::quiet_NaN(); return true; }
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+        neg = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (EqualsIgnoreCase(body, "nan")) {
+        out = std::numeric_limits<F>::quiet_NaN();
+        return true;
+    }
     if (EqualsIgnoreCase(body, "infinity")) {
         out = neg ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
         return true;
@@ -408,7 +462,10 @@ template <class I>
 bool ParseInteger(std::string_view text, I& out) {
     std::string_view s = Trim(text);
     bool negative = false;
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) { negative = s[0] == '-'; s.remove_prefix(1); }
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
     if (s.empty()) return false;
     for (char c : s)
         if (!IsDigit(c)) return false;
@@ -435,7 +492,9 @@ std::string Culture::ToString(std::int64_t v) { return std::to_string(v); }
 
 std::string Culture::FormatNumber(double v, std::string_view pattern) { return FormatFloating(v, pattern, 15); }
 std::string Culture::FormatNumber(float v, std::string_view pattern) { return FormatFloating(v, pattern, 7); }
-std::string Culture::FormatNumber(int v, std::string_view pattern) { return FormatNumber(static_cast<std::int64_t>(v), pattern); }
+std::string Culture::FormatNumber(int v, std::string_view pattern) {
+    return FormatNumber(static_cast<std::int64_t>(v), pattern);
+}
 std::string Culture::FormatNumber(std::int64_t v, std::string_view pattern) {
     Decimal d = FromInteger(v);
     std::string out;
@@ -450,8 +509,14 @@ bool Culture::TryParseInt64(std::string_view text, std::int64_t& out) { return P
 
 bool Culture::TryParseBool(std::string_view text, bool& out) {
     std::string_view s = Trim(text);
-    if (EqualsIgnoreCase(s, "true")) { out = true; return true; }
-    if (EqualsIgnoreCase(s, "false")) { out = false; return true; }
+    if (EqualsIgnoreCase(s, "true")) {
+        out = true;
+        return true;
+    }
+    if (EqualsIgnoreCase(s, "false")) {
+        out = false;
+        return true;
+    }
     return false;
 }
 

@@ -15,12 +15,15 @@ namespace {
 constexpr std::int64_t kTicksPerDay = TimeSpan::TicksPerDay;
 constexpr std::array<int, 13> kDaysToMonth365{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr std::array<int, 13> kDaysToMonth366{0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
-constexpr std::array<std::string_view, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                       "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
 
-std::int64_t ClampTicks(std::int64_t t) { return t < DateTime::MinTicks ? DateTime::MinTicks : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t); }
+std::int64_t ClampTicks(std::int64_t t) {
+    return t < DateTime::MinTicks ? DateTime::MinTicks : (t > DateTime::MaxTicks ? DateTime::MaxTicks : t);
+}
 
 std::int64_t DaysBeforeYear(int year) {
     std::int64_t y = year - 1;
@@ -28,7 +31,9 @@ std::int64_t DaysBeforeYear(int year) {
 }
 
 // Year, month (1-12), day (1-31) and day of year (0-based) of a tick count.
-struct Civil { int year, month, day, dayOfYear; };
+struct Civil {
+    int year, month, day, dayOfYear;
+};
 Civil ToCivil(std::int64_t ticks) {
     std::int64_t n = ticks / kTicksPerDay;
     std::int64_t y400 = n / 146097;
@@ -59,9 +64,9 @@ Clock& TheClock() {
 }
 
 const ProcessResetRegistration kReset{"DateTime.Clock", [] {
-    DateTime::SetClockSource(nullptr);
-    DateTime::SetLocalOffsetSource(nullptr);
-}};
+                                          DateTime::SetClockSource(nullptr);
+                                          DateTime::SetLocalOffsetSource(nullptr);
+                                      }};
 
 std::int64_t SystemUtcTicks() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -88,10 +93,16 @@ bool StartsWithIgnoreCase(std::string_view s, std::size_t at, std::string_view w
 }
 
 void AppendNumber(std::string& out, std::int64_t v, int width) {
-    if (v < 0) { out += '-'; v = -v; }
+    if (v < 0) {
+        out += '-';
+        v = -v;
+    }
     char buf[24];
     int n = 0;
-    do { buf[n++] = static_cast<char>('0' + v % 10); v /= 10; } while (v != 0);
+    do {
+        buf[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
     for (int i = n; i < width; ++i) out += '0';
     while (n > 0) out += buf[--n];
 }
@@ -127,11 +138,14 @@ std::string_view ExpandStandard(std::string_view pattern) {
     case 'F': return "yyyy-MM-ddTHH:mm:ss.fffffff";
     case 'g': return "yyyy-MM-dd HH:mm";
     case 'G': return "yyyy-MM-dd HH:mm:ss.fffffff";
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'o':
+    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'M': case 'm': return "MMMM dd";
-    case 'Y': case 'y': return "yyyy MMMM";
+    case 'M':
+    case 'm': return "MMMM dd";
+    case 'Y':
+    case 'y': return "yyyy MMMM";
     default: return pattern;
     }
 }
@@ -199,7 +213,8 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ClampTicks(ti
 
 std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks, DateTimeKind kind) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
     if (fractionTicks < 0 || fractionTicks >= TimeSpan::TicksPerSecond) return std::nullopt;
     const auto& table = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
@@ -296,7 +311,9 @@ DateTime DateTime::Subtract(TimeSpan span) const {
     return AddTicks(-span.Ticks());
 }
 
-DateTime DateTime::AddMilliseconds(double v) const { return AddTicks(TimeSpan::RoundTicks(v * TimeSpan::TicksPerMillisecond)); }
+DateTime DateTime::AddMilliseconds(double v) const {
+    return AddTicks(TimeSpan::RoundTicks(v * TimeSpan::TicksPerMillisecond));
+}
 DateTime DateTime::AddSeconds(double v) const { return AddTicks(TimeSpan::RoundTicks(v * TimeSpan::TicksPerSecond)); }
 DateTime DateTime::AddMinutes(double v) const { return AddTicks(TimeSpan::RoundTicks(v * TimeSpan::TicksPerMinute)); }
 DateTime DateTime::AddHours(double v) const { return AddTicks(TimeSpan::RoundTicks(v * TimeSpan::TicksPerHour)); }
@@ -354,16 +371,21 @@ std::string DateTime::ToString(std::string_view pattern) const {
         int n = RunLength(p, i);
         switch (ch) {
         case 'y':
-            if (n <= 2) AppendNumber(out, c.year % 100, n);
-            else AppendNumber(out, c.year, n);
+            if (n <= 2)
+                AppendNumber(out, c.year % 100, n);
+            else
+                AppendNumber(out, c.year, n);
             break;
         case 'M':
-            if (n <= 2) AppendNumber(out, c.month, n);
-            else out += n == 3 ? kMonthNames[static_cast<std::size_t>(c.month - 1)].substr(0, 3)
-                               : kMonthNames[static_cast<std::size_t>(c.month - 1)];
+            if (n <= 2)
+                AppendNumber(out, c.month, n);
+            else
+                out += n == 3 ? kMonthNames[static_cast<std::size_t>(c.month - 1)].substr(0, 3)
+                              : kMonthNames[static_cast<std::size_t>(c.month - 1)];
             break;
         case 'd':
-            if (n <= 2) AppendNumber(out, c.day, n);
+            if (n <= 2)
+                AppendNumber(out, c.day, n);
             else {
                 auto name = kDayNames[static_cast<std::size_t>(DayOfWeek())];
                 out += n == 3 ? name.substr(0, 3) : name;
@@ -391,8 +413,10 @@ std::string DateTime::ToString(std::string_view pattern) const {
         case 't': out += n == 1 ? (Hour() < 12 ? "A" : "P") : (Hour() < 12 ? "AM" : "PM"); break;
         case 'g': out += "A.D."; break;
         case 'K':
-            if (kind_ == DateTimeKind::Utc) out += 'Z';
-            else if (kind_ == DateTimeKind::Local) AppendOffset(out, LocalOffsetAt(ToUniversalTime()), 3);
+            if (kind_ == DateTimeKind::Utc)
+                out += 'Z';
+            else if (kind_ == DateTimeKind::Local)
+                AppendOffset(out, LocalOffsetAt(ToUniversalTime()), 3);
             n = 1;
             break;
         case 'z':
@@ -401,7 +425,10 @@ std::string DateTime::ToString(std::string_view pattern) const {
         case '\'':
         case '"': {
             std::string lit;
-            if (!ReadQuoted(p, i, lit)) { out += lit; return out; }
+            if (!ReadQuoted(p, i, lit)) {
+                out += lit;
+                return out;
+            }
             out += lit;
             continue;
         }
@@ -413,7 +440,10 @@ std::string DateTime::ToString(std::string_view pattern) const {
             // "%d" is the one-letter custom token, not the standard form.
             ++i;
             continue;
-        default: out += ch; n = 1; break;
+        default:
+            out += ch;
+            n = 1;
+            break;
         }
         i += static_cast<std::size_t>(n);
     }
@@ -455,9 +485,12 @@ bool DateTime::TryParse(std::string_view s, DateTime& out) {
     DateTimeKind kind = DateTimeKind::Unspecified;
     std::optional<TimeSpan> offset;
     if (i < s.size()) {
-        if (s[i] == 'T') ++i;
-        else if (IsSpace(s[i])) { while (i < s.size() && IsSpace(s[i])) ++i; }
-        else return false;
+        if (s[i] == 'T')
+            ++i;
+        else if (IsSpace(s[i])) {
+            while (i < s.size() && IsSpace(s[i])) ++i;
+        } else
+            return false;
         if (!ReadDigits(s, i, 1, 2, hour) || i >= s.size() || s[i] != ':') return false;
         ++i;
         if (!ReadDigits(s, i, 1, 2, minute)) return false;
@@ -525,7 +558,8 @@ bool DateTime::TryParseExact(std::string_view s, std::string_view pattern, DateT
                 int v = 0;
                 if (!ReadDigits(s, i, n, 2, v)) return false;
                 year = v < 50 ? 2000 + v : 1900 + v; // the invariant calendar's two-digit year window
-            } else if (!ReadDigits(s, i, n, n, year)) return false;
+            } else if (!ReadDigits(s, i, n, n, year))
+                return false;
             break;
         case 'M':
             if (n <= 2) {
@@ -534,7 +568,11 @@ bool DateTime::TryParseExact(std::string_view s, std::string_view pattern, DateT
                 bool found = false;
                 for (std::size_t m = 0; m < 12 && !found; ++m) {
                     std::string_view name = n == 3 ? kMonthNames[m].substr(0, 3) : kMonthNames[m];
-                    if (StartsWithIgnoreCase(s, i, name)) { month = static_cast<int>(m) + 1; i += name.size(); found = true; }
+                    if (StartsWithIgnoreCase(s, i, name)) {
+                        month = static_cast<int>(m) + 1;
+                        i += name.size();
+                        found = true;
+                    }
                 }
                 if (!found) return false;
             }
@@ -546,15 +584,27 @@ bool DateTime::TryParseExact(std::string_view s, std::string_view pattern, DateT
                 bool found = false;
                 for (std::size_t w = 0; w < 7 && !found; ++w) {
                     std::string_view name = n == 3 ? kDayNames[w].substr(0, 3) : kDayNames[w];
-                    if (StartsWithIgnoreCase(s, i, name)) { i += name.size(); found = true; }
+                    if (StartsWithIgnoreCase(s, i, name)) {
+                        i += name.size();
+                        found = true;
+                    }
                 }
                 if (!found) return false;
             }
             break;
-        case 'H': if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, hour)) return false; break;
-        case 'h': hour12 = true; if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, hour)) return false; break;
-        case 'm': if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, minute)) return false; break;
-        case 's': if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, second)) return false; break;
+        case 'H':
+            if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, hour)) return false;
+            break;
+        case 'h':
+            hour12 = true;
+            if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, hour)) return false;
+            break;
+        case 'm':
+            if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, minute)) return false;
+            break;
+        case 's':
+            if (!ReadDigits(s, i, n >= 2 ? 2 : 1, 2, second)) return false;
+            break;
         case 'f':
         case 'F': {
             if (n > 7) return false;
@@ -565,18 +615,25 @@ bool DateTime::TryParseExact(std::string_view s, std::string_view pattern, DateT
             break;
         }
         case 't':
-            if (StartsWithIgnoreCase(s, i, n == 1 ? "A" : "AM")) ampm = 0;
-            else if (StartsWithIgnoreCase(s, i, n == 1 ? "P" : "PM")) ampm = 1;
-            else return false;
+            if (StartsWithIgnoreCase(s, i, n == 1 ? "A" : "AM"))
+                ampm = 0;
+            else if (StartsWithIgnoreCase(s, i, n == 1 ? "P" : "PM"))
+                ampm = 1;
+            else
+                return false;
             i += n == 1 ? 1 : 2;
             break;
         case 'K':
         case 'z': {
-            if (ch == 'K' && i < s.size() && s[i] == 'Z') { kind = DateTimeKind::Utc; ++i; }
-            else {
+            if (ch == 'K' && i < s.size() && s[i] == 'Z') {
+                kind = DateTimeKind::Utc;
+                ++i;
+            } else {
                 TimeSpan o;
-                if (ReadOffset(s, i, o)) offset = o;
-                else if (ch == 'z') return false;
+                if (ReadOffset(s, i, o))
+                    offset = o;
+                else if (ch == 'z')
+                    return false;
             }
             if (ch == 'K') n = 1;
             break;
@@ -613,8 +670,10 @@ bool DateTime::TryParseExact(std::string_view s, std::string_view pattern, DateT
     if (i != s.size()) return false;
     if (ampm >= 0) {
         if (hour12 && (hour < 1 || hour > 12)) return false;
-        if (hour12) hour = hour % 12 + (ampm == 1 ? 12 : 0);
-        else if ((ampm == 1) != (hour >= 12)) return false;
+        if (hour12)
+            hour = hour % 12 + (ampm == 1 ? 12 : 0);
+        else if ((ampm == 1) != (hour >= 12))
+            return false;
     } else if (hour12 && (hour < 1 || hour > 12)) {
         return false;
     }

@@ -64,7 +64,9 @@ public:
     int Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
     int Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
     int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
-    engine::DayOfWeek DayOfWeek() const { return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }
+    engine::DayOfWeek DayOfWeek() const {
+        return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    }
     int DayOfYear() const;
     DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
@@ -102,7 +104,7 @@ public:
     // first), rounded down.
     std::int64_t ToUnixTimeSeconds() const;
     std::int64_t ToUnixTimeMilliseconds() const;
-    static DateTime FromUnixTimeSeconds(std::int64_t seconds);      // Kind Utc
+    static DateTime FromUnixTimeSeconds(std::int64_t seconds);     // Kind Utc
     static DateTime FromUnixTimeMilliseconds(std::int64_t millis); // Kind Utc
 
     // The game culture's general form "yyyy-MM-dd HH:mm:ss.fffffff".

@@ -40,11 +40,11 @@ const char* Prefix(LogLevel level) {
     }
 }
 ProcessResetRegistration reset{"Log", [] {
-    std::lock_guard lock(State().mutex);
-    State().repeats.clear();
-    State().repeatLines = Log::kRepeatLines;
-    State().repeatWindow = Log::kRepeatWindow;
-}};
+                                   std::lock_guard lock(State().mutex);
+                                   State().repeats.clear();
+                                   State().repeatLines = Log::kRepeatLines;
+                                   State().repeatWindow = Log::kRepeatWindow;
+                               }};
 
 // Whether this line goes out, and with how many copies held back before it. The same line past
 // `repeatLines` in one window (a write failing every frame on a full disk) is held back; the

@@ -51,13 +51,13 @@ Event<>& PreRenderHooks() {
 }
 
 ProcessResetRegistration reset{"engine.Loop", [] {
-    auto& s = S();
-    s.clock = std::make_unique<SimulatedFrameClock>();
-    s.backend = nullptr;
-    s.quitRequested = false;
-    s.quitSent = false;
-    s.inFrame = false;
-}};
+                                   auto& s = S();
+                                   s.clock = std::make_unique<SimulatedFrameClock>();
+                                   s.backend = nullptr;
+                                   s.quitRequested = false;
+                                   s.quitSent = false;
+                                   s.inFrame = false;
+                               }};
 
 struct FrameFlag {
     FrameFlag() { S().inFrame = true; }
@@ -125,16 +125,12 @@ FrameClock& Loop::clock() { return *S().clock; }
 void Loop::SetBackend(LoopBackend* backend) { S().backend = backend; }
 LoopBackend* Loop::backend() { return S().backend; }
 
-Subscription Loop::AddPreUpdateHook(std::function<void()> hook) {
-    return PreUpdateHooks().Subscribe(std::move(hook));
-}
+Subscription Loop::AddPreUpdateHook(std::function<void()> hook) { return PreUpdateHooks().Subscribe(std::move(hook)); }
 Subscription Loop::AddPostFixedStepHook(std::function<void()> hook) {
     return PostFixedStepHooks().Subscribe(std::move(hook));
 }
 
-Subscription Loop::AddPreRenderHook(std::function<void()> hook) {
-    return PreRenderHooks().Subscribe(std::move(hook));
-}
+Subscription Loop::AddPreRenderHook(std::function<void()> hook) { return PreRenderHooks().Subscribe(std::move(hook)); }
 
 bool Loop::inFrame() { return S().inFrame; }
 

@@ -4,11 +4,10 @@
 
 namespace engine {
 
-RealFrameClock::RealFrameClock(double targetFramesPerSecond)
-    : start_(Clock::now()), lastFrame_(start_) {
+RealFrameClock::RealFrameClock(double targetFramesPerSecond) : start_(Clock::now()), lastFrame_(start_) {
     if (targetFramesPerSecond > 0)
-        period_ = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / targetFramesPerSecond));
+        period_ =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFramesPerSecond));
 }
 
 double RealFrameClock::BeginFrame() {
@@ -22,8 +21,6 @@ double RealFrameClock::BeginFrame() {
     return delta;
 }
 
-double RealFrameClock::Now() const {
-    return std::chrono::duration<double>(Clock::now() - start_).count();
-}
+double RealFrameClock::Now() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
 } // namespace engine

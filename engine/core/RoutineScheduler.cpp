@@ -114,9 +114,7 @@ void Pass(Due due) {
 }
 
 // Float precision: elapsed time summed from 1/60 s frames lands exactly on whole waits.
-bool Elapsed(double now, const RoutineTask& t) {
-    return static_cast<float>(now - t.start) >= t.seconds;
-}
+bool Elapsed(double now, const RoutineTask& t) { return static_cast<float>(now - t.start) >= t.seconds; }
 
 ProcessResetRegistration reset{"engine.RoutineScheduler", [] { RoutineScheduler::Reset(); }};
 

@@ -38,7 +38,7 @@ struct RoutineTask {
 
     std::weak_ptr<RoutineTask> self;
     std::vector<std::weak_ptr<RoutineTask>> awaiters;
-    bool running = false;  // inside body.resume()
+    bool running = false; // inside body.resume()
     bool stopped = false;
     bool finished = false;
 

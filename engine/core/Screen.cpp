@@ -15,9 +15,9 @@ ScreenState& State() {
 }
 
 ProcessResetRegistration reset{"Screen", [] {
-    State() = ScreenState{};
-    Screen::sleepTimeout = SleepTimeout::SystemSetting;
-}};
+                                   State() = ScreenState{};
+                                   Screen::sleepTimeout = SleepTimeout::SystemSetting;
+                               }};
 } // namespace
 
 int Screen::width() { return State().width; }

@@ -3,7 +3,11 @@
 namespace engine {
 
 enum class ScreenOrientation {
-    Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
 };
 
 } // namespace engine

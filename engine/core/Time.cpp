@@ -47,14 +47,10 @@ ProcessResetRegistration reset{"engine.Time", [] { S() = TimeState{}; }};
 
 float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return S().inFixed ? S().fixedTime : S().time; }
-float Time::deltaTime() {
-    return static_cast<float>(S().inFixed ? S().fixedDeltaTime : S().deltaTime);
-}
+float Time::deltaTime() { return static_cast<float>(S().inFixed ? S().fixedDeltaTime : S().deltaTime); }
 float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
-float Time::unscaledDeltaTime() {
-    return static_cast<float>(S().inFixed ? S().fixedDeltaTime : S().unscaledDeltaTime);
-}
+float Time::unscaledDeltaTime() { return static_cast<float>(S().inFixed ? S().fixedDeltaTime : S().unscaledDeltaTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(S().fixedDeltaTime); }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0)) {
@@ -79,9 +75,7 @@ void Time::SetMaximumDeltaTime(float seconds) {
 int Time::frameCount() { return S().frameCount; }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 double Time::realtimeSinceStartupAsDouble() { return Loop::clock().Now(); }
-float Time::timeSinceLevelLoad() {
-    return static_cast<float>(timeAsDouble() - S().levelLoadTime);
-}
+float Time::timeSinceLevelLoad() { return static_cast<float>(timeAsDouble() - S().levelLoadTime); }
 bool Time::inFixedTimeStep() { return S().inFixed; }
 
 void Time::BeginFrame(double unscaledDelta) {

@@ -22,7 +22,10 @@ namespace {
 void AppendPadded(std::string& out, std::uint64_t v, int width) {
     char buf[24];
     int n = 0;
-    do { buf[n++] = static_cast<char>('0' + v % 10); v /= 10; } while (v != 0);
+    do {
+        buf[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
     for (int i = n; i < width; ++i) out += '0';
     while (n > 0) out += buf[--n];
 }
@@ -72,7 +75,10 @@ bool TimeSpan::TryParse(std::string_view s, TimeSpan& out) {
     std::size_t i = 0;
     while (i < s.size() && IsSpace(s[i])) ++i;
     bool negative = false;
-    if (i < s.size() && s[i] == '-') { negative = true; ++i; }
+    if (i < s.size() && s[i] == '-') {
+        negative = true;
+        ++i;
+    }
     std::uint64_t first = 0;
     if (!ReadNumber(s, i, first, 8)) return false;
     std::uint64_t days = 0, hours = 0, minutes = 0, seconds = 0, frac = 0;
@@ -107,11 +113,14 @@ bool TimeSpan::TryParse(std::string_view s, TimeSpan& out) {
         if (!atEnd()) return false;
     }
     if (days > 10675199) return false;
-    std::uint64_t mag = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + frac;
+    std::uint64_t mag =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + frac;
     constexpr std::uint64_t maxMag = static_cast<std::uint64_t>(INT64_MAX);
     if (mag > maxMag + (negative ? 1 : 0)) return false;
-    if (negative) out = TimeSpan{mag == maxMag + 1 ? INT64_MIN : -static_cast<std::int64_t>(mag)};
-    else out = TimeSpan{static_cast<std::int64_t>(mag)};
+    if (negative)
+        out = TimeSpan{mag == maxMag + 1 ? INT64_MIN : -static_cast<std::int64_t>(mag)};
+    else
+        out = TimeSpan{static_cast<std::int64_t>(mag)};
     return true;
 }
 

@@ -60,8 +60,14 @@ public:
     constexpr TimeSpan operator+(TimeSpan o) const { return Add(o); }
     constexpr TimeSpan operator-(TimeSpan o) const { return Subtract(o); }
     constexpr TimeSpan operator-() const { return Negate(); }
-    TimeSpan& operator+=(TimeSpan o) { ticks_ += o.ticks_; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { ticks_ -= o.ticks_; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        ticks_ += o.ticks_;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        ticks_ -= o.ticks_;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     // "[-][d.]hh:mm:ss[.fffffff]": days only when non-zero, the fraction only when non-zero.

@@ -35,8 +35,7 @@ public:
         std::unique_lock lock(mutex_);
         timers_.erase(id);
         // If it is firing right now, wait for it to end (unless we are that timer itself).
-        if (std::this_thread::get_id() != thread_.get_id())
-            changed_.wait(lock, [&] { return firing_ != id; });
+        if (std::this_thread::get_id() != thread_.get_id()) changed_.wait(lock, [&] { return firing_ != id; });
     }
 
     std::size_t Pending() {
@@ -88,7 +87,8 @@ private:
             while (true) {
                 auto due = timers_.end();
                 for (auto it = timers_.begin(); it != timers_.end(); ++it)
-                    if (it->second.due <= NowLocked() && (due == timers_.end() || it->second.due < due->second.due)) due = it;
+                    if (it->second.due <= NowLocked() && (due == timers_.end() || it->second.due < due->second.due))
+                        due = it;
                 if (due == timers_.end()) break;
                 auto fn = std::move(due->second.fn);
                 firing_ = due->first;

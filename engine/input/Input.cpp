@@ -47,10 +47,10 @@ InputState& S() {
 }
 
 ProcessResetRegistration reset{"engine.Input", [] {
-    S() = InputState{};
-    Input::multiTouchEnabled = true;
-    Input::simulateMouseWithTouches = true;
-}};
+                                   S() = InputState{};
+                                   Input::multiTouchEnabled = true;
+                                   Input::simulateMouseWithTouches = true;
+                               }};
 
 // Lives as long as the process; the loop keeps hooks across resets.
 const Subscription updateHook = Loop::AddPreUpdateHook([] { Input::Update(); });
@@ -71,8 +71,8 @@ void Begin(int id, Vector2 position) {
     t.position = position;
     t.phase = TouchPhase::Began;
     double now = Time::unscaledTimeAsDouble();
-    bool repeat = now - s.lastTapTime <= kMultiTapSeconds &&
-                  Vector2::Distance(position, s.lastTapPosition) <= kMultiTapPixels;
+    bool repeat =
+        now - s.lastTapTime <= kMultiTapSeconds && Vector2::Distance(position, s.lastTapPosition) <= kMultiTapPixels;
     t.tapCount = repeat ? s.lastTapCount + 1 : 1;
     s.touches.push_back(t);
     if (id == 0) {
@@ -160,18 +160,14 @@ void Input::Update() {
         case EventKind::Hover:
             if (!FindTouch(0)) s.mouse = e.position;
             break;
-        case EventKind::Scroll:
-            s.scroll += e.position;
-            break;
+        case EventKind::Scroll: s.scroll += e.position; break;
         case EventKind::KeyDown:
             if (s.held.insert(e.key).second) s.down.insert(e.key);
             break;
         case EventKind::KeyUp:
             if (s.held.erase(e.key)) s.up.insert(e.key);
             break;
-        case EventKind::Text:
-            s.text += e.text;
-            break;
+        case EventKind::Text: s.text += e.text; break;
         }
     }
     // Events that arrived while this ran (none today) stay after the deferred ones.
@@ -207,9 +203,15 @@ bool Input::anyKey() { return !S().held.empty() || GetMouseButton(0); }
 bool Input::anyKeyDown() { return !S().down.empty() || S().mouseDown; }
 const std::string& Input::inputString() { return S().text; }
 
-void Input::InjectPointerDown(int id, Vector2 position) { Enqueue({EventKind::PointerDown, id, position, KeyCode::None, {}}); }
-void Input::InjectPointerMove(int id, Vector2 position) { Enqueue({EventKind::PointerMove, id, position, KeyCode::None, {}}); }
-void Input::InjectPointerUp(int id, Vector2 position) { Enqueue({EventKind::PointerUp, id, position, KeyCode::None, {}}); }
+void Input::InjectPointerDown(int id, Vector2 position) {
+    Enqueue({EventKind::PointerDown, id, position, KeyCode::None, {}});
+}
+void Input::InjectPointerMove(int id, Vector2 position) {
+    Enqueue({EventKind::PointerMove, id, position, KeyCode::None, {}});
+}
+void Input::InjectPointerUp(int id, Vector2 position) {
+    Enqueue({EventKind::PointerUp, id, position, KeyCode::None, {}});
+}
 void Input::InjectPointerCancel(int id) { Enqueue({EventKind::PointerCancel, id, {}, KeyCode::None, {}}); }
 void Input::InjectMouseHover(Vector2 position) { Enqueue({EventKind::Hover, 0, position, KeyCode::None, {}}); }
 void Input::InjectScroll(Vector2 delta) { Enqueue({EventKind::Scroll, 0, delta, KeyCode::None, {}}); }

@@ -51,7 +51,7 @@ public:
 private:
     struct Frame {
         bool object = false;
-        Json array;                                   // when !object
+        Json array;                                     // when !object
         std::vector<std::pair<string_t, Json>> members; // when object
         string_t pendingKey;
     };
@@ -93,7 +93,7 @@ private:
         }
         std::unordered_map<std::string_view, std::size_t> where;
         where.reserve(members.size());
-        std::vector<std::size_t> firstOf; // where each name first comes
+        std::vector<std::size_t> firstOf;                // where each name first comes
         std::vector<std::size_t> lastOf(members.size()); // and where it last comes
         for (std::size_t i = 0; i < members.size(); ++i) {
             auto [it, fresh] = where.emplace(members[i].first, firstOf.size());
@@ -132,8 +132,7 @@ JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits) {
         result.status = JsonParseStatus::Malformed;
         result.error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
         Log::Warning(std::string(limits.source.empty() ? "JSON" : limits.source) + ": refused " +
-                     std::to_string(text.size()) + " bytes; at most " + std::to_string(limits.maxBytes) +
-                     " are read");
+                     std::to_string(text.size()) + " bytes; at most " + std::to_string(limits.maxBytes) + " are read");
         return result;
     }
     std::size_t i = 0;

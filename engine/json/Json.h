@@ -7,17 +7,16 @@
 //    ignored and a member of the wrong type keeps its value instead of failing the document;
 //  - the library form, MIRELOT_JSON_LIBRARY_RECORD(Type, ...): the same, with member names
 //    matched ignoring case on reading.
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <type_traits>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -126,22 +125,22 @@ bool ReadMemberIgnoreCase(const Json& obj, std::string_view name, T& out) {
 #define MIRELOT_JSON_READ_MEMBER_ICASE(m) ::engine::ReadMemberIgnoreCase(mirelot_json_j, #m, mirelot_json_v.m);
 
 // Declares to_json/from_json for a plain struct; use at the struct's namespace scope.
-#define MIRELOT_JSON_RECORD(Type, ...)                                                                   \
-    inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                    \
-        mirelot_json_j = ::engine::Json::object();                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                \
-    }                                                                                                    \
-    inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                  \
-        if (!mirelot_json_j.is_object()) return;                                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER, __VA_ARGS__))                 \
+#define MIRELOT_JSON_RECORD(Type, ...)                                                                                 \
+    inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                                  \
+        mirelot_json_j = ::engine::Json::object();                                                                     \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                              \
+    }                                                                                                                  \
+    inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                                \
+        if (!mirelot_json_j.is_object()) return;                                                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER, __VA_ARGS__))                               \
     }
 
-#define MIRELOT_JSON_LIBRARY_RECORD(Type, ...)                                                           \
-    inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                    \
-        mirelot_json_j = ::engine::Json::object();                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                \
-    }                                                                                                    \
-    inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                  \
-        if (!mirelot_json_j.is_object()) return;                                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER_ICASE, __VA_ARGS__))           \
+#define MIRELOT_JSON_LIBRARY_RECORD(Type, ...)                                                                         \
+    inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                                  \
+        mirelot_json_j = ::engine::Json::object();                                                                     \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                              \
+    }                                                                                                                  \
+    inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                                \
+        if (!mirelot_json_j.is_object()) return;                                                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER_ICASE, __VA_ARGS__))                         \
     }

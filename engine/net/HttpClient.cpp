@@ -5,9 +5,8 @@
 #include "engine/net/ImageCodec.h"
 #include "engine/net/Url.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
+#include <curl/curl.h>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -84,14 +83,10 @@ HttpError Classify(CURLcode code, bool tooLarge) {
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return HttpError::Connection;
-    case CURLE_FILESIZE_EXCEEDED:
-        return HttpError::Data;
-    case CURLE_WRITE_ERROR:
-        return tooLarge ? HttpError::Data : HttpError::Protocol;
-    default:
-        return HttpError::Protocol;
+    case CURLE_PARTIAL_FILE: return HttpError::Connection;
+    case CURLE_FILESIZE_EXCEEDED: return HttpError::Data;
+    case CURLE_WRITE_ERROR: return tooLarge ? HttpError::Data : HttpError::Protocol;
+    default: return HttpError::Protocol;
     }
 }
 
@@ -127,12 +122,8 @@ bool Setup(Transfer& t) {
     addHeader("Expect:"); // no 100-continue round trip for larger bodies
 
     switch (r.method) {
-    case HttpMethod::Get:
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        break;
-    case HttpMethod::Delete:
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
-        break;
+    case HttpMethod::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
+    case HttpMethod::Delete: curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
     case HttpMethod::Post:
     case HttpMethod::Put:
     case HttpMethod::Patch:
@@ -179,7 +170,7 @@ void Finish(Transfer& t, CURLcode code) {
     }
     if (code != CURLE_OK) {
         res.error = Classify(code, t.tooLarge);
-        res.errorText = t.tooLarge ? "response larger than the limit"
+        res.errorText = t.tooLarge         ? "response larger than the limit"
                         : t.errorBuffer[0] ? std::string(t.errorBuffer)
                                            : std::string(curl_easy_strerror(code));
         res.body.clear(); // a partial body is not a reply
@@ -338,9 +329,8 @@ private:
             if (it == pending_.end()) return; // cancelled meanwhile
             pending = it->second;
         }
-        MainThreadQueue::Post([this, id = t.id, pending, response = std::move(t.response)] {
-            Deliver(id, pending, response);
-        });
+        MainThreadQueue::Post(
+            [this, id = t.id, pending, response = std::move(t.response)] { Deliver(id, pending, response); });
     }
 
     std::mutex mutex_;
@@ -379,8 +369,7 @@ RequestHandle HttpClient::Send(HttpRequest request, Callback callback, std::weak
 
 RequestHandle HttpClient::GetImage(std::string url, Callback callback, std::weak_ptr<void> owner) {
     const bool hasOwner = HasOwner(owner);
-    return TheWorker().Submit(HttpRequest::Get(std::move(url)), std::move(callback), std::move(owner), hasOwner,
-                              true);
+    return TheWorker().Submit(HttpRequest::Get(std::move(url)), std::move(callback), std::move(owner), hasOwner, true);
 }
 
 void HttpClient::Cancel(RequestHandle handle) {

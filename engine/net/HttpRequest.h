@@ -18,9 +18,9 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     std::vector<HttpField> query;
-    std::vector<HttpField> form;                // application/x-www-form-urlencoded
-    std::vector<MultipartSection> multipart;    // multipart/form-data
-    std::optional<std::string> body;            // raw UTF-8 body, sent with `contentType`
+    std::vector<HttpField> form;             // application/x-www-form-urlencoded
+    std::vector<MultipartSection> multipart; // multipart/form-data
+    std::optional<std::string> body;         // raw UTF-8 body, sent with `contentType`
     std::string contentType = "application/json";
     std::vector<HttpField> headers;
     std::chrono::milliseconds timeout{30000};

@@ -1,9 +1,9 @@
 #pragma once
 // The outcome of one request, delivered once on the main thread. `body` holds the raw bytes
 // (also the text: services answer in UTF-8); `image` is set only for image downloads.
+#include "engine/core/PixelBuffer.h"
 #include "engine/net/HttpError.h"
 #include "engine/net/HttpField.h"
-#include "engine/core/PixelBuffer.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +20,8 @@ struct HttpResponse {
     std::string errorText;
     long status = 0;
     std::string body;
-    std::string finalUrl;             // after redirects
-    std::vector<HttpField> headers;   // of the final response, in order
+    std::string finalUrl;           // after redirects
+    std::vector<HttpField> headers; // of the final response, in order
     std::optional<PixelBuffer> image;
 
     bool ok() const { return done && error == HttpError::None; }

@@ -1,11 +1,10 @@
 #include "engine/net/ImageCodec.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace engine {
 

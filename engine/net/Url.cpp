@@ -70,8 +70,10 @@ std::string Url::AppendQuery(std::string_view url, const std::vector<HttpField>&
         url = url.substr(0, hash);
     }
     std::string out(url);
-    if (out.find('?') == std::string::npos) out += '?';
-    else if (out.back() != '?' && out.back() != '&') out += '&';
+    if (out.find('?') == std::string::npos)
+        out += '?';
+    else if (out.back() != '?' && out.back() != '&')
+        out += '&';
     out += EncodeFields(fields);
     out += fragment;
     return out;

@@ -11,7 +11,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int v) : value(v) {} // NOLINT: masks read as ints
+    constexpr LayerMask(int v) : value(v) {}         // NOLINT: masks read as ints
     constexpr operator int() const { return value; } // NOLINT
 
     // The mask of the named layers; unknown names add nothing.

@@ -56,11 +56,11 @@ PhysicsState& S() {
 
 // Colliders live in the world, which clears itself; only the contacts need forgetting.
 ProcessResetRegistration reset{"engine.Physics2D", [] {
-    S().contacts.clear();
-    S().sortedCurrent.clear();
-    S().sortedPrevious.clear();
-    Physics2D::queriesHitTriggers = true;
-}};
+                                   S().contacts.clear();
+                                   S().sortedCurrent.clear();
+                                   S().sortedPrevious.clear();
+                                   Physics2D::queriesHitTriggers = true;
+                               }};
 
 const Subscription fixedStepHook = Loop::AddPostFixedStepHook([] { Physics2D::Simulate(); });
 
@@ -172,7 +172,8 @@ void Physics2D::Simulate() {
     order.clear();
     for (std::uint32_t i = 0; i < live.size(); ++i)
         if (!std::isnan(live[i].minX) && !std::isnan(live[i].maxX)) order.push_back(i);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return live[x].minX < live[y].minX; });
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return live[x].minX < live[y].minX; });
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = s.pairs;
     pairs.clear();
     for (std::size_t p = 0; p < order.size(); ++p) {
@@ -187,7 +188,8 @@ void Physics2D::Simulate() {
     std::sort(pairs.begin(), pairs.end());
     std::vector<Contact> current;
     current.reserve(pairs.size());
-    for (auto [i, j] : pairs) current.push_back({live[i].c, live[j].c, Handle<Collider2D>(live[i].c), Handle<Collider2D>(live[j].c)});
+    for (auto [i, j] : pairs)
+        current.push_back({live[i].c, live[j].c, Handle<Collider2D>(live[i].c), Handle<Collider2D>(live[j].c)});
 
     std::vector<Contact> previous = std::move(s.contacts);
     s.contacts = current;
@@ -223,9 +225,12 @@ void Physics2D::SendTrigger(int kind, Collider2D* self, Collider2D* other) {
     for (auto& h : Receivers(self)) {
         MonoBehaviour* m = h.Get();
         if (!m) continue;
-        if (kind == kEnter) m->OnTriggerEnter2D(other);
-        else if (kind == kStay) m->OnTriggerStay2D(other);
-        else m->OnTriggerExit2D(other);
+        if (kind == kEnter)
+            m->OnTriggerEnter2D(other);
+        else if (kind == kStay)
+            m->OnTriggerStay2D(other);
+        else
+            m->OnTriggerExit2D(other);
     }
 }
 

@@ -11,8 +11,8 @@ struct Shape2D {
     Vector2 center;
     Vector2 axisX{1.f, 0.f};
     Vector2 axisY{0.f, 1.f};
-    Vector2 half;        // half extents of the core rectangle along the axes (>= 0)
-    float radius = 0.f;  // the rounding around it
+    Vector2 half;       // half extents of the core rectangle along the axes (>= 0)
+    float radius = 0.f; // the rounding around it
 
     static Shape2D Box(Vector2 center, Vector2 size, float degrees, float edgeRadius = 0.f);
     static Shape2D Circle(Vector2 center, float radius);

@@ -21,8 +21,10 @@ public:
     }
     void SetInstalled(const std::string& packageId, bool installed) {
         std::lock_guard lock(mutex_);
-        if (installed) installed_.insert(packageId);
-        else installed_.erase(packageId);
+        if (installed)
+            installed_.insert(packageId);
+        else
+            installed_.erase(packageId);
     }
     std::vector<std::string> asked() const {
         std::lock_guard lock(mutex_);

@@ -22,9 +22,7 @@ DesktopAds::DesktopAds(ServiceDelay delay, PauseHook pause) : settings_(std::mak
     }
 }
 
-void DesktopAds::SetMetaData(const std::string& key, const std::string& value) {
-    metaData_.emplace_back(key, value);
-}
+void DesktopAds::SetMetaData(const std::string& key, const std::string& value) { metaData_.emplace_back(key, value); }
 
 void DesktopAds::Init(const std::string& appKey) {
     if (initStarted_) return;

@@ -14,14 +14,15 @@ void DesktopConsent::GatherConsent(bool, Done done) {
         return;
     }
     formOpen_ = true;
-    Platform::overlays()->ShowConsentForm(false, [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](bool yes) {
-        if (!alive.expired()) {
-            formOpen_ = false;
-            consented_ = yes;
-            status_ = ConsentStatus::Obtained;
-        }
-        if (done) done("");
-    });
+    Platform::overlays()->ShowConsentForm(
+        false, [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](bool yes) {
+            if (!alive.expired()) {
+                formOpen_ = false;
+                consented_ = yes;
+                status_ = ConsentStatus::Obtained;
+            }
+            if (done) done("");
+        });
 }
 
 void DesktopConsent::ShowPrivacyOptionsForm(Done done) {
@@ -31,13 +32,14 @@ void DesktopConsent::ShowPrivacyOptionsForm(Done done) {
         });
         return;
     }
-    Platform::overlays()->ShowConsentForm(true, [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](bool yes) {
-        if (!alive.expired()) {
-            consented_ = yes;
-            status_ = ConsentStatus::Obtained;
-        }
-        if (done) done("");
-    });
+    Platform::overlays()->ShowConsentForm(
+        true, [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](bool yes) {
+            if (!alive.expired()) {
+                consented_ = yes;
+                status_ = ConsentStatus::Obtained;
+            }
+            if (done) done("");
+        });
 }
 
 } // namespace engine::platform

@@ -27,10 +27,13 @@ std::string ReadCatalogAsset() {
 } // namespace
 
 DesktopPurchases::DesktopPurchases()
-    : DesktopPurchases(ParseCatalog(ReadCatalogAsset()), LoopTimeDelay(), Application::persistentDataPath() / kJournalFileName) {}
+    : DesktopPurchases(ParseCatalog(ReadCatalogAsset()), LoopTimeDelay(),
+                       Application::persistentDataPath() / kJournalFileName) {}
 
-DesktopPurchases::DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay, std::filesystem::path journalFile)
-    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : LoopTimeDelay()), journalFile_(std::move(journalFile)) {
+DesktopPurchases::DesktopPurchases(std::vector<CatalogEntry> catalog, ServiceDelay delay,
+                                   std::filesystem::path journalFile)
+    : catalog_(std::move(catalog)), delay_(delay ? std::move(delay) : LoopTimeDelay()),
+      journalFile_(std::move(journalFile)) {
     LoadJournal();
 }
 
@@ -58,7 +61,8 @@ std::vector<DesktopPurchases::CatalogEntry> DesktopPurchases::ParseCatalog(std::
         e.metadata.localizedDescription = text("description");
         e.metadata.localizedPriceString = text("priceText");
         e.metadata.isoCurrencyCode = text("currency");
-        if (auto it = item.find("price"); it != item.end() && it->is_number()) e.metadata.localizedPrice = it->get<double>();
+        if (auto it = item.find("price"); it != item.end() && it->is_number())
+            e.metadata.localizedPrice = it->get<double>();
         out.push_back(std::move(e));
     }
     return out;

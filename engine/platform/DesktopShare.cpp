@@ -15,7 +15,8 @@ std::filesystem::path DesktopShare::NextFile() {
     // One file a share: the moment, and a counter when two land in the same second.
     const std::string stamp = DateTime::Now().ToString("yyyyMMdd-HHmmss");
     std::filesystem::path file = folder_ / ("screenshot-" + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file); ++n) file = folder_ / ("screenshot-" + stamp + "-" + std::to_string(n) + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = folder_ / ("screenshot-" + stamp + "-" + std::to_string(n) + ".png");
     return file;
 }
 

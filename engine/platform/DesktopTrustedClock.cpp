@@ -93,8 +93,7 @@ std::optional<DateTime> DesktopTrustedClock::ReadFloor(const std::filesystem::pa
         long long ticks = std::stoll(text, &used);
         if (used == text.size() && ticks >= DateTime::MinTicks && ticks <= DateTime::MaxTicks)
             return DateTime(static_cast<std::int64_t>(ticks), DateTimeKind::Utc);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     Log::Warning("Trusted clock: ignoring an unreadable state file " + file.string());
     return std::nullopt;
 }

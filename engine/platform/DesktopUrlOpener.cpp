@@ -36,7 +36,8 @@ bool DesktopUrlOpener::IsAllowed(std::string_view url) {
 
 bool DesktopUrlOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
-        Log::Warning("Refused to open a URL of scheme \"" + UrlSchemeForLog(url) + "\": only http, https and mailto are opened");
+        Log::Warning("Refused to open a URL of scheme \"" + UrlSchemeForLog(url) +
+                     "\": only http, https and mailto are opened");
         return false;
     }
     if (!spawner_({"xdg-open", url})) {

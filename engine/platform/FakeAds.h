@@ -49,7 +49,9 @@ public:
         calls.push_back("meta:" + key + "=" + value);
     }
     void SetConsent(bool consent) override { calls.push_back(std::string("consent:") + (consent ? "true" : "false")); }
-    void SetChildDirected(bool cd) override { calls.push_back(std::string("childDirected:") + (cd ? "true" : "false")); }
+    void SetChildDirected(bool cd) override {
+        calls.push_back(std::string("childDirected:") + (cd ? "true" : "false"));
+    }
     void SetPauseGame(bool pause) override {
         pauseGame = pause;
         calls.push_back(std::string("pauseGame:") + (pause ? "true" : "false"));

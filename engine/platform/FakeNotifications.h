@@ -30,7 +30,8 @@ public:
     // Answers every request still pending.
     void AnswerPermission(bool allowed) {
         for (auto& r : permissionRequests)
-            if (r->status == PermissionStatus::Pending) r->status = allowed ? PermissionStatus::Allowed : PermissionStatus::Denied;
+            if (r->status == PermissionStatus::Pending)
+                r->status = allowed ? PermissionStatus::Allowed : PermissionStatus::Denied;
     }
 };
 

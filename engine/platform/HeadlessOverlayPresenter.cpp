@@ -38,7 +38,8 @@ void HeadlessOverlayPresenter::ShowDialog(const DialogOverlay& dialog, std::func
 
 void HeadlessOverlayPresenter::ShowToast(const std::string& text, double) { Log::Info("Toast: " + text); }
 
-void HeadlessOverlayPresenter::ShowPicker(PickerKind, DateTime initial, std::function<void(std::optional<DateTime>)> answer) {
+void HeadlessOverlayPresenter::ShowPicker(PickerKind, DateTime initial,
+                                          std::function<void(std::optional<DateTime>)> answer) {
     MainThreadQueue::Post([answer = std::move(answer), initial] {
         if (answer) answer(initial);
     });

@@ -16,8 +16,8 @@ class IDialogs {
 public:
     virtual ~IDialogs() = default;
     // `answer` gets the index of the button pressed (0 for the first).
-    virtual void ShowDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                            std::function<void(int button)> answer) = 0;
+    virtual void ShowDialog(const std::string& title, const std::string& message,
+                            const std::vector<std::string>& buttons, std::function<void(int button)> answer) = 0;
     virtual void ShowToast(const std::string& text, ToastLength length) = 0;
     // nullopt when dismissed.
     virtual void PickDate(DateTime initial, std::function<void(std::optional<DateTime>)> answer) = 0;

@@ -6,9 +6,7 @@ DateTime ManualClock::DefaultStart() { return DateTime(2025, 1, 1, 12, 0, 0, Dat
 
 ManualClock::ManualClock() : utc_(DefaultStart()) {}
 
-TimeSpan ManualClock::OffsetAt(DateTime utc) const {
-    return offset_ ? *offset_ : DateTime::LocalOffsetAt(utc);
-}
+TimeSpan ManualClock::OffsetAt(DateTime utc) const { return offset_ ? *offset_ : DateTime::LocalOffsetAt(utc); }
 
 void ManualClock::Set(DateTime time) {
     std::lock_guard lock(mutex_);

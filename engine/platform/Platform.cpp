@@ -11,12 +11,12 @@
 #include "engine/platform/DesktopDialogs.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/DesktopPurchases.h"
+#include "engine/platform/DesktopShare.h"
 #include "engine/platform/DesktopTrustedClock.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/HeadlessOverlayPresenter.h"
 #include "engine/platform/MemoryClipboard.h"
 #include "engine/platform/NoScreenCapture.h"
-#include "engine/platform/DesktopShare.h"
 #include "engine/platform/RecordingShare.h"
 
 #include <mutex>
@@ -137,7 +137,9 @@ std::shared_ptr<IOverlayPresenter> Platform::overlays() { return OverlaysSlot().
 void Platform::SetTrustedClock(std::shared_ptr<ITrustedClock> service) { TrustedClockSlot().Set(std::move(service)); }
 void Platform::SetDeviceClock(std::shared_ptr<IDeviceClock> service) { DeviceClockSlot().Set(std::move(service)); }
 void Platform::SetDeviceInfo(std::shared_ptr<IDeviceInfo> service) { DeviceInfoSlot().Set(std::move(service)); }
-void Platform::SetNotifications(std::shared_ptr<INotifications> service) { NotificationsSlot().Set(std::move(service)); }
+void Platform::SetNotifications(std::shared_ptr<INotifications> service) {
+    NotificationsSlot().Set(std::move(service));
+}
 void Platform::SetAds(std::shared_ptr<IAds> service) { AdsSlot().Set(std::move(service)); }
 void Platform::SetConsent(std::shared_ptr<IConsent> service) { ConsentSlot().Set(std::move(service)); }
 void Platform::SetAttribution(std::shared_ptr<IAttribution> service) { AttributionSlot().Set(std::move(service)); }
@@ -148,7 +150,9 @@ void Platform::SetApps(std::shared_ptr<IInstalledApps> service) { AppsSlot().Set
 void Platform::SetShare(std::shared_ptr<IShare> service) { ShareSlot().Set(std::move(service)); }
 void Platform::SetUrlOpener(std::shared_ptr<IUrlOpener> service) { UrlOpenerSlot().Set(std::move(service)); }
 void Platform::SetClipboard(std::shared_ptr<IClipboard> service) { ClipboardSlot().Set(std::move(service)); }
-void Platform::SetScreenCapture(std::shared_ptr<IScreenCapture> service) { ScreenCaptureSlot().Set(std::move(service)); }
+void Platform::SetScreenCapture(std::shared_ptr<IScreenCapture> service) {
+    ScreenCaptureSlot().Set(std::move(service));
+}
 void Platform::SetOverlays(std::shared_ptr<IOverlayPresenter> service) { OverlaysSlot().Set(std::move(service)); }
 
 Platform::Fakes Platform::UseFakes() {

@@ -11,8 +11,10 @@
 namespace engine::platform {
 namespace {
 Routine WaitThenRun(float seconds, std::function<void()> task) {
-    if (seconds > 0) co_await WaitForSecondsRealtime(seconds);
-    else co_await NextFrame();
+    if (seconds > 0)
+        co_await WaitForSecondsRealtime(seconds);
+    else
+        co_await NextFrame();
     task();
 }
 } // namespace

@@ -8,9 +8,7 @@ std::optional<PrefValue> MemoryPrefsBackend::Get(const std::string& key) const {
     return it->second;
 }
 
-void MemoryPrefsBackend::Set(const std::string& key, PrefValue value) {
-    values_[key] = std::move(value);
-}
+void MemoryPrefsBackend::Set(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
 
 bool MemoryPrefsBackend::Has(const std::string& key) const { return values_.count(key) != 0; }
 

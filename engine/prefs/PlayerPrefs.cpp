@@ -5,8 +5,8 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -71,9 +71,12 @@ std::optional<T> Convert(const PrefValue& value) {
 
 template <typename T>
 constexpr std::size_t KindIndex() {
-    if constexpr (std::is_same_v<T, int>) return 0;
-    else if constexpr (std::is_same_v<T, float>) return 1;
-    else return 2;
+    if constexpr (std::is_same_v<T, int>)
+        return 0;
+    else if constexpr (std::is_same_v<T, float>)
+        return 1;
+    else
+        return 2;
 }
 
 template <typename T>
@@ -105,11 +108,11 @@ void SetTyped(const std::string& key, PrefValue value) {
 }
 
 ProcessResetRegistration reset{"PlayerPrefs", [] {
-    PlayerPrefs::Close();
-    PlayerPrefs::SetCommitObserver(nullptr);
-    std::lock_guard lock(State().mutex);
-    State().mismatchLogged.clear();
-}};
+                                   PlayerPrefs::Close();
+                                   PlayerPrefs::SetCommitObserver(nullptr);
+                                   std::lock_guard lock(State().mutex);
+                                   State().mismatchLogged.clear();
+                               }};
 } // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { SetTyped(key, value); }
@@ -171,10 +174,9 @@ bool PlayerPrefs::OpenSqlite(const std::filesystem::path& file, std::string* why
         }
     }
     // The file is never deleted or rewritten: a damaged store may still hold the player's game.
-    std::string text = error.damaged
-                           ? "The preference store " + file.string() + " is damaged (" + error.text +
-                                 "); it was left as it is. Move it aside to start afresh."
-                           : "Cannot open the preference store " + file.string() + ": " + error.text;
+    std::string text = error.damaged ? "The preference store " + file.string() + " is damaged (" + error.text +
+                                           "); it was left as it is. Move it aside to start afresh."
+                                     : "Cannot open the preference store " + file.string() + ": " + error.text;
     if (why != nullptr)
         *why = std::move(text);
     else

@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include <sqlite3.h>
-
 #include <limits>
+#include <sqlite3.h>
 #include <system_error>
 
 namespace engine {
@@ -32,9 +31,7 @@ void SqlitePrefsBackend::Committed() {
     if (!inTransaction_ && CommitObserver()) CommitObserver()();
 }
 
-void SqlitePrefsBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqlitePrefsBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file, OpenError& error) {
     std::error_code ec;
@@ -52,8 +49,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
     return backend;
 }
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
-    : file_(std::move(file)), db_(db) {}
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db) : file_(std::move(file)), db_(db) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
     // A group still open when the store closes normally keeps what it wrote.
@@ -146,8 +142,7 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, const char* what) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_DONE) {
-        Log::Error(std::string("PlayerPrefs: ") + what + " failed in " + file_.string() + ": " +
-                   ErrorText(db_));
+        Log::Error(std::string("PlayerPrefs: ") + what + " failed in " + file_.string() + ": " + ErrorText(db_));
         return false;
     }
     Committed();

@@ -180,9 +180,7 @@ void ParticleSystem::EmitOne() {
             pos = {Random::Range(-shape.scale.x * 0.5f, shape.scale.x * 0.5f),
                    Random::Range(-shape.scale.y * 0.5f, shape.scale.y * 0.5f)};
             break;
-        case ParticleSystemShapeType::Edge:
-            pos = {Random::Range(-shape.radius, shape.radius), 0.f};
-            break;
+        case ParticleSystemShapeType::Edge: pos = {Random::Range(-shape.radius, shape.radius), 0.f}; break;
         }
     }
     Particle p;
@@ -254,13 +252,15 @@ void ParticleSystem::RunTriggers() {
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         Vector3 w = WorldPosition(particles_[i]);
         float r = particles_[i].startSize * 0.5f * trigger.radiusScale;
-        bool in = std::any_of(shapes.begin(), shapes.end(),
-                              [&](const Shape2D& s) { return s.SignedDistance({w.x, w.y}) <= r; });
+        bool in = std::any_of(shapes.begin(), shapes.end(), [&](const Shape2D& s) {
+            return s.SignedDistance({w.x, w.y}) <= r;
+        });
         bool was = inside_[i] != 0;
         int index = static_cast<int>(i);
         if (in && !was) TriggerList(ParticleSystemTriggerEventType::Enter).push_back(index);
         if (!in && was) TriggerList(ParticleSystemTriggerEventType::Exit).push_back(index);
-        TriggerList(in ? ParticleSystemTriggerEventType::Inside : ParticleSystemTriggerEventType::Outside).push_back(index);
+        TriggerList(in ? ParticleSystemTriggerEventType::Inside : ParticleSystemTriggerEventType::Outside)
+            .push_back(index);
         inside_[i] = in ? 1 : 0;
     }
 

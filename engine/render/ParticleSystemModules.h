@@ -32,7 +32,7 @@ struct ParticleMainModule {
 struct ParticleBurst {
     float time = 0.f; // seconds into the cycle
     int count = 1;
-    int cycleCount = 1;          // how many times it fires in a cycle
+    int cycleCount = 1; // how many times it fires in a cycle
     float repeatInterval = 0.01f;
     float probability = 1.f;
 };
@@ -49,7 +49,7 @@ struct ParticleShapeModule {
     bool enabled = true;
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
     float radius = 1.f;
-    float angle = 25.f; // degrees, cone only
+    float angle = 25.f;             // degrees, cone only
     Vector3 scale = Vector3::one(); // box size
 };
 

@@ -61,7 +61,8 @@ const PixelBuffer& Sprite::pixels() const {
         painted_ = true;
         pixels_ = painter_();
         painter_ = nullptr;
-        if (pixels_.width != static_cast<int>(textureRect.width) || pixels_.height != static_cast<int>(textureRect.height))
+        if (pixels_.width != static_cast<int>(textureRect.width) ||
+            pixels_.height != static_cast<int>(textureRect.height))
             Log::Warning("Sprite " + name + ": painted " + std::to_string(pixels_.width) + "x" +
                          std::to_string(pixels_.height) + " for a sprite of " +
                          std::to_string(static_cast<int>(textureRect.width)) + "x" +

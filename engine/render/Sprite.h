@@ -41,7 +41,7 @@ public:
     float pixelsPerUnit = 100.f;
     Vector2 pivot{0.5f, 0.5f}; // normalised, (0,0) bottom left
     Border border;
-    Rect textureRect;          // the pixel area used, within pixels()
+    Rect textureRect; // the pixel area used, within pixels()
 
     // Size in pixels (the texture rectangle's).
     Vector2 size() const { return {textureRect.width, textureRect.height}; }

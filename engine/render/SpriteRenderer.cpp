@@ -8,7 +8,8 @@ Bounds SpriteRenderer::localBounds() const {
     if (!sprite) return Bounds();
     Bounds b = sprite->bounds();
     if (drawMode != SpriteDrawMode::Simple)
-        b = Bounds(Vector3((0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0.f), Vector3(size.x, size.y, 0.f));
+        b = Bounds(Vector3((0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0.f),
+                   Vector3(size.x, size.y, 0.f));
     Vector3 c = b.center;
     if (flipX) c.x = -c.x;
     if (flipY) c.y = -c.y;

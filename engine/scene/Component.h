@@ -46,11 +46,16 @@ public:
     const std::string& name() const;
     bool CompareTag(std::string_view tag) const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
 
     bool HasKind(ComponentKind kind) const { return (kinds_ & static_cast<std::uint32_t>(kind)) != 0; }
 
@@ -75,13 +80,13 @@ private:
     friend class Behaviour;
 
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;          // Behaviour's switch; plain components are always enabled
+    bool enabled_ = true; // Behaviour's switch; plain components are always enabled
     bool awoken_ = false;
     bool enabledNotified_ = false; // OnEnable delivered and not yet matched by OnDisable
     bool started_ = false;
-    bool pendingBuild_ = false;    // created by a running builder; Awake waits for it
-    int behaviourIndex_ = -1;      // slot in the world's update list
-    std::uint32_t kinds_ = 0;      // ComponentKind bits
+    bool pendingBuild_ = false; // created by a running builder; Awake waits for it
+    int behaviourIndex_ = -1;   // slot in the world's update list
+    std::uint32_t kinds_ = 0;   // ComponentKind bits
 };
 
 } // namespace engine

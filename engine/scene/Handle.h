@@ -12,10 +12,12 @@ template <typename T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {} // NOLINT: handles read like pointers
+    Handle(std::nullptr_t) {}          // NOLINT: handles read like pointers
     Handle(T* target) { Set(target); } // NOLINT
     template <typename U>
-    Handle(const Handle<U>& other) { Set(other.Get()); } // NOLINT: derived to base
+    Handle(const Handle<U>& other) {
+        Set(other.Get());
+    } // NOLINT: derived to base
 
     Handle& operator=(T* target) {
         Set(target);

@@ -11,7 +11,8 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<detail::ObjectLife>(detail::ObjectLife{this})) {}
+Object::Object()
+    : instanceId_(nextInstanceId++), life_(std::make_shared<detail::ObjectLife>(detail::ObjectLife{this})) {}
 
 Object::~Object() { life_->object = nullptr; }
 

@@ -28,9 +28,9 @@ struct Registration {
 
 struct PendingOperation {
     enum class Kind { Load, Unload } kind;
-    std::string sceneName;      // load: registered name
+    std::string sceneName; // load: registered name
     LoadSceneMode mode = LoadSceneMode::Single;
-    Scene* target = nullptr;    // unload
+    Scene* target = nullptr;      // unload
     AsyncOperation* op = nullptr; // null for LoadScene
     int queuedFrame = 0;
 };

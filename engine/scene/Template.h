@@ -11,8 +11,8 @@ namespace engine {
 class Template {
 public:
     Template() = default;
-    Template(std::string path) : path_(std::move(path)) {}      // NOLINT: reads like the asset
-    Template(const char* path) : path_(path) {}                 // NOLINT
+    Template(std::string path) : path_(std::move(path)) {}                 // NOLINT: reads like the asset
+    Template(const char* path) : path_(path) {}                            // NOLINT
     Template(Templates::Builder builder) : builder_(std::move(builder)) {} // NOLINT
 
     const std::string& path() const { return path_; }

@@ -51,8 +51,8 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const;    // rotation only
-    Vector3 TransformVector(Vector3 local) const;       // rotation and scale
+    Vector3 TransformDirection(Vector3 local) const; // rotation only
+    Vector3 TransformVector(Vector3 local) const;    // rotation and scale
 
 protected:
     // After SetParent changed the parent (also from or to none).

@@ -345,8 +345,7 @@ void World::Free(GameObject* go) {
 
 void World::DestroyImmediate(GameObject* go) {
     if (!go || !go->life_->object) return;
-    while (TearDown(go)) {
-    }
+    while (TearDown(go)) {}
     Detach(go);
     Free(go);
 }

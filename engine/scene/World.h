@@ -67,7 +67,8 @@ private:
     static void DestroyComponentNow(Component* c);
     static void CompactBehaviours();
     static void MarkDestroyRequested(GameObject* go);
-    template <typename F> static void ForEachRunnable(bool needStarted, F&& f);
+    template <typename F>
+    static void ForEachRunnable(bool needStarted, F&& f);
 };
 
 } // namespace engine

@@ -11,9 +11,7 @@ namespace engine {
 float CanvasScaler::ComputeScaleFactor() const {
     float factor = 1.f;
     switch (uiScaleMode) {
-    case ScaleMode::ConstantPixelSize:
-        factor = scaleFactor;
-        break;
+    case ScaleMode::ConstantPixelSize: factor = scaleFactor; break;
     case ScaleMode::ConstantPhysicalSize:
         factor = Screen::dpi() / (defaultSpriteDPI > 0.f ? defaultSpriteDPI : 96.f);
         break;

@@ -43,7 +43,8 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
+    const OptionData* shown =
+        value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<std::size_t>(value_)] : nullptr;
     std::string text = shown ? shown->text : std::string();
     if (auto* label = dynamic_cast<TextLabel*>(captionText.Get())) label->text = text;
     if (auto* classic = dynamic_cast<Text*>(captionText.Get())) classic->text = text;

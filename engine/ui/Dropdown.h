@@ -22,7 +22,8 @@ public:
         std::string text;
         std::shared_ptr<Sprite> image;
         OptionData() = default;
-        OptionData(std::string t, std::shared_ptr<Sprite> i = nullptr) : text(std::move(t)), image(std::move(i)) {} // NOLINT
+        OptionData(std::string t, std::shared_ptr<Sprite> i = nullptr)
+            : text(std::move(t)), image(std::move(i)) {} // NOLINT
     };
 
     std::vector<OptionData> options;

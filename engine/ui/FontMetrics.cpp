@@ -15,9 +15,9 @@ unsigned& Generation() {
     return g;
 }
 ProcessResetRegistration reset{"engine.FontMetrics", [] {
-    Installed() = std::make_unique<FixedFontMetrics>();
-    ++Generation();
-}};
+                                   Installed() = std::make_unique<FixedFontMetrics>();
+                                   ++Generation();
+                               }};
 } // namespace
 
 unsigned FontMetrics::generation() { return Generation(); }

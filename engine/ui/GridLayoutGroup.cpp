@@ -11,7 +11,9 @@ namespace engine {
 int GridLayoutGroup::MinCells(int axis, bool preferred) const {
     int count = static_cast<int>(rectChildren().size());
     int k = std::max(1, constraintCount);
-    auto ceilDiv = [](int a, int b) { return static_cast<int>(std::ceil(static_cast<float>(a) / static_cast<float>(b) - 0.001f)); };
+    auto ceilDiv = [](int a, int b) {
+        return static_cast<int>(std::ceil(static_cast<float>(a) / static_cast<float>(b) - 0.001f));
+    };
     if (axis == 0) {
         if (constraint == Constraint::FixedColumnCount) return k;
         if (constraint == Constraint::FixedRowCount) return ceilDiv(count, k);
@@ -21,20 +23,25 @@ int GridLayoutGroup::MinCells(int axis, bool preferred) const {
     if (constraint == Constraint::FixedRowCount) return k;
     RectTransform* rt = rectTransform();
     float width = rt ? rt->rect().width : 0.f;
-    int perRow = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
-                                                         (cellSize.x + spacing.x))));
+    int perRow = std::max(
+        1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x))));
     return ceilDiv(count, perRow);
 }
 
 float GridLayoutGroup::GetMin(int axis) const {
     int cells = MinCells(axis, false);
-    if (axis == 0) return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(cells) - spacing.x;
+    if (axis == 0)
+        return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(cells) -
+               spacing.x;
     return static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(cells) - spacing.y;
 }
 
 float GridLayoutGroup::GetPreferred(int axis) const {
     int cells = MinCells(axis, true);
-    if (axis == 0) return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(cells) - spacing.x;
+    if (axis == 0)
+        return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(cells) -
+               spacing.x;
     return static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(cells) - spacing.y;
 }
 
@@ -91,8 +98,10 @@ void GridLayoutGroup::SetLayout(int axis) {
         int py = startAxis == Axis::Horizontal ? i / perMain : i % perMain;
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 0,
+                          start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
+        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 1,
+                          start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
     }
 }
 

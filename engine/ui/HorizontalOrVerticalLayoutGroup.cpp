@@ -15,7 +15,8 @@ float HorizontalOrVerticalLayoutGroup::ChildScale(const RectTransform* child, in
     return axis == 0 ? s.x : s.y;
 }
 
-HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform* child, int axis) const {
+HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform* child,
+                                                                                   int axis) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     Sizes s;

@@ -53,7 +53,8 @@ std::vector<Vector2> Radial(const Rect& r, Vector2 c, float lo, float range, flo
 
 } // namespace
 
-std::vector<Vector2> ImageFill::VisiblePolygon(const Rect& r, FillMethod method, int origin, float amount, bool clockwise) {
+std::vector<Vector2> ImageFill::VisiblePolygon(const Rect& r, FillMethod method, int origin, float amount,
+                                               bool clockwise) {
     amount = Mathf::Clamp01(std::isfinite(amount) ? amount : 0.f);
     if (amount <= 0.f || r.width == 0.f || r.height == 0.f) return {};
     float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
@@ -72,10 +73,22 @@ std::vector<Vector2> ImageFill::VisiblePolygon(const Rect& r, FillMethod method,
         Vector2 c;
         float lo;
         switch (origin) {
-        case Origin90::TopLeft: c = {x0, y1}; lo = -90.f; break;
-        case Origin90::TopRight: c = {x1, y1}; lo = 180.f; break;
-        case Origin90::BottomRight: c = {x1, y0}; lo = 90.f; break;
-        default: c = {x0, y0}; lo = 0.f; break;
+        case Origin90::TopLeft:
+            c = {x0, y1};
+            lo = -90.f;
+            break;
+        case Origin90::TopRight:
+            c = {x1, y1};
+            lo = 180.f;
+            break;
+        case Origin90::BottomRight:
+            c = {x1, y0};
+            lo = 90.f;
+            break;
+        default:
+            c = {x0, y0};
+            lo = 0.f;
+            break;
         }
         return Radial(r, c, lo, 90.f, amount, clockwise);
     }
@@ -85,10 +98,22 @@ std::vector<Vector2> ImageFill::VisiblePolygon(const Rect& r, FillMethod method,
         float lo;
         float mx = (x0 + x1) * 0.5f, my = (y0 + y1) * 0.5f;
         switch (origin) {
-        case Origin180::Left: c = {x0, my}; lo = -90.f; break;
-        case Origin180::Top: c = {mx, y1}; lo = 180.f; break;
-        case Origin180::Right: c = {x1, my}; lo = 90.f; break;
-        default: c = {mx, y0}; lo = 0.f; break;
+        case Origin180::Left:
+            c = {x0, my};
+            lo = -90.f;
+            break;
+        case Origin180::Top:
+            c = {mx, y1};
+            lo = 180.f;
+            break;
+        case Origin180::Right:
+            c = {x1, my};
+            lo = 90.f;
+            break;
+        default:
+            c = {mx, y0};
+            lo = 0.f;
+            break;
         }
         return Radial(r, c, lo, 180.f, amount, clockwise);
     }

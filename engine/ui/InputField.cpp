@@ -28,10 +28,8 @@ bool InputField::IsValidChar(ContentType type, std::u32string_view text, int pos
             return text.find(U'.') == std::u32string_view::npos && text.find(U',') == std::u32string_view::npos &&
                    !(pos == 0 && !text.empty() && text[0] == U'-');
         return false;
-    case ContentType::Pin:
-        return IsDigit(ch);
-    case ContentType::Alphanumeric:
-        return IsDigit(ch) || IsAsciiLetter(ch);
+    case ContentType::Pin: return IsDigit(ch);
+    case ContentType::Alphanumeric: return IsDigit(ch) || IsAsciiLetter(ch);
     case ContentType::Name:
         return ch != U'\n' && (IsAsciiLetter(ch) || ch == U' ' || ch == U'\'' || ch == U'-' || ch > 0x7F);
     case ContentType::EmailAddress: {
@@ -46,8 +44,7 @@ bool InputField::IsValidChar(ContentType type, std::u32string_view text, int pos
         }
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -81,7 +78,8 @@ void InputField::Assign(std::string_view value, bool notify) {
 
 void InputField::UpdateLabel() {
     std::string shown = text_;
-    if (contentType == ContentType::Password || contentType == ContentType::Pin) shown.assign(Utf8::CodePointCount(text_), '*');
+    if (contentType == ContentType::Password || contentType == ContentType::Pin)
+        shown.assign(Utf8::CodePointCount(text_), '*');
     if (auto* label = dynamic_cast<TextLabel*>(textComponent.Get())) label->text = shown;
     if (auto* classic = dynamic_cast<Text*>(textComponent.Get())) classic->text = shown;
     if (placeholder) placeholder->SetEnabled(text_.empty());
@@ -93,7 +91,8 @@ void InputField::SetCaretPosition(int position) {
 
 void InputField::ActivateInputField() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject() && !es->alreadySelecting())
+    if (auto* es = EventSystem::current();
+        es && es->currentSelectedGameObject() != gameObject() && !es->alreadySelecting())
         es->SetSelectedGameObject(gameObject());
     if (focused_) return;
     focused_ = true;

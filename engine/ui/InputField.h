@@ -17,7 +17,18 @@ namespace engine {
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class Kind { TextMeshPro, Classic };
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
     Kind kind = Kind::TextMeshPro;

@@ -168,14 +168,17 @@ void InputModule::Drag(PointerEventData& pe) {
     if (!pe.pointerDrag) return;
     auto* es = GetComponent<EventSystem>();
     float threshold = es ? static_cast<float>(es->pixelDragThreshold) : 10.f;
-    if (!pe.dragging && (!pe.useDragThreshold || (pe.pressPosition - pe.position).sqrMagnitude() >= threshold * threshold)) {
-        ExecuteEvents::Execute<IBeginDragHandler>(pe.pointerDrag.Get(), [&](IBeginDragHandler* h) { h->OnBeginDrag(pe); });
+    if (!pe.dragging &&
+        (!pe.useDragThreshold || (pe.pressPosition - pe.position).sqrMagnitude() >= threshold * threshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(pe.pointerDrag.Get(),
+                                                  [&](IBeginDragHandler* h) { h->OnBeginDrag(pe); });
         pe.dragging = true;
     }
     if (!pe.dragging) return;
     // A drag takes the press away: no click follows.
     if (pe.pointerPress && pe.pointerPress.Get() != pe.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pe.pointerPress.Get(), [&](IPointerUpHandler* h) { h->OnPointerUp(pe); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pe.pointerPress.Get(),
+                                                  [&](IPointerUpHandler* h) { h->OnPointerUp(pe); });
         pe.eligibleForClick = false;
         pe.pointerPress = nullptr;
         pe.rawPointerPress = nullptr;
@@ -186,10 +189,12 @@ void InputModule::Drag(PointerEventData& pe) {
 
 void InputModule::Release(PointerEventData& pe, GameObject* over, bool canceled) {
     if (pe.pointerPress)
-        ExecuteEvents::Execute<IPointerUpHandler>(pe.pointerPress.Get(), [&](IPointerUpHandler* h) { h->OnPointerUp(pe); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pe.pointerPress.Get(),
+                                                  [&](IPointerUpHandler* h) { h->OnPointerUp(pe); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!canceled && pe.pointerPress && pe.pointerPress.Get() == clickHandler && pe.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pe.pointerPress.Get(), [&](IPointerClickHandler* h) { h->OnPointerClick(pe); });
+        ExecuteEvents::Execute<IPointerClickHandler>(pe.pointerPress.Get(),
+                                                     [&](IPointerClickHandler* h) { h->OnPointerClick(pe); });
     } else if (!canceled && pe.pointerDrag && pe.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler* h) { h->OnDrop(pe); });
     }

@@ -78,33 +78,34 @@ LayoutUtility::CacheScope::~CacheScope() {
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
     return Cached(rect, axis, 0, [&] {
-    float v = Override(Element(rect), axis, &LayoutElement::minWidth, &LayoutElement::minHeight);
-    if (v >= 0.f) return v;
-    const LayoutGroup* g = Group(rect);
-    return g ? g->GetMin(axis) : 0.f;
+        float v = Override(Element(rect), axis, &LayoutElement::minWidth, &LayoutElement::minHeight);
+        if (v >= 0.f) return v;
+        const LayoutGroup* g = Group(rect);
+        return g ? g->GetMin(axis) : 0.f;
     });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     return Cached(rect, axis, 1, [&] {
-    float minSize = GetMinSize(rect, axis);
-    float v = Override(Element(rect), axis, &LayoutElement::preferredWidth, &LayoutElement::preferredHeight);
-    if (v >= 0.f) return std::max(minSize, v);
-    float best = 0.f;
-    if (const LayoutGroup* g = Group(rect)) best = g->GetPreferred(axis);
-    rect->gameObject()->ForEachOfKind<Graphic>([&](const Graphic* graphic) {
-        if (graphic->enabled()) best = std::max(best, axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight());
-    });
-    return std::max(minSize, best);
+        float minSize = GetMinSize(rect, axis);
+        float v = Override(Element(rect), axis, &LayoutElement::preferredWidth, &LayoutElement::preferredHeight);
+        if (v >= 0.f) return std::max(minSize, v);
+        float best = 0.f;
+        if (const LayoutGroup* g = Group(rect)) best = g->GetPreferred(axis);
+        rect->gameObject()->ForEachOfKind<Graphic>([&](const Graphic* graphic) {
+            if (graphic->enabled())
+                best = std::max(best, axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight());
+        });
+        return std::max(minSize, best);
     });
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
     return Cached(rect, axis, 2, [&] {
-    float v = Override(Element(rect), axis, &LayoutElement::flexibleWidth, &LayoutElement::flexibleHeight);
-    if (v >= 0.f) return v;
-    const LayoutGroup* g = Group(rect);
-    return g ? g->GetFlexible(axis) : 0.f;
+        float v = Override(Element(rect), axis, &LayoutElement::flexibleWidth, &LayoutElement::flexibleHeight);
+        if (v >= 0.f) return v;
+        const LayoutGroup* g = Group(rect);
+        return g ? g->GetFlexible(axis) : 0.f;
     });
 }
 

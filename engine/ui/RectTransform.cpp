@@ -33,7 +33,8 @@ Rect RectTransform::rect() const {
         return {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
     }
     Rect pr = parentRect();
-    Vector2 s{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    Vector2 s{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+              pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 

@@ -12,14 +12,16 @@ class RectTransform;
 class RectTransformUtility {
 public:
     // False when the rectangle's plane is degenerate (zero scale).
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector2& localPoint);
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector2& localPoint);
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& localPoint) {
+                                                   Vector2& localPoint) {
         return ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, localPoint);
     }
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector3& worldPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* cam = nullptr);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector3& worldPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* cam = nullptr);
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 worldPoint);
 };
 

@@ -16,16 +16,18 @@ std::string Lower(std::string_view s) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
 // Tags the engine's label knows but that change nothing measured here.
 bool IsInertTag(const std::string& name) {
-    static const char* const kNames[] = {"u", "s", "mark", "align", "font", "alpha", "material", "voffset",
-                                         "line-height", "cspace", "mspace", "nobr", "lowercase", "uppercase",
-                                         "smallcaps", "sup", "sub", "indent", "pos", "width", "style", "link",
-                                         "gradient", "rotate", "margin", "allcaps", "font-weight", "line-indent"};
+    static const char* const kNames[] = {"u",         "s",         "mark",        "align",      "font",     "alpha",
+                                         "material",  "voffset",   "line-height", "cspace",     "mspace",   "nobr",
+                                         "lowercase", "uppercase", "smallcaps",   "sup",        "sub",      "indent",
+                                         "pos",       "width",     "style",       "link",       "gradient", "rotate",
+                                         "margin",    "allcaps",   "font-weight", "line-indent"};
     return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
 }
 

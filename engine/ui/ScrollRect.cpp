@@ -62,8 +62,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         float mn = At(cb.min(), axis) + At(delta, axis);
         float mx = At(cb.max(), axis) + At(delta, axis);
         float vmn = At(vb.min(), axis), vmx = At(vb.max(), axis);
-        if (mn > vmn) At(offset, axis) = vmn - mn;
-        else if (mx < vmx) At(offset, axis) = vmx - mx;
+        if (mn > vmn)
+            At(offset, axis) = vmn - mn;
+        else if (mx < vmx)
+            At(offset, axis) = vmx - mx;
     }
     return offset;
 }

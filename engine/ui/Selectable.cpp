@@ -15,7 +15,8 @@ void Selectable::OnEnable() { EvaluateAndTransition(); }
 
 void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = hasSelection_ = false;
-    if (targetGraphic && transition == Transition::ColorTint) targetGraphic->CrossFadeColor(Color::white(), 0.f, true, true);
+    if (targetGraphic && transition == Transition::ColorTint)
+        targetGraphic->CrossFadeColor(Color::white(), 0.f, true, true);
 }
 
 void Selectable::Update() { EvaluateAndTransition(); }

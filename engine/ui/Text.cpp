@@ -47,7 +47,8 @@ TextLayout Text::Layout() const {
     if (verticalOverflow == VerticalWrapMode::Truncate) {
         float used = 0.f;
         std::size_t keep = 0;
-        while (keep < layout.lines.size() && used + layout.lines[keep].height <= r.height + 1e-3f) used += layout.lines[keep++].height;
+        while (keep < layout.lines.size() && used + layout.lines[keep].height <= r.height + 1e-3f)
+            used += layout.lines[keep++].height;
         layout.lines.resize(keep);
         layout.height = used;
     }

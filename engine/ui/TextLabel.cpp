@@ -56,7 +56,8 @@ TextInfo TextLabel::textInfo() const {
     const auto& g = glyphs();
     TextInfo info;
     info.characterCount = static_cast<int>(g.size());
-    info.spriteCount = static_cast<int>(std::count_if(g.begin(), g.end(), [](const RichGlyph& x) { return x.sprite >= 0; }));
+    info.spriteCount =
+        static_cast<int>(std::count_if(g.begin(), g.end(), [](const RichGlyph& x) { return x.sprite >= 0; }));
     info.lineCount = static_cast<int>(Layout().lines.size());
     return info;
 }
@@ -117,7 +118,8 @@ const TextLayout& TextLabel::Layout() const {
     const Rect r = rt ? rt->rect() : Rect{};
     const float wrap = enableWordWrapping && rt ? r.width : 0.f;
     Placed& p = placed_;
-    if (!p.valid || p.size != size || p.wrap != wrap || p.alignment != alignment || p.rect.x != r.x || p.rect.y != r.y || p.rect.width != r.width || p.rect.height != r.height || !SameInputs(p.in)) {
+    if (!p.valid || p.size != size || p.wrap != wrap || p.alignment != alignment || p.rect.x != r.x ||
+        p.rect.y != r.y || p.rect.width != r.width || p.rect.height != r.height || !SameInputs(p.in)) {
         p.layout = TextLayout::Compute(ParsedAt(size), font, size, wrap);
         int a = static_cast<int>(alignment);
         if (rt) p.layout.Place(r, static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f);

@@ -3,12 +3,11 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Utf8.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
 
 namespace engine {
 namespace {
@@ -53,11 +52,13 @@ std::vector<char> BreakOpportunities(const std::vector<RichGlyph>& glyphs) {
     start[n] = static_cast<int32_t>(text.size());
     UBreakIterator* it = LineBreaker();
     UErrorCode status = U_ZERO_ERROR;
-    if (it && n > 0) ubrk_setText(it, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
+    if (it && n > 0)
+        ubrk_setText(it, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
     if (!it || U_FAILURE(status)) {
         for (std::size_t i = 0; i < n; ++i) {
             const char32_t c = glyphs[i].codePoint;
-            const bool nextWide = i + 1 < n && Utf8::IsWide(glyphs[i + 1].codePoint) && !IsSpace(glyphs[i + 1].codePoint);
+            const bool nextWide =
+                i + 1 < n && Utf8::IsWide(glyphs[i + 1].codePoint) && !IsSpace(glyphs[i + 1].codePoint);
             after[i] = IsSpace(c) || (Utf8::IsWide(c) && !IsSpace(c)) || nextWide;
         }
         return after;
@@ -73,8 +74,8 @@ std::vector<char> BreakOpportunities(const std::vector<RichGlyph>& glyphs) {
 
 } // namespace
 
-TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth,
-                              float lineSpacing) {
+TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize,
+                               float wrapWidth, float lineSpacing) {
     const FontMetrics& fm = FontMetrics::current();
     bool wrap = wrapWidth > 0.f && std::isfinite(wrapWidth);
     TextLayout out;
@@ -82,9 +83,12 @@ TextLayout TextLayout::Compute(const std::vector<RichGlyph>& glyphs, std::string
     std::vector<float> advance(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const auto& g = glyphs[i];
-        if (g.codePoint == U'\n') advance[i] = 0.f;
-        else if (g.sprite >= 0) advance[i] = g.size;
-        else advance[i] = fm.Advance(g.codePoint, fontSet, g.size);
+        if (g.codePoint == U'\n')
+            advance[i] = 0.f;
+        else if (g.sprite >= 0)
+            advance[i] = g.size;
+        else
+            advance[i] = fm.Advance(g.codePoint, fontSet, g.size);
     }
 
     auto finish = [&](int first, int end) {

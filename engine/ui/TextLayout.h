@@ -15,8 +15,8 @@ namespace engine {
 
 struct TextLine {
     int firstGlyph = 0;
-    int glyphCount = 0;    // including trailing spaces and the line feed
-    float width = 0.f;     // without trailing spaces
+    int glyphCount = 0; // including trailing spaces and the line feed
+    float width = 0.f;  // without trailing spaces
     float height = 0.f;
     float ascent = 0.f;
     // Set by Place: the line's left edge and baseline in the rectangle's space.
@@ -31,8 +31,8 @@ struct TextLayout {
     float height = 0.f;        // the sum of the line heights
 
     // wrapWidth <= 0 (or infinite) means no wrapping.
-    static TextLayout Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize, float wrapWidth,
-                              float lineSpacing = 1.f);
+    static TextLayout Compute(const std::vector<RichGlyph>& glyphs, std::string_view fontSet, float baseSize,
+                              float wrapWidth, float lineSpacing = 1.f);
     // Aligns the lines in r: alignX 0 left, 0.5 centre, 1 right; alignY 0 top, 0.5 middle, 1 bottom.
     void Place(const Rect& r, float alignX, float alignY);
 };

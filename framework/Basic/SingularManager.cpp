@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/SplashScreen/BasicSetupData.h"
 

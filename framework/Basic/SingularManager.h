@@ -2,9 +2,9 @@
 // The framework's wrapper of the attribution service: starts it with the key and secret of the
 // set-up data (from the settings, never logged), stops or resumes its tracking by the player's
 // minor status, and sends the few events the app reports. One per run: the first created.
+#include "engine/json/Json.h"
 #include "engine/platform/IPurchases.h"
 #include "engine/platform/ImpressionData.h"
-#include "engine/json/Json.h"
 #include "engine/scene/MonoBehaviour.h"
 
 #include <optional>

@@ -3,20 +3,16 @@
 namespace fw {
 
 CheatMethodInfo::CheatMethodInfo(const CheatClassEntry& type, const CheatMethodEntry& method, bool internal)
-    : classGUID(type.attribute.guid),
-      className(type.name),
-      classDescription(type.attribute.description),
-      methodGUID(method.attribute.guid),
-      methodName(method.name),
-      methodDescription(method.attribute.description),
+    : classGUID(type.attribute.guid), className(type.name), classDescription(type.attribute.description),
+      methodGUID(method.attribute.guid), methodName(method.name), methodDescription(method.attribute.description),
       isInternal(internal) {
     for (const auto& p : method.parameters)
         parameters.push_back({p.internalType, std::string(cheat_types::SimpleName(p.internalType)), p.name,
                               p.defaultValue.has_value(), p.defaultValue});
 }
 
-std::optional<CheatMethodInfo> CheatMethodInfo::Find(std::string_view classGuid, std::string_view methodGuid, bool internal,
-                                                     std::string* error) {
+std::optional<CheatMethodInfo> CheatMethodInfo::Find(std::string_view classGuid, std::string_view methodGuid,
+                                                     bool internal, std::string* error) {
     const CheatClassEntry* type = CheatSystemUtility::GetClassByGuid(classGuid);
     if (type == nullptr) {
         if (error) *error = "There's no Cheat Class with the GUID " + std::string(classGuid);
@@ -24,7 +20,8 @@ std::optional<CheatMethodInfo> CheatMethodInfo::Find(std::string_view classGuid,
     }
     const CheatMethodEntry* method = CheatSystemUtility::GetMethodInfoByGuid(*type, methodGuid);
     if (method == nullptr) {
-        if (error) *error = "There's no Cheat Method in the class " + type->name + " with the GUID " + std::string(methodGuid);
+        if (error)
+            *error = "There's no Cheat Method in the class " + type->name + " with the GUID " + std::string(methodGuid);
         return std::nullopt;
     }
     return CheatMethodInfo(*type, *method, internal);

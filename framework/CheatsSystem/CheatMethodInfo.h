@@ -1,6 +1,7 @@
 #pragma once
 // One cheat described for listing and export: its class, its method and its parameters.
 #include "engine/json/Json.h"
+
 #include "framework/CheatsSystem/CheatSystemUtility.h"
 
 #include <optional>

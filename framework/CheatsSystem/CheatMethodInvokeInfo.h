@@ -2,6 +2,7 @@
 // One call of a cheat: the class and method GUIDs and the arguments as typed texts (the form
 // the cheat JSON of the QA service and the methods page use).
 #include "engine/json/Json.h"
+
 #include "framework/CheatsSystem/CheatSystemUtility.h"
 
 #include <string>

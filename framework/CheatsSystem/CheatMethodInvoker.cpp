@@ -40,11 +40,12 @@ CheatInvokeResult CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& info) 
         const auto& declared = method->parameters[i];
         // An argument without a type is taken as the parameter's own.
         if (!given.type.empty() && given.type != declared.internalType)
-            return Refuse(cheat + ": argument " + declared.name + " is a " + declared.internalType + ", not a " + given.type);
+            return Refuse(cheat + ": argument " + declared.name + " is a " + declared.internalType + ", not a " +
+                          given.type);
         auto value = declared.parse(given.value);
         if (!value)
-            return Refuse(std::string(kCannotParse) + " " + cheat + ": " + declared.name + " (" + declared.internalType +
-                          ") = \"" + given.value + "\"");
+            return Refuse(std::string(kCannotParse) + " " + cheat + ": " + declared.name + " (" +
+                          declared.internalType + ") = \"" + given.value + "\"");
         values.push_back(std::move(*value));
     }
     engine::Log::Info("Cheat: " + cheat);
@@ -57,10 +58,12 @@ CheatInvokeResult CheatMethodInvoker::Invoke(const CheatMethodInvokeInfo& info) 
     return {true, {}};
 }
 
-CheatMethodInvokeInfo CheatMethodInvoker::GetInvokeInfo(const CheatMethodInfo& info, const std::vector<std::string>& values) {
+CheatMethodInvokeInfo CheatMethodInvoker::GetInvokeInfo(const CheatMethodInfo& info,
+                                                        const std::vector<std::string>& values) {
     CheatMethodInvokeInfo call(info.classGUID, info.methodGUID, {});
     for (std::size_t i = 0; i < values.size(); ++i)
-        call.parameters.push_back({i < info.parameters.size() ? info.parameters[i].internalType : std::string(), values[i]});
+        call.parameters.push_back(
+            {i < info.parameters.size() ? info.parameters[i].internalType : std::string(), values[i]});
     return call;
 }
 

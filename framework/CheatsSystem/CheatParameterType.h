@@ -50,12 +50,14 @@ struct CheatParameterTraits {
     static T From(const CheatValue& v) { return static_cast<T>(std::get<int>(v)); }
 };
 
-#define MIRELOT_CHEAT_BUILTIN(Type, Name)                                                                      \
-    template <>                                                                                                \
-    struct CheatParameterTraits<Type> {                                                                        \
-        static std::string_view FullName() { return cheat_types::Name; }                                       \
-        static std::optional<CheatValue> Parse(std::string_view text) { return cheat_types::Parse(cheat_types::Name, text); } \
-        static Type From(const CheatValue& v) { return std::get<Type>(v); }                                    \
+#define MIRELOT_CHEAT_BUILTIN(Type, Name)                                                                              \
+    template <>                                                                                                        \
+    struct CheatParameterTraits<Type> {                                                                                \
+        static std::string_view FullName() { return cheat_types::Name; }                                               \
+        static std::optional<CheatValue> Parse(std::string_view text) {                                                \
+            return cheat_types::Parse(cheat_types::Name, text);                                                        \
+        }                                                                                                              \
+        static Type From(const CheatValue& v) { return std::get<Type>(v); }                                            \
     };
 MIRELOT_CHEAT_BUILTIN(std::string, kString)
 MIRELOT_CHEAT_BUILTIN(bool, kBoolean)

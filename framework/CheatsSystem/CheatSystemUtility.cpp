@@ -17,7 +17,8 @@ std::vector<std::unique_ptr<CheatClassEntry>>& Registry() {
 bool CheatSystemUtility::GuidEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -25,7 +26,8 @@ CheatClassEntry* CheatSystemUtility::AddClass(std::type_index type, std::string 
                                               bool isAbstract) {
     for (const auto& e : Registry())
         if (e->type == type) return nullptr;
-    Registry().push_back(std::make_unique<CheatClassEntry>(CheatClassEntry{type, std::move(name), std::move(attribute), isAbstract, {}}));
+    Registry().push_back(std::make_unique<CheatClassEntry>(
+        CheatClassEntry{type, std::move(name), std::move(attribute), isAbstract, {}}));
     return Registry().back().get();
 }
 
@@ -36,7 +38,9 @@ std::vector<const CheatClassEntry*> CheatSystemUtility::GetAllCheatClasses() {
     return classes;
 }
 
-const std::vector<CheatMethodEntry>& CheatSystemUtility::GetAllCheatMethods(const CheatClassEntry& type) { return type.methods; }
+const std::vector<CheatMethodEntry>& CheatSystemUtility::GetAllCheatMethods(const CheatClassEntry& type) {
+    return type.methods;
+}
 
 const CheatClassEntry* CheatSystemUtility::GetClassByGuid(std::string_view guid) {
     for (const CheatClassEntry* c : GetAllCheatClasses())

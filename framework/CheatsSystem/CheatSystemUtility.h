@@ -53,12 +53,15 @@ public:
     static const CheatClassEntry* GetClassByGuid(std::string_view guid);
     static const CheatMethodEntry* GetMethodInfoByGuid(const CheatClassEntry& type, std::string_view guid);
     static const CheatClassAttribute* GetAttributteFromClass(const CheatClassEntry& type) { return &type.attribute; }
-    static const CheatMethodAttribute* GetAttributteFromMethod(const CheatMethodEntry& method) { return &method.attribute; }
+    static const CheatMethodAttribute* GetAttributteFromMethod(const CheatMethodEntry& method) {
+        return &method.attribute;
+    }
     static bool GuidEquals(std::string_view a, std::string_view b);
 
     // The class's entry, made on the first call; nullptr when that type is registered already
     // (a second registration adds nothing).
-    static CheatClassEntry* AddClass(std::type_index type, std::string name, CheatClassAttribute attribute, bool isAbstract);
+    static CheatClassEntry* AddClass(std::type_index type, std::string name, CheatClassAttribute attribute,
+                                     bool isAbstract);
 };
 
 // Registers one cheat class and its methods:
@@ -70,13 +73,15 @@ class CheatClassRegistrar {
 
 public:
     CheatClassRegistrar(std::string name, CheatClassAttribute attribute)
-        : entry_(CheatSystemUtility::AddClass(typeid(C), std::move(name), std::move(attribute), std::is_abstract_v<C>)) {}
+        : entry_(
+              CheatSystemUtility::AddClass(typeid(C), std::move(name), std::move(attribute), std::is_abstract_v<C>)) {}
 
     // `defaults` gives the default texts of the last parameters, if any.
     template <auto F>
-    CheatClassRegistrar& Method(std::string name, CheatMethodAttribute attribute, std::vector<std::string> parameterNames = {},
-                                std::vector<std::string> defaults = {}) {
-        if (entry_ != nullptr) Add(F, std::move(name), std::move(attribute), std::move(parameterNames), std::move(defaults));
+    CheatClassRegistrar& Method(std::string name, CheatMethodAttribute attribute,
+                                std::vector<std::string> parameterNames = {}, std::vector<std::string> defaults = {}) {
+        if (entry_ != nullptr)
+            Add(F, std::move(name), std::move(attribute), std::move(parameterNames), std::move(defaults));
         return *this;
     }
 
@@ -91,7 +96,9 @@ private:
         (method.parameters.push_back(Decl<std::decay_t<Args>>(i++, names)), ...);
         for (std::size_t d = 0; d < defaults.size() && d < method.parameters.size(); ++d)
             method.parameters[method.parameters.size() - defaults.size() + d].defaultValue = defaults[d];
-        method.call = [f](const std::vector<CheatValue>& values) { Call(f, values, std::index_sequence_for<Args...>{}); };
+        method.call = [f](const std::vector<CheatValue>& values) {
+            Call(f, values, std::index_sequence_for<Args...>{});
+        };
         entry_->methods.push_back(std::move(method));
     }
 

@@ -1,13 +1,14 @@
 #include "framework/CheatsSystem/CheatsManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Waits.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Waits.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+
 #include "framework/CheatsSystem/CheatMethodInvoker.h"
 #include "framework/CheatsSystem/SnapShotSettings.h"
 #include "framework/Core/Quen.h"
@@ -29,12 +30,12 @@ using engine::PlayerPrefs;
 bool initDone = false;
 
 engine::ProcessResetRegistration resetCheats{"fw::CheatsManager", [] {
-    initDone = false;
-    CheatsManager::instance = nullptr;
-    CheatsManager::cheats.clear();
-    CheatsManager::SHDB.reset();
-    CheatsManager::disableSnapShotsTimer = false;
-}};
+                                                 initDone = false;
+                                                 CheatsManager::instance = nullptr;
+                                                 CheatsManager::cheats.clear();
+                                                 CheatsManager::SHDB.reset();
+                                                 CheatsManager::disableSnapShotsTimer = false;
+                                             }};
 
 std::string QaModeCode() { return HttpPasswordRequest::ToLowerCode(Settings::GetString(Settings::kQaModeCode)); }
 
@@ -85,7 +86,8 @@ void CheatsManager::Init() {
     initDone = true;
     if (!instance) instance = this; // the registry may ask before this manager's Awake
     std::string classes;
-    for (const CheatClassEntry* c : CheatSystemUtility::GetAllCheatClasses()) classes += (classes.empty() ? "" : ", ") + c->name;
+    for (const CheatClassEntry* c : CheatSystemUtility::GetAllCheatClasses())
+        classes += (classes.empty() ? "" : ", ") + c->name;
     engine::Log::Info("Cheat classes: " + classes);
     // The replay panel sends and fetches macros through this client.
     MacroService& macros = MacroService::Current();
@@ -93,7 +95,8 @@ void CheatsManager::Init() {
     if (!macros.download)
         macros.download = [](int id, std::function<void(const MacroRecord&)> done) {
             DownloadMacro(id, [done](const Macro& m) {
-                if (done) done({m.idMacro, m.name, m.description, m.device.description, m.version, m.creationTime, m.macro});
+                if (done)
+                    done({m.idMacro, m.name, m.description, m.device.description, m.version, m.creationTime, m.macro});
             });
         };
     if (PlayerPrefs::HasKey(kMenuKey) &&
@@ -126,7 +129,8 @@ void CheatsManager::ShowCheatsMenu(bool closeAllFirst) {
     PopupNavigationController* popups = Quen::PopUp();
     if (popups == nullptr) return;
     if (!engine::Templates::Has(popups->PopupPath + kCheatsPopup)) {
-        engine::platform::Platform::dialogs()->ShowToast("The cheat menu is not there yet", engine::platform::ToastLength::Short);
+        engine::platform::Platform::dialogs()->ShowToast("The cheat menu is not there yet",
+                                                         engine::platform::ToastLength::Short);
         engine::Log::Warning("The cheat menu is not there yet");
         return;
     }
@@ -168,8 +172,10 @@ bool CheatsManager::RedeemJSONCheats(const std::string& json, const std::string&
     if (const engine::Json* v = engine::FindMemberIgnoreCase(parsed.value, "Variables"); v && v->is_array()) {
         for (const auto& record : *v) {
             OperationOnVariable op;
-            if (engine::TryReadJson(record, op)) variables.push_back(op);
-            else ok = false;
+            if (engine::TryReadJson(record, op))
+                variables.push_back(op);
+            else
+                ok = false;
         }
     }
     if (!variables.empty() && !SaveManager::VariablesAssimilation(variables)) ok = false;

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+
 #include "framework/CheatsSystem/QaServiceReplies.h"
 #include "framework/CheatsSystem/SnapShotDB.h"
 #include "framework/Core/QuenToolManager.h"

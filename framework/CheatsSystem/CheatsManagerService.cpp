@@ -7,6 +7,7 @@
 #include "engine/net/WWWForm.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Net/HttpRequestCore.h"
 
@@ -137,8 +138,10 @@ void CheatsManager::UploadSnapshot(const SnapShot* snapshot, std::string json) {
         QaResponse reply;
         if (ReadReply(request, reply) != ReplyState::Read) return;
         if (request.text.find("Update") != std::string::npos) {
-            if (reply.success == 1) OnUpdateSetSuccess.Invoke();
-            else OnUpdateSetFail.Invoke();
+            if (reply.success == 1)
+                OnUpdateSetSuccess.Invoke();
+            else
+                OnUpdateSetFail.Invoke();
         } else if (reply.success == 1) {
             OnUploadSetSuccess.Invoke(reply.insertId);
         } else {
@@ -209,8 +212,9 @@ void CheatsManager::DownloadMacro(int id, std::function<void(const Macro&)> onSu
 }
 
 std::string QaMacro::ToString() const {
-    return "IDMacro: " + std::to_string(idMacro) + "Name: " + name + "Description: " + description + "device: " +
-           device.description + "version: " + version + "creationTime: " + creationTime + "macro: " + macro;
+    return "IDMacro: " + std::to_string(idMacro) + "Name: " + name + "Description: " + description +
+           "device: " + device.description + "version: " + version + "creationTime: " + creationTime +
+           "macro: " + macro;
 }
 
 } // namespace fw

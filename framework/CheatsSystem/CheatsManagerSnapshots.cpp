@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/CheatsSystem/SnapShotSettings.h"
 #include "framework/SaveManager/SaveManager.h"
@@ -160,8 +161,8 @@ void CheatsManager::OnDownloadReply(const std::string& body) {
         return;
     }
     if (!parsed.ok() || !parsed.value.is_object()) {
-        engine::Log::Error("Snapshot download rejected: " + (parsed.ok() ? std::string("not an object") : parsed.error) + " " +
-                           body);
+        engine::Log::Error(
+            "Snapshot download rejected: " + (parsed.ok() ? std::string("not an object") : parsed.error) + " " + body);
         return;
     }
     QaSnapshotData data;
@@ -191,7 +192,8 @@ void CheatsManager::OnDownloadReply(const std::string& body) {
     s.branch = SnapShotSettings::currentBranchId();
     ReciveSnapshot(bundle.json, s);
     const std::string json = bundle.json;
-    Platform::dialogs()->ShowDialog("Snapshot download", "Snapshot " + std::to_string(bundle.idSnapshot) + " downloaded successfully",
+    Platform::dialogs()->ShowDialog("Snapshot download",
+                                    "Snapshot " + std::to_string(bundle.idSnapshot) + " downloaded successfully",
                                     {"Ok", "Apply snapshot"}, [json](int button) {
                                         if (button == 1) ApplySnap(json);
                                     });

@@ -16,8 +16,10 @@ const char* TypeSHName(TypeSH type) {
 std::string SnapshotFileName(engine::DateTime time) {
     std::string text = time.ToString();
     for (char& c : text) {
-        if (c == ' ') c = 'T';
-        else if (c == '/' || c == ':') c = '-';
+        if (c == ' ')
+            c = 'T';
+        else if (c == '/' || c == ':')
+            c = '-';
     }
     return "Snapshot_" + text;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/SafeFiles.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/CheatsSystem/SnapShotSettings.h"
 #include "framework/TimeManager/NTimeManager.h"
 
@@ -86,7 +87,8 @@ const SnapShot* SnapShotDB::FindByFileConst(const std::string& file) const {
 SnapShot* SnapShotDB::FindByFile(const std::string& file) { return const_cast<SnapShot*>(FindByFileConst(file)); }
 
 int SnapShotDB::GetSnapshotsCount() const {
-    return static_cast<int>(std::count_if(snapShot.begin(), snapShot.end(), [](const SnapShot& s) { return !s.important; }));
+    return static_cast<int>(
+        std::count_if(snapShot.begin(), snapShot.end(), [](const SnapShot& s) { return !s.important; }));
 }
 
 bool SnapShotDB::CheckSpace() const { return GetSnapshotsCount() < SnapShotSettings::MaxSnapShots(); }
@@ -174,7 +176,8 @@ void SnapShotDB::RemoveSnapshot(int index) {
 }
 
 void SnapShotDB::RemoveOldSnapshot() {
-    auto it = std::find_if(snapShot.begin(), snapShot.end(), [](const SnapShot& s) { return !s.important && s.prevFile.empty(); });
+    auto it = std::find_if(snapShot.begin(), snapShot.end(),
+                           [](const SnapShot& s) { return !s.important && s.prevFile.empty(); });
     if (it == snapShot.end()) {
         engine::Log::Error("Nothing to delete!!(SNAPSHOTS exceed the indicated size: " +
                            std::to_string(SnapShotSettings::MaxSnapShots()) + ")");
@@ -185,7 +188,8 @@ void SnapShotDB::RemoveOldSnapshot() {
         if (s.prevFile == taken.file) s.prevFile = taken.prevFile;
     std::error_code ec;
     if (auto path = DocumentPath(taken.file)) fs::remove(*path, ec);
-    snapShot.erase(std::find_if(snapShot.begin(), snapShot.end(), [&](const SnapShot& s) { return s.file == taken.file; }));
+    snapShot.erase(
+        std::find_if(snapShot.begin(), snapShot.end(), [&](const SnapShot& s) { return s.file == taken.file; }));
     Save();
 }
 

@@ -7,9 +7,7 @@ namespace fw {
 
 using engine::PlayerPrefs;
 
-bool CCPA::isMinor() {
-    return PlayerPrefs::GetInt(PlayerAgeKey, 99) < 18 || isGDPR() || isCCPA();
-}
+bool CCPA::isMinor() { return PlayerPrefs::GetInt(PlayerAgeKey, 99) < 18 || isGDPR() || isCCPA(); }
 
 bool CCPA::isCCPA() { return PlayerPrefs::GetInt(CCPAOutKey, 0) != 0; }
 
@@ -35,8 +33,6 @@ void CCPA::UpdateAnalytics() {
     analytics->SetPerformanceReporting(on);
 }
 
-bool CCPA::CanReceiveNotifications() {
-    return PlayerPrefs::GetInt(PlayerAgeKey, AgeNeverAsked) != AgeNeverAsked;
-}
+bool CCPA::CanReceiveNotifications() { return PlayerPrefs::GetInt(PlayerAgeKey, AgeNeverAsked) != AgeNeverAsked; }
 
 } // namespace fw

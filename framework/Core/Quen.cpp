@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SaveManager/SaveController.h"
 #include "framework/SaveManager/SaveManager.h"

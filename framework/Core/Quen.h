@@ -4,6 +4,7 @@
 // document when the app is left (quit, focus lost, paused) while the store has unsaved changes.
 // The first one created is registered; later ones stay where they are and do nothing.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/Core/QuenToolManager.h"
 
 namespace fw {

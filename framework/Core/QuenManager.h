@@ -3,6 +3,7 @@
 // scenes, logs them, keeps them in the order found and calls Init on each; it then survives scene
 // loads. There is no duplicate guard: a second registry initialises the managers again.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/Core/QuenToolManager.h"
 
 #include <vector>

@@ -15,7 +15,8 @@ std::shared_ptr<CrossPromoID> CrossPromoID::Load() {
     const auto& j = parsed.value;
     engine::ReadMember(j, "id", out->id);
     int audience = 0;
-    if (engine::ReadMember(j, "audience", audience)) out->audience = audience == 1 ? Audience::GeneralAudience : Audience::MixedAudience;
+    if (engine::ReadMember(j, "audience", audience))
+        out->audience = audience == 1 ? Audience::GeneralAudience : Audience::MixedAudience;
     engine::ReadMember(j, "appleId", out->appleId);
     engine::ReadMember(j, "googleId", out->googleId);
     engine::ReadMember(j, "autoRefreshQueries", out->autoRefreshQueries);

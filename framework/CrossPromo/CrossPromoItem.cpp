@@ -32,14 +32,16 @@ void CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const Cro
     const auto file = CrossPromoManager::CacheFolder() / app.id / media.filename;
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto pixels = bytes.empty() || bytes.size() > CrossPromoManager::kMaxPictureBytes ? std::nullopt
-                                                                                       : engine::ImageCodec::DecodeImage(bytes);
+    auto pixels = bytes.empty() || bytes.size() > CrossPromoManager::kMaxPictureBytes
+                      ? std::nullopt
+                      : engine::ImageCodec::DecodeImage(bytes);
     if (!pixels) {
         engine::Log::Warning("[CrossPromo] failed to load texture from " + file.string());
         return;
     }
     isLoaded = true;
-    if (auto* image = promoImage.Get()) image->sprite = engine::Sprite::Create(app.id + "/" + media.filename, std::move(*pixels));
+    if (auto* image = promoImage.Get())
+        image->sprite = engine::Sprite::Create(app.id + "/" + media.filename, std::move(*pixels));
 }
 
 void CrossPromoItem::ShowItem(AdDirection direction, engine::Transform* parent) {
@@ -73,11 +75,14 @@ void CrossPromoItem::ReportImpression() {
         [name](const engine::HttpResponse& response) {
             if (response.error == engine::HttpError::Connection || response.error == engine::HttpError::Data ||
                 response.error == engine::HttpError::Protocol)
-                engine::Log::Error("[CrossPromo] Impression tracking Error: " + response.errorText + " for app: " + name);
+                engine::Log::Error("[CrossPromo] Impression tracking Error: " + response.errorText +
+                                   " for app: " + name);
             else if (!response.ok())
-                engine::Log::Error("[CrossPromo] Impression tracking HTTP Error: " + response.errorText + " for app: " + name);
+                engine::Log::Error("[CrossPromo] Impression tracking HTTP Error: " + response.errorText +
+                                   " for app: " + name);
             else
-                engine::Log::Info("[CrossPromo] Impression tracking Received: " + response.body.substr(0, 200) + " for app: " + name);
+                engine::Log::Info("[CrossPromo] Impression tracking Received: " + response.body.substr(0, 200) +
+                                  " for app: " + name);
         },
         alive_);
 }

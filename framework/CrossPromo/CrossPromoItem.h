@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/CrossPromo/CrossPromoManager.h"
 #include "framework/CrossPromo/CrossPromoPromotedApplication.h"
 

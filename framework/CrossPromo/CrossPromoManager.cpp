@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasScaler.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/CrossPromo/CrossPromoID.h"
 #include "framework/CrossPromo/CrossPromoItem.h"
@@ -31,11 +32,13 @@ namespace fs = std::filesystem;
 bool quietLogged = false;
 engine::ProcessResetRegistration reset{"CrossPromoManager", [] { quietLogged = false; }};
 
-constexpr CrossPromoMedia::ImageSize kPreparedOrder[] = {
-    CrossPromoMedia::ImageSize::InterstitialLandscape, CrossPromoMedia::ImageSize::InterstitialPortrait,
-    CrossPromoMedia::ImageSize::Rectangle,             CrossPromoMedia::ImageSize::LargeBanner,
-    CrossPromoMedia::ImageSize::InlineRectangle,       CrossPromoMedia::ImageSize::Banner,
-    CrossPromoMedia::ImageSize::Icon};
+constexpr CrossPromoMedia::ImageSize kPreparedOrder[] = {CrossPromoMedia::ImageSize::InterstitialLandscape,
+                                                         CrossPromoMedia::ImageSize::InterstitialPortrait,
+                                                         CrossPromoMedia::ImageSize::Rectangle,
+                                                         CrossPromoMedia::ImageSize::LargeBanner,
+                                                         CrossPromoMedia::ImageSize::InlineRectangle,
+                                                         CrossPromoMedia::ImageSize::Banner,
+                                                         CrossPromoMedia::ImageSize::Icon};
 
 std::string SizeText(CrossPromoMedia::ImageSize size) { return CrossPromoMedia::ImageSizeString(size).value_or("?"); }
 
@@ -85,7 +88,8 @@ double CrossPromoManager::UnixNow() {
 fs::path CrossPromoManager::CacheFolder() { return engine::Application::persistentDataPath() / kCacheFolder; }
 
 void CrossPromoManager::ClearCache() {
-    for (const char* key : {kConfigDataKey, kConfigTimeStampKey, kConfigAgeGroupKey, kLastImpressionKey}) PlayerPrefs::DeleteKey(key);
+    for (const char* key : {kConfigDataKey, kConfigTimeStampKey, kConfigAgeGroupKey, kLastImpressionKey})
+        PlayerPrefs::DeleteKey(key);
 }
 
 std::string CrossPromoManager::QueryBody(const std::string& googleId, AgeGroup group) {
@@ -110,14 +114,16 @@ void CrossPromoManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     CrossPromotion::Set(std::make_shared<CrossPromoService>());
     if (!canvasScaler) canvasScaler = gameObject()->GetComponent<engine::CanvasScaler>();
-    if (auto* scaler = canvasScaler.Get()) scaler->matchWidthOrHeight = engine::Screen::width() < engine::Screen::height() ? 0.f : 1.f;
+    if (auto* scaler = canvasScaler.Get())
+        scaler->matchWidthOrHeight = engine::Screen::width() < engine::Screen::height() ? 0.f : 1.f;
 
     auto id = CrossPromoID::Load();
     if (!id) return;
     AgeGroup group;
     if (id->audience == CrossPromoID::Audience::GeneralAudience) {
         group = AgeGroup::Adult;
-    } else if (auto stored = GroupByName(PlayerPrefs::GetString(kConfigAgeGroupKey, "")); PlayerPrefs::HasKey(kConfigAgeGroupKey) && stored) {
+    } else if (auto stored = GroupByName(PlayerPrefs::GetString(kConfigAgeGroupKey, ""));
+               PlayerPrefs::HasKey(kConfigAgeGroupKey) && stored) {
         group = *stored;
     } else if (PlayerPrefs::HasKey("PlayerAge")) {
         group = PlayerPrefs::GetInt("PlayerAge", 0) < 16 ? AgeGroup::Kid : AgeGroup::Adult;
@@ -166,8 +172,9 @@ void CrossPromoManager::UpdateAgeGroup(AgeGroup group) {
             Fetch();
             return;
         }
-        engine::Log::Info("[CrossPromo] Using existent config file from " + PlayerPrefs::GetString(kConfigTimeStampKey, "") +
-                          " as its only " + engine::Culture::ToString(age) + " seconds old");
+        engine::Log::Info("[CrossPromo] Using existent config file from " +
+                          PlayerPrefs::GetString(kConfigTimeStampKey, "") + " as its only " +
+                          engine::Culture::ToString(age) + " seconds old");
         Activate(*stored);
         return;
     }
@@ -188,7 +195,8 @@ void CrossPromoManager::Fetch() {
     }
     const std::string url = ServiceUrl();
     if (url.empty()) {
-        if (!quietLogged) engine::Log::Info("[CrossPromo] no service address is set (crossPromoServiceUrl); cross-promotion is off");
+        if (!quietLogged)
+            engine::Log::Info("[CrossPromo] no service address is set (crossPromoServiceUrl); cross-promotion is off");
         quietLogged = true;
         return;
     }
@@ -298,7 +306,8 @@ std::optional<CrossPromoPromotedApplication> CrossPromoManager::ChooseAppForAd(I
     return *entries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(entries.size())))];
 }
 
-std::optional<CrossPromoMedia> CrossPromoManager::ChooseMediaBySize(const CrossPromoPromotedApplication& app, ImageSize size) {
+std::optional<CrossPromoMedia> CrossPromoManager::ChooseMediaBySize(const CrossPromoPromotedApplication& app,
+                                                                    ImageSize size) {
     const std::string text = SizeText(size);
     std::vector<const CrossPromoMedia*> fitting;
     for (const auto& media : app.media)
@@ -307,7 +316,8 @@ std::optional<CrossPromoMedia> CrossPromoManager::ChooseMediaBySize(const CrossP
     return *fitting[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(fitting.size())))];
 }
 
-std::optional<std::string> CrossPromoManager::CheckIfMediaFileDownloaded(const std::string& appId, const std::string& fileName) {
+std::optional<std::string> CrossPromoManager::CheckIfMediaFileDownloaded(const std::string& appId,
+                                                                         const std::string& fileName) {
     if (!IsSafeFileName(appId) || !IsSafeFileName(fileName)) return std::nullopt;
     std::error_code ec;
     const fs::path folder = CacheFolder() / appId;
@@ -330,8 +340,8 @@ void CrossPromoManager::PrepareNextAd(ImageSize size) {
         return;
     }
     auto path = CheckIfMediaFileDownloaded(app->id, media->filename);
-    const std::string line = "[CrossPromo] Next ad for placement: " + SizeText(size) + " would be for app: " + app->name +
-                             " and media: " + media->filename;
+    const std::string line = "[CrossPromo] Next ad for placement: " + SizeText(size) +
+                             " would be for app: " + app->name + " and media: " + media->filename;
     if (!path) {
         engine::Log::Info(line + " (already downloaded)");
         nextAdSetup.SetAdInfoForPlacements(size, std::move(*app), std::move(*media));
@@ -341,7 +351,8 @@ void CrossPromoManager::PrepareNextAd(ImageSize size) {
     Download(size, std::move(*app), std::move(*media), *path);
 }
 
-void CrossPromoManager::Download(ImageSize size, CrossPromoPromotedApplication app, CrossPromoMedia media, std::string path) {
+void CrossPromoManager::Download(ImageSize size, CrossPromoPromotedApplication app, CrossPromoMedia media,
+                                 std::string path) {
     const std::string url = cdnUrl + path;
     engine::Handle<CrossPromoManager> self = this;
     engine::HttpClient::Send(

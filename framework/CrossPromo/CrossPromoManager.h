@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Template.h"
+
 #include "framework/CrossPromo/CrossPromoConfig.h"
 #include "framework/CrossPromo/CrossPromoNextAdSetup.h"
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/CrossPromo/CrossPromoItem.h"
 #include "framework/CrossPromo/CrossPromoManager.h"
@@ -18,7 +19,8 @@ namespace fw {
 using engine::PlayerPrefs;
 
 bool CrossPromoManager::ShowBanner(AdDirection direction) {
-    return Show(ImageSize::LargeBanner, largeBannerItem, largeBannerTemplate, bannerPositionTransform.Get(), direction, nullptr);
+    return Show(ImageSize::LargeBanner, largeBannerItem, largeBannerTemplate, bannerPositionTransform.Get(), direction,
+                nullptr);
 }
 bool CrossPromoManager::ShowPopup(AdDirection direction) {
     return Show(ImageSize::InlineRectangle, popupItem, popupTemplate, nullptr, direction, nullptr);
@@ -33,7 +35,8 @@ bool CrossPromoManager::ShowIcon(AdDirection direction) {
 bool CrossPromoManager::ShowFullscreen(engine::Transform* parent) {
     const bool landscape = engine::Screen::width() > engine::Screen::height();
     return Show(landscape ? ImageSize::InterstitialLandscape : ImageSize::InterstitialPortrait, fullscreenItem,
-                landscape ? fullscreenLandscapeTemplate : fullscreenPortraitTemplate, nullptr, AdDirection::None, parent);
+                landscape ? fullscreenLandscapeTemplate : fullscreenPortraitTemplate, nullptr, AdDirection::None,
+                parent);
 }
 
 bool CrossPromoManager::Show(ImageSize size, engine::Handle<CrossPromoItem>& item, const engine::Template& original,
@@ -58,7 +61,8 @@ bool CrossPromoManager::Show(ImageSize size, engine::Handle<CrossPromoItem>& ite
             const double elapsed = UnixNow() - last;
             if (elapsed < config->spacingLength) {
                 engine::Log::Warning("[CrossPromo] too early to show new ad, seconds since last impression: " +
-                                     engine::Culture::ToString(elapsed) + " (waiting: " + std::to_string(config->spacingLength) + ")");
+                                     engine::Culture::ToString(elapsed) +
+                                     " (waiting: " + std::to_string(config->spacingLength) + ")");
                 item->HideItem();
                 return false;
             }
@@ -77,16 +81,18 @@ bool CrossPromoManager::Show(ImageSize size, engine::Handle<CrossPromoItem>& ite
                 return false;
             }
             PlayerPrefs::SetString(kLastImpressionKey, engine::Culture::ToString(UnixNow()));
-            engine::Log::Info("[CrossPromo] showing ad of size " + CrossPromoMedia::ImageSizeString(size).value_or("?") +
-                              " for " + ad->first.id);
+            engine::Log::Info("[CrossPromo] showing ad of size " +
+                              CrossPromoMedia::ImageSizeString(size).value_or("?") + " for " + ad->first.id);
             item->ShowItem(direction, parent);
             PrepareNextAd(size);
             return true;
         }
         if (ad)
-            engine::Log::Info("[CrossPromo] " + ad->second.filename + "file isn't present on filesystem (removed manually?), can't show");
+            engine::Log::Info("[CrossPromo] " + ad->second.filename +
+                              "file isn't present on filesystem (removed manually?), can't show");
         else
-            engine::Log::Info("[CrossPromo] not ready to show ad for placement: " + CrossPromoMedia::ImageSizeString(size).value_or("?"));
+            engine::Log::Info("[CrossPromo] not ready to show ad for placement: " +
+                              CrossPromoMedia::ImageSizeString(size).value_or("?"));
         item->HideItem();
         PrepareNextAd(size);
         return false;

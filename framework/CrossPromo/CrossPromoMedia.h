@@ -7,7 +7,15 @@
 namespace fw {
 
 struct CrossPromoMedia {
-    enum class ImageSize { InterstitialLandscape, InterstitialPortrait, InlineRectangle, Rectangle, Banner, LargeBanner, Icon };
+    enum class ImageSize {
+        InterstitialLandscape,
+        InterstitialPortrait,
+        InlineRectangle,
+        Rectangle,
+        Banner,
+        LargeBanner,
+        Icon
+    };
     static constexpr int kImageSizes = 7;
 
     std::string filename;

@@ -11,7 +11,8 @@ bool CrossPromoService::ShowFullscreen(engine::Transform* parent) {
 
 void CrossPromoService::UpdateAgeGroup(AgeGroup group) {
     if (auto* manager = CrossPromoManager::Instance())
-        manager->UpdateAgeGroup(group == AgeGroup::Kid ? CrossPromoManager::AgeGroup::Kid : CrossPromoManager::AgeGroup::Adult);
+        manager->UpdateAgeGroup(group == AgeGroup::Kid ? CrossPromoManager::AgeGroup::Kid
+                                                       : CrossPromoManager::AgeGroup::Adult);
 }
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/CrossPromo/CrossPromotion.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "framework/CrossPromo/NoCrossPromotion.h"
 
 namespace fw {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/Http/PasswordController.h"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ void PointerInput::Start() {
         if (auto* r = dynamic_cast<engine::RectTransform*>(canvas->transform())) {
             screenH = r->rect().height * 0.5f;
             screenW = r->rect().width * 0.5f;
-            engine::Log::Info("PointerInput canvas height " + engine::Culture::ToString(r->rect().height) + ", screen height " +
-                              std::to_string(engine::Screen::height()));
+            engine::Log::Info("PointerInput canvas height " + engine::Culture::ToString(r->rect().height) +
+                              ", screen height " + std::to_string(engine::Screen::height()));
         }
     if (!Instance) Instance = this;
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+
 #include "framework/DebugTools/TouchPoint.h"
 
 #include <array>
@@ -24,10 +25,11 @@ public:
     engine::Handle<engine::Text> txtFps;
     bool OnlyPointers = false;
     std::array<engine::Color, 10> crossColors{
-        engine::Color{0.f, 0.f, 0.f, 1.f},   engine::Color{0.f, 0.f, 1.f, 1.f},   engine::Color{0.f, 1.f, 1.f, 1.f},
-        engine::Color{0.5f, 0.5f, 0.5f, 1.f}, engine::Color{0.f, 1.f, 0.f, 1.f},   engine::Color{0.5f, 0.5f, 0.5f, 1.f},
-        engine::Color{1.f, 0.f, 1.f, 1.f},   engine::Color{1.f, 0.f, 0.f, 1.f},   engine::Color{1.f, 1.f, 1.f, 1.f},
-        engine::Color{1.f, 0.92156863f, 0.015686275f, 1.f}};
+        engine::Color{0.f, 0.f, 0.f, 1.f}, engine::Color{0.f, 0.f, 1.f, 1.f},
+        engine::Color{0.f, 1.f, 1.f, 1.f}, engine::Color{0.5f, 0.5f, 0.5f, 1.f},
+        engine::Color{0.f, 1.f, 0.f, 1.f}, engine::Color{0.5f, 0.5f, 0.5f, 1.f},
+        engine::Color{1.f, 0.f, 1.f, 1.f}, engine::Color{1.f, 0.f, 0.f, 1.f},
+        engine::Color{1.f, 1.f, 1.f, 1.f}, engine::Color{1.f, 0.92156863f, 0.015686275f, 1.f}};
     // The marker template (it carries a TouchPoint).
     engine::Template CrossPointer;
     std::vector<engine::Handle<TouchPoint>> Lines;

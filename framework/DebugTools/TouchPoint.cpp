@@ -9,7 +9,9 @@
 namespace fw {
 namespace {
 
-engine::RectTransform* Rect(engine::Component* c) { return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr; }
+engine::RectTransform* Rect(engine::Component* c) {
+    return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ void TouchPoint::SetPoint(float screenW, float screenH, float x, float y, bool O
         }
     }
     if (Pointer)
-        if (auto* r = dynamic_cast<engine::RectTransform*>(Pointer->transform())) r->anchoredPosition = {x - screenW, y - screenH};
+        if (auto* r = dynamic_cast<engine::RectTransform*>(Pointer->transform()))
+            r->anchoredPosition = {x - screenW, y - screenH};
     if (Text) {
         Text->gameObject()->SetActive(!OnlyPointers);
         if (auto* r = Rect(Text.Get())) r->anchoredPosition = {x - screenW + 60.f, y - screenH + 30.f};

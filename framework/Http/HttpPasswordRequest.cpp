@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Settings.h"
 #include "framework/Http/QaCheatResponse.h"
@@ -39,7 +40,7 @@ std::size_t CodeCharAt(const std::string& s, std::size_t i) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string HttpPasswordRequest::ToLowerCode(std::string s) {
     // ASCII letters and Ñ -> ñ; other bytes as they are.
@@ -196,10 +197,12 @@ std::string HttpPasswordRequest::QaServiceURL() { return Settings::GetString(Set
 
 void HttpPasswordRequest::Awake() {
     engine::Handle<HttpPasswordRequest> self(this);
-    if (_acceptButton) _acceptButton->onClick.AddListener([self] {
-        if (self) self->OnButtonClick();
-    });
-    successSubscription_ = OnSuccessCheat.Subscribe([this](const RewardResponse* reply) { OnRequestSuccess.Invoke(reply); });
+    if (_acceptButton)
+        _acceptButton->onClick.AddListener([self] {
+            if (self) self->OnButtonClick();
+        });
+    successSubscription_ =
+        OnSuccessCheat.Subscribe([this](const RewardResponse* reply) { OnRequestSuccess.Invoke(reply); });
     failSubscription_ = OnFailCheat.Subscribe([this](const RewardResponse*) { OnRequestError.Invoke(); });
     unavailableSubscription_ = OnServiceUnavailable.Subscribe([this] { OnRequestError.Invoke(); });
 }

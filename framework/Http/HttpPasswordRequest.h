@@ -7,6 +7,7 @@
 // The service addresses are settings.
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/Http/RewardResponse.h"
 
 #include <functional>

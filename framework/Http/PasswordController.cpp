@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+
 #include "framework/Core/Settings.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@
 namespace fw {
 namespace {
 
-engine::ProcessResetRegistration resetPressGuard{"fw::PasswordController", [] { PasswordController::waitToClick = -1.f; }};
+engine::ProcessResetRegistration resetPressGuard{"fw::PasswordController",
+                                                 [] { PasswordController::waitToClick = -1.f; }};
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -25,7 +27,8 @@ std::string Upper(std::string s) {
 
 void PasswordController::Awake() {
     if (cheats.empty()) {
-        for (const char* key : {Settings::kGiveEverythingCode, Settings::kPointerOverlayCode, Settings::kCrossLinesOverlayCode}) {
+        for (const char* key :
+             {Settings::kGiveEverythingCode, Settings::kPointerOverlayCode, Settings::kCrossLinesOverlayCode}) {
             std::string code = Settings::GetString(key);
             if (!code.empty()) cheats.push_back(std::move(code));
         }
@@ -34,9 +37,10 @@ void PasswordController::Awake() {
     failSubscription_ = OnFailCheat.Subscribe([this](const RewardResponse* reply) { OnRewardFail(reply); });
     unavailableSubscription_ = OnServiceUnavailable.Subscribe([this] { OnServiceUnavailableReply(); });
     engine::Handle<PasswordController> self(this);
-    if (_acceptButton) _acceptButton->onClick.AddListener([self] {
-        if (self) self->SendReward();
-    });
+    if (_acceptButton)
+        _acceptButton->onClick.AddListener([self] {
+            if (self) self->SendReward();
+        });
 }
 
 void PasswordController::SendReward() {

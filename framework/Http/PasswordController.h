@@ -6,6 +6,7 @@
 // foreign code shows "u.u", a refused one "WRONG CODE!", an unreachable service "try later".
 // The local codes are settings.
 #include "engine/core/Event.h"
+
 #include "framework/Http/PasswordsControllerBase.h"
 #include "framework/Http/RewardResponseData.h"
 

@@ -23,7 +23,8 @@ RewardResponseParser::Result RewardResponseParser::Parse(std::string_view text) 
             if (!bundle.is_object() || !bundle.contains("quantity")) continue;
             if (engine::JsonInteger<int>(bundle["quantity"])) continue;
             engine::Log::Warning("Rewards reply: bundle " + std::to_string(i) + " has quantity " +
-                                 engine::ToJsonText(bundle["quantity"]).substr(0, 40) + ", not a whole number in range");
+                                 engine::ToJsonText(bundle["quantity"]).substr(0, 40) +
+                                 ", not a whole number in range");
             response.bundles[i].quantity = kRefusedQuantity;
         }
     result.response = std::move(response);

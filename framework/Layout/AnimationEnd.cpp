@@ -6,7 +6,8 @@ namespace fw {
 
 void AnimationEnd::Awake() {
     if (auto* animator = GetComponent<engine::Animator>())
-        animator->AddEventHandler("AnimationHasEnded", [this] { AnimationHasEnded(); }, this);
+        animator->AddEventHandler(
+            "AnimationHasEnded", [this] { AnimationHasEnded(); }, this);
 }
 
 void AnimationEnd::AnimationHasEnded() {

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/Layout/AutoHeight.h"
 
 namespace fw {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/SplashScreen/BasicSetupData.h"
 
 namespace fw {

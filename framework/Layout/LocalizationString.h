@@ -3,6 +3,7 @@
 // later entry of the device's language wins (an empty one keeps the default); "{GameName}" takes
 // the set-up data's game name, then each replacement applies in order.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/Layout/LocalizationData.h"
 #include "framework/Layout/ReplaceString.h"
 

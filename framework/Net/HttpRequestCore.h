@@ -11,6 +11,7 @@
 #include "engine/net/RequestHandle.h"
 #include "engine/net/WWWForm.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/Net/WebRequest.h"
 
 #include <chrono>

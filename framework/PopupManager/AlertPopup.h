@@ -1,6 +1,7 @@
 #pragma once
 // A popup with one button: its press runs the action the opener set (none: nothing).
 #include "engine/scene/Handle.h"
+
 #include "framework/PopupManager/NavigationItem.h"
 
 namespace engine {

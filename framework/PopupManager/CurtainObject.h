@@ -1,6 +1,7 @@
 #pragma once
 // A curtain popup that plays named states of its animator, or "Enter" then "Exit" after a while.
 #include "engine/core/Routine.h"
+
 #include "framework/PopupManager/NavigationItem.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "framework/PopupManager/NavItemOpenLink.h"
 
 #include "engine/anim/Animator.h"
+
 #include "framework/PopupManager/NavigationItem.h"
 
 namespace fw {

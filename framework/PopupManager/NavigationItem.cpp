@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/PopupManager/NavItemCloseLink.h"
 #include "framework/PopupManager/NavItemOpenLink.h"
 #include "framework/TimeManager/NTimeManager.h"

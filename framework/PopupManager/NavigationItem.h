@@ -10,6 +10,7 @@
 // over it; ReOpen when it is uncovered again.
 #include "engine/core/DateTime.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/PopupManager/MemoryPopupType.h"
 
 #include <functional>

@@ -15,17 +15,16 @@ void NotificationPopup::Configure(const NotificationData& data) {
     }
     callerCommand = data.command;
     switch (data.openMode) {
-        case StoryAlertOpenMode::waitToCloseByUserInput:
-            if (_acceptButton) _acceptButton->gameObject()->SetActive(false);
-            StartCoroutine(ShowAcceptAfter(data.waitTime));
-            break;
-        case StoryAlertOpenMode::waitToAutoClose:
-            if (_acceptButton) _acceptButton->gameObject()->SetActive(false);
-            StartCoroutine(FinishAfter(data.waitTime));
-            break;
-        case StoryAlertOpenMode::wait:
-        case StoryAlertOpenMode::close:
-            break;
+    case StoryAlertOpenMode::waitToCloseByUserInput:
+        if (_acceptButton) _acceptButton->gameObject()->SetActive(false);
+        StartCoroutine(ShowAcceptAfter(data.waitTime));
+        break;
+    case StoryAlertOpenMode::waitToAutoClose:
+        if (_acceptButton) _acceptButton->gameObject()->SetActive(false);
+        StartCoroutine(FinishAfter(data.waitTime));
+        break;
+    case StoryAlertOpenMode::wait:
+    case StoryAlertOpenMode::close: break;
     }
 }
 

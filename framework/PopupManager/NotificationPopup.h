@@ -2,6 +2,7 @@
 // An alert that shows a text and an icon and either closes by itself (telling its caller) or
 // shows its button only after a delay. The delays stop with the popup's object.
 #include "engine/core/Routine.h"
+
 #include "framework/PopupManager/AlertPopup.h"
 #include "framework/PopupManager/NotificationData.h"
 

@@ -3,6 +3,7 @@
 // action (open the page, the store, the mail client), Cancel just closes.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+
 #include "framework/PopupManager/NavigationItem.h"
 
 #include <functional>

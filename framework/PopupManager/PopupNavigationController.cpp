@@ -8,21 +8,22 @@
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/ConfirmationPopup.h"
 #include "framework/SplashScreen/BasicSetupData.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
-
 
 namespace fw {
 
 std::string PopupNavigationController::TypeTemplateName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     auto cut = name.find_last_of(":.");
     return cut == std::string::npos ? name : name.substr(cut + 1);
@@ -166,8 +167,8 @@ NavigationItem* PopupNavigationController::FindCached(const std::type_info& type
     return nullptr;
 }
 
-NavigationItem* PopupNavigationController::GetPopupOfType(const std::type_info& type, const std::string& name, bool byName,
-                                                          Getter getter) {
+NavigationItem* PopupNavigationController::GetPopupOfType(const std::type_info& type, const std::string& name,
+                                                          bool byName, Getter getter) {
     NavigationItem* item = FindCached(type, byName ? &name : nullptr, true);
     if (item == nullptr) {
         const std::string path = PopupPath + name;
@@ -208,15 +209,18 @@ NavigationItem::OpenCloseEvent PopupNavigationController::Action(void (PopupNavi
 }
 
 void PopupNavigationController::GetGDPRPopup() {
-    ShowPrompt("GDPR_OptOut", Action(&PopupNavigationController::PopNavigationItem), Action(&PopupNavigationController::PopNavigationItem));
+    ShowPrompt("GDPR_OptOut", Action(&PopupNavigationController::PopNavigationItem),
+               Action(&PopupNavigationController::PopNavigationItem));
 }
 
 void PopupNavigationController::GetCCPAPopup() {
-    ShowPrompt("CCPA_OptOut", Action(&PopupNavigationController::PopNavigationItem), Action(&PopupNavigationController::PopNavigationItem));
+    ShowPrompt("CCPA_OptOut", Action(&PopupNavigationController::PopNavigationItem),
+               Action(&PopupNavigationController::PopNavigationItem));
 }
 
 void PopupNavigationController::GetIOS14Popup() {
-    ShowPrompt("IOS14PopUp", Action(&PopupNavigationController::AcceptIOS14Prompt), Action(&PopupNavigationController::DenyIOS14Prompt));
+    ShowPrompt("IOS14PopUp", Action(&PopupNavigationController::AcceptIOS14Prompt),
+               Action(&PopupNavigationController::DenyIOS14Prompt));
 }
 
 void PopupNavigationController::AcceptIOS14Prompt() {

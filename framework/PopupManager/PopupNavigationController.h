@@ -5,6 +5,7 @@
 // leave the app. Registers itself with the root object when it is created.
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
+
 #include "framework/Core/QuenToolManager.h"
 #include "framework/PopupManager/NavigationItem.h"
 
@@ -57,15 +58,16 @@ public:
     // named after the type (the last segment of its qualified name). Activated, not pushed.
     template <class T>
     T* GetPopup() {
-        return static_cast<T*>(GetPopupOfType(typeid(T), TypeTemplateName(typeid(T)), false,
-                                              [](engine::GameObject* go) -> NavigationItem* { return go->GetComponent<T>(); }));
+        return static_cast<T*>(
+            GetPopupOfType(typeid(T), TypeTemplateName(typeid(T)), false,
+                           [](engine::GameObject* go) -> NavigationItem* { return go->GetComponent<T>(); }));
     }
     // As above, by template name: the cached popup of type T named `name`, else the template
     // PopupPath + name (missing: an error logged, null).
     template <class T>
     T* GetPopup(const std::string& name) {
-        return static_cast<T*>(GetPopupOfType(typeid(T), name, true,
-                                              [](engine::GameObject* go) -> NavigationItem* { return go->GetComponent<T>(); }));
+        return static_cast<T*>(GetPopupOfType(
+            typeid(T), name, true, [](engine::GameObject* go) -> NavigationItem* { return go->GetComponent<T>(); }));
     }
     // The cached popup of type T named `name`, left in the cache; null when none.
     template <class T>
@@ -105,7 +107,8 @@ private:
     void CloseAllPopups(bool raiseEvent, bool writeLast);
     void OnBackKey();
     NavigationItem::OpenCloseEvent Action(void (PopupNavigationController::*call)());
-    void ShowPrompt(const std::string& name, NavigationItem::OpenCloseEvent accept, NavigationItem::OpenCloseEvent cancel);
+    void ShowPrompt(const std::string& name, NavigationItem::OpenCloseEvent accept,
+                    NavigationItem::OpenCloseEvent cancel);
 
     std::vector<engine::Handle<NavigationItem>> _navigationStack;
     engine::Handle<engine::Canvas> _canv;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/ReplayUtils.h"
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
@@ -23,7 +24,8 @@ bool ResolutionState::Run(ReadReplayInputs& reader) {
     if (tokens.size() < 4) return false;
     auto w = ReplayUtils::ParseInt(tokens[1]);
     auto h = ReplayUtils::ParseInt(tokens[3]);
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > ReplayUtils::kMaxResolution || *h > ReplayUtils::kMaxResolution) return false;
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > ReplayUtils::kMaxResolution || *h > ReplayUtils::kMaxResolution)
+        return false;
     reader.widthSaved = *w;
     reader.heightSaved = *h;
     const int width = engine::Screen::width(), height = engine::Screen::height();

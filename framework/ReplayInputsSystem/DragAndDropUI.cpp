@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
 
 namespace fw {
@@ -24,8 +25,10 @@ void DragAndDropUI::OnDrag(engine::PointerEventData& eventData) {
     const engine::Vector2 size = dragged_->size() * scale;
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
-    const float x = engine::Mathf::Clamp(eventData.position.x, size.x / 2.f, std::max(size.x / 2.f, width - size.x / 2.f));
-    const float y = engine::Mathf::Clamp(eventData.position.y, size.y / 2.f, std::max(size.y / 2.f, height - size.y / 2.f));
+    const float x =
+        engine::Mathf::Clamp(eventData.position.x, size.x / 2.f, std::max(size.x / 2.f, width - size.x / 2.f));
+    const float y =
+        engine::Mathf::Clamp(eventData.position.y, size.y / 2.f, std::max(size.y / 2.f, height - size.y / 2.f));
     dragged_->SetPosition({x, y, 0.f});
 }
 

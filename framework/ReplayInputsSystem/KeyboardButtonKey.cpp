@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
+
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 
 namespace fw {

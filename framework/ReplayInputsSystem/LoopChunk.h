@@ -8,9 +8,9 @@
 namespace fw {
 
 struct LoopChunk {
-    int index = 0;      // the marker's line (the tail: the line after the last marker)
-    int loops = 0;      // repeats left
-    int maxLoops = 0;   // the count written on the marker
+    int index = 0;    // the marker's line (the tail: the line after the last marker)
+    int loops = 0;    // repeats left
+    int maxLoops = 0; // the count written on the marker
     std::optional<std::vector<std::string>> actions;
     bool isLoop = false;
     bool getBack = false;

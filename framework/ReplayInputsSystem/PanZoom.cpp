@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/VirtualTouch.h"
 

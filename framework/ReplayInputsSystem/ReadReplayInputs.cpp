@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/ReplayInputsSystem/ActionStates.h"
 #include "framework/ReplayInputsSystem/ReplayUtils.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
@@ -19,13 +20,15 @@ namespace fw {
 namespace {
 
 engine::ProcessResetRegistration reset{"ReadReplayInputs", [] {
-    ReadReplayInputs::OnReading.Clear();
-    ReadReplayInputs::testOverlay = nullptr;
-}};
+                                           ReadReplayInputs::OnReading.Clear();
+                                           ReadReplayInputs::testOverlay = nullptr;
+                                       }};
 
 std::string TrimLeft(const std::string& s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '\v' || s[i] == '\f')) ++i;
+    while (i < s.size() &&
+           (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '\v' || s[i] == '\f'))
+        ++i;
     return s.substr(i);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/ReplayInputsSystem/IActionState.h"
 #include "framework/ReplayInputsSystem/LoopChunk.h"
 

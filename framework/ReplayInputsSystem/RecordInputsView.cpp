@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/ReplayInputsSystem/MacroService.h"
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
@@ -16,9 +17,10 @@ namespace {
 
 template <typename F>
 void Bind(const engine::Handle<engine::Button>& button, engine::Handle<RecordInputsView> view, F action) {
-    if (auto* b = button.Get()) b->onClick.AddListener([view, action] {
-        if (auto* v = view.Get()) (v->*action)();
-    });
+    if (auto* b = button.Get())
+        b->onClick.AddListener([view, action] {
+            if (auto* v = view.Get()) (v->*action)();
+        });
 }
 
 std::string TextOf(const engine::Handle<engine::InputField>& field) { return field ? field->text() : std::string(); }
@@ -30,21 +32,24 @@ void RecordInputsView::Start() {
     engine::Handle<RecordInputsView> self = this;
     Bind(uploadMacroButton, self, &RecordInputsView::SendAndUploadMacro);
     Bind(downloadMacroButton, self, &RecordInputsView::DownloadMacro);
-    if (auto* cancel = cancelMacroButton.Get()) cancel->onClick.AddListener([self] {
-        if (auto* v = self.Get(); v && v->saveReplay) v->saveReplay->SetActive(false);
-    });
-    if (auto* rec = recButton.Get()) rec->onClick.AddListener([self] {
-        if (auto* v = self.Get()) {
-            v->StartRecording();
-            v->ChangeButton();
-        }
-    });
-    if (auto* stop = stopRectButton.Get()) stop->onClick.AddListener([self] {
-        if (auto* v = self.Get()) {
-            v->StopRecording();
-            v->ChangeButton();
-        }
-    });
+    if (auto* cancel = cancelMacroButton.Get())
+        cancel->onClick.AddListener([self] {
+            if (auto* v = self.Get(); v && v->saveReplay) v->saveReplay->SetActive(false);
+        });
+    if (auto* rec = recButton.Get())
+        rec->onClick.AddListener([self] {
+            if (auto* v = self.Get()) {
+                v->StartRecording();
+                v->ChangeButton();
+            }
+        });
+    if (auto* stop = stopRectButton.Get())
+        stop->onClick.AddListener([self] {
+            if (auto* v = self.Get()) {
+                v->StopRecording();
+                v->ChangeButton();
+            }
+        });
 }
 
 void RecordInputsView::OnEnable() {
@@ -94,9 +99,8 @@ void RecordInputsView::SendAndUploadMacro() {
         return;
     }
     service.upload(TextOf(userName), TextOf(descriptionFile), macro, store->dateTimeNow, [](int id) {
-        engine::platform::Platform::dialogs()->ShowDialog("Server Message",
-                                                          "The Uploaded Macro ID is: " + std::to_string(id), {"Ok"},
-                                                          nullptr);
+        engine::platform::Platform::dialogs()->ShowDialog(
+            "Server Message", "The Uploaded Macro ID is: " + std::to_string(id), {"Ok"}, nullptr);
     });
 }
 

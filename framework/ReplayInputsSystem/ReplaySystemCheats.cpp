@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/platform/Platform.h"
+
 #include "framework/CheatsSystem/CheatSystemUtility.h"
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
@@ -20,7 +21,8 @@ namespace {
 
 // The player and the recorder of the loaded scenes stand in for unset hooks.
 void NotRunning() {
-    engine::platform::Platform::dialogs()->ShowToast(ReplaySystemCheats::kNotRunning, engine::platform::ToastLength::Short);
+    engine::platform::Platform::dialogs()->ShowToast(ReplaySystemCheats::kNotRunning,
+                                                     engine::platform::ToastLength::Short);
     engine::Log::Warning(ReplaySystemCheats::kNotRunning);
 }
 
@@ -83,20 +85,21 @@ void ReplaySystemCheats::Register() {
     using R = ReplaySystemCheats;
     CheatClassRegistrar<R>("ReplaySystemCheats",
                            {kGuid, "Contains the cheats for any Quenframework based game / CRUD Replay System"})
-        .Method<&R::ExecuteMacro>("ExecuteMacro",
-                                  {"6DFD97FE-C2CF-4DFB-9D6D-D72707B4BE42", "ExecuteMacro: Execute macro from Text File", true},
-                                  {"macro"})
+        .Method<&R::ExecuteMacro>(
+            "ExecuteMacro",
+            {"6DFD97FE-C2CF-4DFB-9D6D-D72707B4BE42", "ExecuteMacro: Execute macro from Text File", true}, {"macro"})
         .Method<&R::DownloadAndExecuteMacro>(
             "DownloadAndExecuteMacro",
-            {"CBD7ADBA-6FBA-435E-ABA7-11B40752F233", "DownloadAndExecuteMacro: Execute macro from Text File", true}, {"idMacro"})
-        .Method<&R::StartRecordingInputs>(
-            "StartRecordingInputs",
-            {"00D14622-AEF0-4316-97C3-564EC40B1314", "StartRecordingInputs: Start Record and Write inputs to Text File", true})
+            {"CBD7ADBA-6FBA-435E-ABA7-11B40752F233", "DownloadAndExecuteMacro: Execute macro from Text File", true},
+            {"idMacro"})
+        .Method<&R::StartRecordingInputs>("StartRecordingInputs",
+                                          {"00D14622-AEF0-4316-97C3-564EC40B1314",
+                                           "StartRecordingInputs: Start Record and Write inputs to Text File", true})
         .Method<&R::StopRecordingAndUpload>(
-            "StopRecordingAndUpload",
-            {"D11F0346-152B-4C7E-9C9F-AA34A68C7BB5", "StopRecordingAndUpload: Stop Recording inputs and Upload to server", true})
-        .Method<&R::CancelRecording>("CancelRecording",
-                                     {"CEFBB076-D615-4917-B9EC-137FA313D6AA", "CancelRecording: Cancel Recording", true});
+            "StopRecordingAndUpload", {"D11F0346-152B-4C7E-9C9F-AA34A68C7BB5",
+                                       "StopRecordingAndUpload: Stop Recording inputs and Upload to server", true})
+        .Method<&R::CancelRecording>(
+            "CancelRecording", {"CEFBB076-D615-4917-B9EC-137FA313D6AA", "CancelRecording: Cancel Recording", true});
 }
 
 } // namespace fw

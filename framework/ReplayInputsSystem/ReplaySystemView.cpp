@@ -2,12 +2,14 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/ui/EventSystem.h"
+
 #include "framework/ReplayInputsSystem/ReplayToolCheatView.h"
 
 namespace fw {
 namespace {
 
-engine::ProcessResetRegistration reset{"ReplayToolCheatView", [] { ReplayToolCheatView::OnShowReplaySystemUI.Clear(); }};
+engine::ProcessResetRegistration reset{"ReplayToolCheatView",
+                                       [] { ReplayToolCheatView::OnShowReplaySystemUI.Clear(); }};
 
 } // namespace
 
@@ -19,6 +21,5 @@ void ReplaySystemView::OnEnable() {
         if (auto* view = self.Get()) view->ShowReplaySystemUI(value);
     });
 }
-
 
 } // namespace fw

@@ -9,7 +9,8 @@
 namespace fw {
 
 void ReplayUtils::Toast(const std::string& text) {
-    if (auto dialogs = engine::platform::Platform::dialogs()) dialogs->ShowToast(text, engine::platform::ToastLength::Long);
+    if (auto dialogs = engine::platform::Platform::dialogs())
+        dialogs->ShowToast(text, engine::platform::ToastLength::Long);
 }
 
 std::vector<std::string> ReplayUtils::Split(std::string_view line, char separator) {
@@ -43,7 +44,8 @@ std::optional<int> ReplayUtils::ParseInt(std::string_view token) {
 }
 
 engine::Vector2 ReplayUtils::ConvertToAbsolute(float x, float y, float width, float height) {
-    return {x / width * static_cast<float>(engine::Screen::width()), y / height * static_cast<float>(engine::Screen::height())};
+    return {x / width * static_cast<float>(engine::Screen::width()),
+            y / height * static_cast<float>(engine::Screen::height())};
 }
 
 std::optional<engine::Vector2> ReplayUtils::PointAt(const std::vector<std::string>& tokens, std::size_t first, float w,
@@ -65,8 +67,8 @@ std::optional<engine::Vector2> ReplayUtils::GetSecondVector2FromFile(const std::
     return PointAt(tokens, 3, w, h);
 }
 
-std::optional<std::array<engine::Vector2, 4>> ReplayUtils::GetVector2Pinch(const std::vector<std::string>& tokens, float w,
-                                                                          float h) {
+std::optional<std::array<engine::Vector2, 4>> ReplayUtils::GetVector2Pinch(const std::vector<std::string>& tokens,
+                                                                           float w, float h) {
     std::array<engine::Vector2, 4> points;
     for (std::size_t i = 0; i < points.size(); ++i) {
         auto p = PointAt(tokens, 1 + 2 * i, w, h);

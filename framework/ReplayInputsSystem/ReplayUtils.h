@@ -33,15 +33,19 @@ public:
 
     static engine::Vector2 ConvertToAbsolute(float x, float y, float width, float height);
     // Tokens 1-2 (first) or 3-4 (second) as a scaled point.
-    static std::optional<engine::Vector2> GetFirstVector2FromFile(const std::vector<std::string>& tokens, float w, float h);
-    static std::optional<engine::Vector2> GetSecondVector2FromFile(const std::vector<std::string>& tokens, float w, float h);
+    static std::optional<engine::Vector2> GetFirstVector2FromFile(const std::vector<std::string>& tokens, float w,
+                                                                  float h);
+    static std::optional<engine::Vector2> GetSecondVector2FromFile(const std::vector<std::string>& tokens, float w,
+                                                                   float h);
     // The four scaled points of tokens 1-2, 3-4, 5-6 and 7-8.
-    static std::optional<std::array<engine::Vector2, 4>> GetVector2Pinch(const std::vector<std::string>& tokens, float w, float h);
+    static std::optional<std::array<engine::Vector2, 4>> GetVector2Pinch(const std::vector<std::string>& tokens,
+                                                                         float w, float h);
     // Token 1 as seconds, within [0, kMaxWaitSeconds].
     static std::optional<float> GetFloatTime(const std::vector<std::string>& tokens);
 
 private:
-    static std::optional<engine::Vector2> PointAt(const std::vector<std::string>& tokens, std::size_t first, float w, float h);
+    static std::optional<engine::Vector2> PointAt(const std::vector<std::string>& tokens, std::size_t first, float w,
+                                                  float h);
 };
 
 } // namespace fw

@@ -4,6 +4,7 @@
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
 

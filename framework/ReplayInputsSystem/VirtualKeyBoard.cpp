@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
+
 #include "framework/ReplayInputsSystem/KeyboardButtonKey.h"
 
 #include <cctype>

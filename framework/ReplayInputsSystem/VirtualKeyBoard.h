@@ -5,6 +5,7 @@
 // selected field's text in its own display and writes it back when hidden.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+
 #include "framework/Core/Singleton.h"
 
 #include <functional>

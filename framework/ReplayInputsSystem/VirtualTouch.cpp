@@ -8,15 +8,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 
 namespace fw {
 namespace {
 
 engine::ProcessResetRegistration reset{"VirtualTouch", [] {
-    VirtualTouch::touches = {};
-    VirtualTouch::touchCount = 0;
-}};
+                                           VirtualTouch::touches = {};
+                                           VirtualTouch::touchCount = 0;
+                                       }};
 
 // Injected presses land in the frame after, their release in the frame after that; by the third
 // late update the interface has seen both.
@@ -26,7 +27,9 @@ bool ValidFinger(int finger) { return finger >= 0 && finger < VirtualTouch::kFin
 
 } // namespace
 
-engine::Touch VirtualTouch::GetTouch(int finger) { return ValidFinger(finger) ? touches[static_cast<std::size_t>(finger)] : engine::Touch{}; }
+engine::Touch VirtualTouch::GetTouch(int finger) {
+    return ValidFinger(finger) ? touches[static_cast<std::size_t>(finger)] : engine::Touch{};
+}
 
 void VirtualTouch::TapAt(int finger, engine::Vector2 point, bool pressed) {
     if (!ValidFinger(finger)) return;

@@ -25,8 +25,8 @@ public:
     void TapAt(int finger, engine::Vector2 point, bool pressed);
     // Drags a finger from start to end over `seconds` of game time; returns at once and runs the
     // continuation (when given) after the release.
-    void HoldClickOverSeconds(std::function<void()> continuation, int finger, engine::Vector2 start, engine::Vector2 end,
-                              float seconds);
+    void HoldClickOverSeconds(std::function<void()> continuation, int finger, engine::Vector2 start,
+                              engine::Vector2 end, float seconds);
 
     static engine::Touch GetTouch(int finger);
     static const std::array<engine::Touch, kFingers>& Touches() { return touches; }

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/ReplayInputsSystem/ReplayUtils.h"
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 

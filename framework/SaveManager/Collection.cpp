@@ -7,7 +7,8 @@
 
 namespace fw {
 
-Collection::Collection(std::string name, const std::vector<VariableBase*>& variables) : nameCollection(std::move(name)) {
+Collection::Collection(std::string name, const std::vector<VariableBase*>& variables)
+    : nameCollection(std::move(name)) {
     AddVarsID(variables);
 }
 
@@ -46,7 +47,9 @@ std::vector<VariableBase*> Collection::GetListVariables() const {
     return out;
 }
 
-bool Collection::ContainVariable(const engine::Guid& id) const { return std::find(Vars.begin(), Vars.end(), id) != Vars.end(); }
+bool Collection::ContainVariable(const engine::Guid& id) const {
+    return std::find(Vars.begin(), Vars.end(), id) != Vars.end();
+}
 
 bool Collection::ContainVariable(std::string_view name) const { return VarsID.count(std::string(name)) != 0; }
 

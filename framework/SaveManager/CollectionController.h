@@ -11,7 +11,7 @@ namespace fw {
 
 class CollectionController {
 public:
-    std::vector<Collection> Collections;                  // serialised
+    std::vector<Collection> Collections;                   // serialised
     std::unordered_map<std::string, int> CollectionsNames; // runtime: name -> position
 
     // -1 when the name is not indexed.

@@ -1,6 +1,7 @@
 #pragma once
 // The description of a variable definition to be created or compared by tools.
 #include "engine/core/Guid.h"
+
 #include "framework/SaveManager/PersistentTypeData.h"
 
 #include <string>

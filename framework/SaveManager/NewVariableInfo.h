@@ -2,6 +2,7 @@
 // The description of a new variable definition with a typed default, for tools that add
 // definitions.
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/NewVariableGenericInfo.h"
 #include "framework/SaveManager/VariableConversion.h"
 #include "framework/SaveManager/genericClass.h"
@@ -21,10 +22,12 @@ public:
         description = std::move(description_);
         idVariable = id;
         typeData = PersistentTypeData::TagOf<T>();
-        if constexpr (std::is_same_v<T, genericClass>) defValueString = defaultValue.value;
+        if constexpr (std::is_same_v<T, genericClass>)
+            defValueString = defaultValue.value;
         else if constexpr (PersistentTypeData::TagOf<T>() == TypeData::Null)
             defValueString = engine::ToJsonText(engine::Json(defaultValue));
-        else defValueString = VariableConversion::ToText(defaultValue);
+        else
+            defValueString = VariableConversion::ToText(defaultValue);
     }
 
     T defaultValue;

@@ -1,6 +1,7 @@
 #include "framework/SaveManager/OldSave.h"
 
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/SaveManager.h"
 
 namespace fw {

@@ -21,8 +21,8 @@ public:
         std::vector<Data> values;      // same order
     };
 
-    std::vector<std::string> keys;           // collection names ("DataBase" "m_keys")
-    std::vector<OldCollection> collections;  // same order
+    std::vector<std::string> keys;          // collection names ("DataBase" "m_keys")
+    std::vector<OldCollection> collections; // same order
 
     // Reads the JSON (member names ignoring case); none when it does not parse as this layout.
     static std::optional<OldSave> FromJsonText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+
 #include "framework/SaveManager/SaveManager.h"
 
 namespace fw {

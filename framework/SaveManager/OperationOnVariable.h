@@ -3,6 +3,7 @@
 // "idVariable", "value", "operation").
 #include "engine/core/Guid.h"
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/VarOperations.h"
 
 #include <string>

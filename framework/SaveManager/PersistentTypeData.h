@@ -28,13 +28,20 @@ public:
     template <class T>
     static constexpr TypeData TagOf() {
         using U = std::remove_cvref_t<T>;
-        if constexpr (std::is_same_v<U, std::int32_t>) return TypeData::Int;
-        else if constexpr (std::is_same_v<U, float>) return TypeData::Float;
-        else if constexpr (std::is_same_v<U, std::string>) return TypeData::String;
-        else if constexpr (std::is_same_v<U, bool>) return TypeData::Bool;
-        else if constexpr (std::is_same_v<U, engine::DateTime>) return TypeData::DateTime;
-        else if constexpr (std::is_same_v<U, double>) return TypeData::Double;
-        else return TypeData::Null;
+        if constexpr (std::is_same_v<U, std::int32_t>)
+            return TypeData::Int;
+        else if constexpr (std::is_same_v<U, float>)
+            return TypeData::Float;
+        else if constexpr (std::is_same_v<U, std::string>)
+            return TypeData::String;
+        else if constexpr (std::is_same_v<U, bool>)
+            return TypeData::Bool;
+        else if constexpr (std::is_same_v<U, engine::DateTime>)
+            return TypeData::DateTime;
+        else if constexpr (std::is_same_v<U, double>)
+            return TypeData::Double;
+        else
+            return TypeData::Null;
     }
     static TypeData TagOf(std::type_index type);
 

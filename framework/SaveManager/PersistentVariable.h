@@ -37,15 +37,15 @@ public:
     // Any other object: of the current value's type and with the same hash.
     template <class U>
     bool Equals(const U& other) const {
-        if constexpr (std::is_same_v<U, PersistentVariable>) return *this == other;
-        else if constexpr (std::is_same_v<U, T>) return std::hash<T>{}(other) == GetHashCode();
-        else return false;
+        if constexpr (std::is_same_v<U, PersistentVariable>)
+            return *this == other;
+        else if constexpr (std::is_same_v<U, T>)
+            return std::hash<T>{}(other) == GetHashCode();
+        else
+            return false;
     }
-    std::size_t GetHashCode() const
-        requires requires(const T& v) { std::hash<T>{}(v); }
-    {
-        return std::hash<T>{}(Value());
-    }
+    std::size_t GetHashCode() const requires requires(const T& v) { std::hash<T>{}(v); }
+    { return std::hash<T>{}(Value()); }
 
 private:
     std::string collection_;

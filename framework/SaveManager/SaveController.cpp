@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/QueueSaveTimer.h"
 #include "framework/SaveManager/SaveManager.h"
 
@@ -33,12 +34,12 @@ SaveTimer& Timer() {
 }
 
 engine::ProcessResetRegistration resetWriter{"fw.SaveController", [] {
-    auto& w = Writer();
-    if (w.timer) w.timer->Stop();
-    w.timer.reset();
-    w.dirty = false;
-    ++w.generation;
-}};
+                                                 auto& w = Writer();
+                                                 if (w.timer) w.timer->Stop();
+                                                 w.timer.reset();
+                                                 w.dirty = false;
+                                                 ++w.generation;
+                                             }};
 
 std::unique_ptr<VariableBase> ReadDefinition(const engine::Json& j) {
     auto v = std::make_unique<VariableBase>();

@@ -3,6 +3,7 @@
 // read from the save document. Every value change goes through SetVariableValue, which marks the
 // store dirty and restarts the 3000 ms save timer.
 #include "engine/core/Guid.h"
+
 #include "framework/SaveManager/CollectionController.h"
 #include "framework/SaveManager/SaveTimer.h"
 #include "framework/SaveManager/UserVariableBase.h"

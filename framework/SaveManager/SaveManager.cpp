@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/SaveManager/OldSave.h"
 #include "framework/SaveManager/OldSaveParser.h"
 #include "framework/TimeManager/NTimeManager.h"
@@ -30,13 +31,13 @@ StoreState& Store() {
 }
 
 engine::ProcessResetRegistration resetStore{"fw.SaveManager", [] {
-    auto& s = Store();
-    s.initialized = false;
-    s.file.reset();
-    s.globals.clear();
-    SaveManager::OnDeserializeSave.Clear();
-    SaveManager::OnSaveRestoreBackUp.Clear();
-}};
+                                                auto& s = Store();
+                                                s.initialized = false;
+                                                s.file.reset();
+                                                s.globals.clear();
+                                                SaveManager::OnDeserializeSave.Clear();
+                                                SaveManager::OnSaveRestoreBackUp.Clear();
+                                            }};
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -62,9 +63,11 @@ std::optional<std::vector<UserVariableBase>> ReadDocument(std::string_view text)
     std::vector<UserVariableBase> out;
     std::unordered_set<engine::Guid> seen;
     for (const auto& element : parsed.value) {
-        const engine::Json* idMember = element.is_object() ? engine::FindMemberIgnoreCase(element, "IdVariable") : nullptr;
+        const engine::Json* idMember =
+            element.is_object() ? engine::FindMemberIgnoreCase(element, "IdVariable") : nullptr;
         engine::Guid id;
-        if (idMember == nullptr || !idMember->is_string() || !engine::Guid::TryParse(idMember->get<std::string>(), id)) {
+        if (idMember == nullptr || !idMember->is_string() ||
+            !engine::Guid::TryParse(idMember->get<std::string>(), id)) {
             engine::Log::Warning("Save entry without a valid identifier skipped: " + engine::ToJsonText(element));
             continue;
         }
@@ -85,9 +88,11 @@ std::optional<std::vector<UserVariableBase>> ReadDocument(std::string_view text)
 bool IsEntryList(const engine::Json& document) {
     if (!document.is_array()) return false;
     for (const auto& element : document) {
-        const engine::Json* idMember = element.is_object() ? engine::FindMemberIgnoreCase(element, "IdVariable") : nullptr;
+        const engine::Json* idMember =
+            element.is_object() ? engine::FindMemberIgnoreCase(element, "IdVariable") : nullptr;
         engine::Guid id;
-        if (idMember == nullptr || !idMember->is_string() || !engine::Guid::TryParse(idMember->get<std::string>(), id)) return false;
+        if (idMember == nullptr || !idMember->is_string() || !engine::Guid::TryParse(idMember->get<std::string>(), id))
+            return false;
     }
     return true;
 }
@@ -223,7 +228,8 @@ std::vector<std::pair<std::string, std::string>> SaveManager::GetAllVariablesKey
     std::vector<std::pair<std::string, std::string>> out;
     for (const Collection& c : Store().file->Collections.Collections)
         for (VariableBase* v : c.GetListVariables())
-            if (v && Qualifies(*v, type)) out.emplace_back(c.nameCollection + ":" + v->nameVariable, v->IdVariable().ToString());
+            if (v && Qualifies(*v, type))
+                out.emplace_back(c.nameCollection + ":" + v->nameVariable, v->IdVariable().ToString());
     return out;
 }
 
@@ -233,7 +239,8 @@ std::vector<std::string> SaveManager::GetPersistentVariableMatchWith(std::string
     std::vector<std::string> out;
     const auto& collections = Store().file->Collections.Collections;
     auto colon = key.find(':');
-    const bool isPath = colon != std::string_view::npos && colon > 0 && key.find(':', colon + 1) == std::string_view::npos;
+    const bool isPath =
+        colon != std::string_view::npos && colon > 0 && key.find(':', colon + 1) == std::string_view::npos;
     if (isPath) {
         const std::string collectionPart = Lower(key.substr(0, colon));
         const std::string variablePart = Lower(key.substr(colon + 1));
@@ -312,8 +319,10 @@ void SaveManager::Deserialize() {
     const bool existed = engine::PlayerPrefs::HasKey(kSaveKey);
     if (existed) {
         std::string text = engine::PlayerPrefs::GetString(kSaveKey);
-        if (auto entries = ReadDocument(text)) file.UserValuesCollection = std::move(*entries);
-        else KeepBadDocument(text);
+        if (auto entries = ReadDocument(text))
+            file.UserValuesCollection = std::move(*entries);
+        else
+            KeepBadDocument(text);
     }
     for (std::size_t i = 0; i < file.UserValuesCollection.size(); ++i)
         file.UserValuesCollectionID.emplace(file.UserValuesCollection[i].IdVariable(), static_cast<int>(i));

@@ -7,6 +7,7 @@
 // variables that are never saved. Main thread only. The first call initialises the store.
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
+
 #include "framework/SaveManager/OperationOnVariable.h"
 #include "framework/SaveManager/OperationsOnVariables.h"
 #include "framework/SaveManager/SaveController.h"
@@ -63,8 +64,8 @@ public:
     static bool ExistPersistentVariable(std::string_view text);
     static bool ExistCollection(std::string_view collection);
     // "collection:variable" -> GUID text, in collection and variable order.
-    static std::vector<std::pair<std::string, std::string>> GetAllVariablesKeys(
-        std::optional<std::type_index> type = std::nullopt);
+    static std::vector<std::pair<std::string, std::string>>
+    GetAllVariablesKeys(std::optional<std::type_index> type = std::nullopt);
     static std::vector<std::string> GetPersistentVariableMatchWith(std::string_view key, bool onlyAtStart,
                                                                    std::optional<std::type_index> type = std::nullopt);
 
@@ -175,8 +176,8 @@ private:
     template <class T>
     static void WriteIfSameFamily(VariableBase* v, const T& value) {
         if (v == nullptr) return;
-        constexpr bool valueIsRecord = !std::is_convertible_v<const T&, std::string_view> &&
-                                       PersistentTypeData::TagOf<T>() == TypeData::Null;
+        constexpr bool valueIsRecord =
+            !std::is_convertible_v<const T&, std::string_view> && PersistentTypeData::TagOf<T>() == TypeData::Null;
         if (valueIsRecord != (v->idType == TypeData::Null)) return;
         if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::string>)
             v->SetValue(std::string(value));

@@ -1,6 +1,7 @@
 #include "framework/SaveManager/SaveManagerInitializator.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "framework/SaveManager/SaveManager.h"
 
 namespace fw {

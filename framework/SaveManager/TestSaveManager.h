@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/SaveManager/PersistentVariable.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/InvalidCastException.h"
 #include "framework/SaveManager/PersistentTypeData.h"
 #include "framework/SaveManager/UserVariableBase.h"
@@ -69,16 +70,22 @@ public:
 
     // Typed access.
     template <class T>
-    T GetValue() const { return Read<T>(Value()); }
+    T GetValue() const {
+        return Read<T>(Value());
+    }
     template <class T>
     T GetValue(bool& def) const {
         def = !saved();
         return GetValue<T>();
     }
     template <class T>
-    T GetDefaultValue() const { return Read<T>(defaultValue); }
+    T GetDefaultValue() const {
+        return Read<T>(defaultValue);
+    }
     template <class U>
-    bool ValidateType(const U&) const { return PersistentTypeData::TagOf<U>() == idType; }
+    bool ValidateType(const U&) const {
+        return PersistentTypeData::TagOf<U>() == idType;
+    }
     bool ValidateType(const char*) const { return idType == TypeData::String; }
 
     // Stores a typed value: as is when its tag matches, else converted to the variable's type
@@ -115,8 +122,10 @@ private:
     T Read(const std::string& text) const {
         if (idType == TypeData::Null) {
             if (text.empty()) return T{};
-            if constexpr (VariableConversion::IsJsonReadable<T>()) return VariableConversion::FromJsonText<T>(text);
-            else throw InvalidCastException("no record form for this type");
+            if constexpr (VariableConversion::IsJsonReadable<T>())
+                return VariableConversion::FromJsonText<T>(text);
+            else
+                throw InvalidCastException("no record form for this type");
         }
         return VariableConversion::FromText<T>(text);
     }

@@ -1,6 +1,7 @@
 #include "framework/SaveManager/VariableConversion.h"
 
 #include "engine/core/Culture.h"
+
 #include "framework/SaveManager/OverflowException.h"
 
 #include <cmath>
@@ -46,10 +47,14 @@ std::string VariableConversion::ToText(const Simple& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using U = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<U, std::string>) return v;
-            else if constexpr (std::is_same_v<U, bool>) return engine::Culture::BoolToString(v);
-            else if constexpr (std::is_same_v<U, engine::DateTime>) return v.ToString();
-            else return engine::Culture::ToString(v);
+            if constexpr (std::is_same_v<U, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<U, bool>)
+                return engine::Culture::BoolToString(v);
+            else if constexpr (std::is_same_v<U, engine::DateTime>)
+                return v.ToString();
+            else
+                return engine::Culture::ToString(v);
         },
         value);
 }

@@ -5,6 +5,7 @@
 // (a date into a number) or an overflow. Numbers never go through the process locale.
 #include "engine/core/DateTime.h"
 #include "engine/json/Json.h"
+
 #include "framework/SaveManager/FormatException.h"
 #include "framework/SaveManager/InvalidCastException.h"
 #include "framework/SaveManager/PersistentTypeData.h"
@@ -37,7 +38,9 @@ public:
     // The culture text of a simple value.
     static std::string ToText(const Simple& value);
     template <class T>
-    static std::string ToText(const T& value) { return ToText(ToSimple(value)); }
+    static std::string ToText(const T& value) {
+        return ToText(ToSimple(value));
+    }
 
     // Changes a simple value into the value type of `tag` (Null: text) and returns its text.
     // Throws InvalidCastException, FormatException or OverflowException.
@@ -48,13 +51,20 @@ public:
     template <class T>
     static T FromText(std::string_view text) {
         using U = std::remove_cvref_t<T>;
-        if constexpr (std::is_same_v<U, std::string>) return std::string(text);
-        else if constexpr (std::is_same_v<U, bool>) return ParseBool(text);
-        else if constexpr (std::is_same_v<U, engine::DateTime>) return ParseDateTime(text);
-        else if constexpr (std::is_same_v<U, float>) return ParseFloat(text);
-        else if constexpr (std::is_same_v<U, double>) return ParseDouble(text);
-        else if constexpr (std::is_integral_v<U>) return NarrowInteger<U>(ParseInt64(text));
-        else throw InvalidCastException("a text does not convert into this type");
+        if constexpr (std::is_same_v<U, std::string>)
+            return std::string(text);
+        else if constexpr (std::is_same_v<U, bool>)
+            return ParseBool(text);
+        else if constexpr (std::is_same_v<U, engine::DateTime>)
+            return ParseDateTime(text);
+        else if constexpr (std::is_same_v<U, float>)
+            return ParseFloat(text);
+        else if constexpr (std::is_same_v<U, double>)
+            return ParseDouble(text);
+        else if constexpr (std::is_integral_v<U>)
+            return NarrowInteger<U>(ParseInt64(text));
+        else
+            throw InvalidCastException("a text does not convert into this type");
     }
 
     // Reads a record JSON text into T, starting from T{}. Throws FormatException.
@@ -74,9 +84,12 @@ public:
                       std::is_same_v<U, std::int32_t> || std::is_same_v<U, std::string> ||
                       std::is_same_v<U, engine::DateTime>)
             return Simple(value);
-        else if constexpr (std::is_floating_point_v<U>) return Simple(static_cast<double>(value));
-        else if constexpr (std::is_integral_v<U>) return Simple(static_cast<std::int64_t>(value));
-        else static_assert(IsSimple<T>(), "not a simple kind");
+        else if constexpr (std::is_floating_point_v<U>)
+            return Simple(static_cast<double>(value));
+        else if constexpr (std::is_integral_v<U>)
+            return Simple(static_cast<std::int64_t>(value));
+        else
+            static_assert(IsSimple<T>(), "not a simple kind");
     }
 
     static bool ParseBool(std::string_view text);

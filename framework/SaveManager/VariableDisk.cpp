@@ -6,8 +6,8 @@
 
 namespace fw {
 
-VariableDisk::VariableDisk(std::string variableName_, std::string defaultText, TypeData type, std::string collectionName_,
-                           std::string description_, const engine::Guid& id) {
+VariableDisk::VariableDisk(std::string variableName_, std::string defaultText, TypeData type,
+                           std::string collectionName_, std::string description_, const engine::Guid& id) {
     AssignValues(std::move(collectionName_), std::move(variableName_), std::move(defaultText), type,
                  std::move(description_), id);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The editor-side copy of one variable definition, with its GUID as hyphenated text.
-#include "framework/SaveManager/PersistentTypeData.h"
-
 #include "engine/core/Guid.h"
+
+#include "framework/SaveManager/PersistentTypeData.h"
 
 #include <cstddef>
 #include <string>

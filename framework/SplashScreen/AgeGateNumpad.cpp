@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "framework/Basic/SingularManager.h"
 #include "framework/Core/CCPA.h"
 #include "framework/CrossPromo/CrossPromotion.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/Core/Settings.h"
 
 namespace fw {

@@ -2,21 +2,25 @@
 
 #include "engine/core/Application.h"
 #include "engine/ui/Button.h"
+
 #include "framework/SplashScreen/PrivacyCenterController.h"
 
 namespace fw {
 
 void OptOutPopup::Awake() {
     engine::Handle<OptOutPopup> self(this);
-    if (optOutBtn) optOutBtn->onClick.AddListener([self] {
-        if (self) self->OnOptOutClicked();
-    });
-    if (closeBtn) closeBtn->onClick.AddListener([self] {
-        if (self) self->OnCloseClicked();
-    });
-    if (optoutResetBtn) optoutResetBtn->onClick.AddListener([self] {
-        if (self) self->OnOptOutSuccess();
-    });
+    if (optOutBtn)
+        optOutBtn->onClick.AddListener([self] {
+            if (self) self->OnOptOutClicked();
+        });
+    if (closeBtn)
+        closeBtn->onClick.AddListener([self] {
+            if (self) self->OnCloseClicked();
+        });
+    if (optoutResetBtn)
+        optoutResetBtn->onClick.AddListener([self] {
+            if (self) self->OnOptOutSuccess();
+        });
 }
 
 void OptOutPopup::OnOptOutClicked() {

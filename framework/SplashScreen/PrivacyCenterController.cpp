@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/SplashScreen/PrivacyCenterPopup.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/Core/Settings.h"
 #include "framework/PopupManager/OutOfAppPopup.h"
@@ -88,7 +89,9 @@ void PrivacyCenterPopup::OpenCcpaPopup() {
     if (optOutPopup) optOutPopup->gameObject()->SetActive(true);
 }
 
-void PrivacyCenterPopup::OpenGDPRPopup() { Platform::consent()->ShowPrivacyOptionsForm([](const std::string&) {}); }
+void PrivacyCenterPopup::OpenGDPRPopup() {
+    Platform::consent()->ShowPrivacyOptionsForm([](const std::string&) {});
+}
 
 void PrivacyCenterPopup::OpenPrivacyPolicy() { OpenURL(privacyUrl); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/Core/Settings.h"
 
@@ -29,12 +30,15 @@ void ShowCCPAOrUMP::Start() {
     if (_doNotSellMyDataButton) _doNotSellMyDataButton->SetActive(doNotSell);
 }
 
-void ShowCCPAOrUMP::OpenPrivacyOptionsSettings() { Platform::consent()->ShowPrivacyOptionsForm([](const std::string&) {}); }
+void ShowCCPAOrUMP::OpenPrivacyOptionsSettings() {
+    Platform::consent()->ShowPrivacyOptionsForm([](const std::string&) {});
+}
 
 std::string ShowCCPAOrUMP::DoNotSellMessage() {
     return "The CCPA provides that California residents may opt out of the sale of their personal information by "
-        "tapping the \xE2\x80\x9COpt Out\xE2\x80\x9D button below. Opting out will deactivate in-game advertisements. "
-        "Please review our Privacy Policy " +
+           "tapping the \xE2\x80\x9COpt Out\xE2\x80\x9D button below. Opting out will deactivate in-game "
+           "advertisements. "
+           "Please review our Privacy Policy " +
            Settings::GetString(Settings::kPrivacyPolicyUrl) + " for more information.";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+
 #include "framework/Basic/SingularManager.h"
 #include "framework/Core/CCPA.h"
 #include "framework/CrossPromo/CrossPromotion.h"
@@ -95,7 +96,8 @@ engine::Routine SplashScreenController::Sequence() {
     const bool europe = IsEuropeanBand(utcHours);
     const bool noticeBand = europe || engine::Application::isEditor();
     const bool noticeComplete = !(noticeBand && PlayerPrefs::GetInt(GDPRPopUp::kHasShownKey, 0) != 1);
-    const bool adDue = PlayerPrefs::GetInt(kTutorialFinishedKey, 0) == 1 && PlayerPrefs::GetInt(kSessionsKey, 1) % 3 == 0;
+    const bool adDue =
+        PlayerPrefs::GetInt(kTutorialFinishedKey, 0) == 1 && PlayerPrefs::GetInt(kSessionsKey, 1) % 3 == 0;
 
     if (QLLogo) QLLogo->SetActive(false);
     co_await engine::NextFrame();
@@ -142,8 +144,8 @@ void SplashScreenController::ShowGamePicture(bool noticeComplete, bool adDue) {
     const BasicSetupData& data = *data_;
     if (!data.loadScreenBefore) {
         if (data.sceneAsImage && gameSplashBackground) gameSplashBackground->gameObject()->SetActive(true);
-        if (noticeComplete && HasImageSource(data) && PlayerPrefs::GetInt(kPlayerAgeKey, kAgeNeverAsked) != kAgeNeverAsked &&
-            !adDue)
+        if (noticeComplete && HasImageSource(data) &&
+            PlayerPrefs::GetInt(kPlayerAgeKey, kAgeNeverAsked) != kAgeNeverAsked && !adDue)
             ShowSplashImage(data);
     } else if (HasImageSource(data)) {
         ShowSplashImage(data);

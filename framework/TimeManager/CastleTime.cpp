@@ -18,15 +18,15 @@
 namespace fw {
 namespace {
 engine::ProcessResetRegistration reset{"CastleTime", [] {
-    CastleTime::simulatedTime = false;
-    CastleTime::simulatedCastleTime = {};
-    CastleTime::cachedTime = {};
-    CastleTime::isInitialized = false;
-    CastleTime::tryInitTimer = 0;
-    CastleTime::failNum = 0;
-    CastleTime::servers = {"pool.ntp.org", "time.google.com"};
-    CastleTime::port = 123;
-}};
+                                           CastleTime::simulatedTime = false;
+                                           CastleTime::simulatedCastleTime = {};
+                                           CastleTime::cachedTime = {};
+                                           CastleTime::isInitialized = false;
+                                           CastleTime::tryInitTimer = 0;
+                                           CastleTime::failNum = 0;
+                                           CastleTime::servers = {"pool.ntp.org", "time.google.com"};
+                                           CastleTime::port = 123;
+                                       }};
 
 engine::DateTime DeviceNow() { return engine::platform::Platform::deviceClock()->Now(); }
 

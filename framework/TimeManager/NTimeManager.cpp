@@ -5,6 +5,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/TimeManager/CastleTime.h"
 
 #include <optional>
@@ -34,16 +35,16 @@ std::string& LastBadSnapshotText() {
 }
 
 engine::ProcessResetRegistration reset{"NTimeManager", [] {
-    auto& q = TheQueue();
-    {
-        std::lock_guard guard(q.lock);
-        q.actionQueuesUpdateFunc.clear();
-        q.noActionQueueToExecuteUpdateFunc = true;
-    }
-    NTimeManager::overwrittenTime = {};
-    ConfigSlot().reset();
-    LastBadSnapshotText().clear();
-}};
+                                           auto& q = TheQueue();
+                                           {
+                                               std::lock_guard guard(q.lock);
+                                               q.actionQueuesUpdateFunc.clear();
+                                               q.noActionQueueToExecuteUpdateFunc = true;
+                                           }
+                                           NTimeManager::overwrittenTime = {};
+                                           ConfigSlot().reset();
+                                           LastBadSnapshotText().clear();
+                                       }};
 
 // The loop runs the queue every frame, whether or not a component exists.
 void EnsureLoopHook() {

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "framework/TimeManager/ITimeHandler.h"
 #include "framework/TimeManager/TimeConfiguration.h"
 #include "framework/TimeManager/TimeScheduler.h"

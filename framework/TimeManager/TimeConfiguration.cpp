@@ -98,7 +98,8 @@ TimeConfiguration TimeConfiguration::FromJson(std::string_view text) {
             std::optional<eDayPeriods> key;
             if (e.is_object() && e.contains("key")) {
                 const auto& k = e["key"];
-                if (k.is_string()) key = ParseDayPeriod(k.get<std::string>());
+                if (k.is_string())
+                    key = ParseDayPeriod(k.get<std::string>());
                 else if (k.is_number_integer() && k.get<long long>() >= 0 && k.get<long long>() <= 4)
                     key = static_cast<eDayPeriods>(k.get<int>());
             }
@@ -115,8 +116,10 @@ TimeConfiguration TimeConfiguration::FromJson(std::string_view text) {
             TimeManagementUI ui;
             const engine::Json& value = e.contains("value") ? e["value"] : engine::Json::object();
             if (value.is_object()) {
-                ui.periodColor = ReadColor(value.contains("periodColor") ? value["periodColor"] : engine::Json(), ui.periodColor);
-                ui.textColor = ReadColor(value.contains("textColor") ? value["textColor"] : engine::Json(), ui.textColor);
+                ui.periodColor =
+                    ReadColor(value.contains("periodColor") ? value["periodColor"] : engine::Json(), ui.periodColor);
+                ui.textColor =
+                    ReadColor(value.contains("textColor") ? value["textColor"] : engine::Json(), ui.textColor);
                 ui.blocksOnDay = ReadInt(value, "blocksOnDay", ui.blocksOnDay);
             }
             ui.ownerPeriod = *key;

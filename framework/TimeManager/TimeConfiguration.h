@@ -2,6 +2,7 @@
 // The clock's day model (the data asset "TimeConfig/TimeConfig"): a day of `dayDuration` blocks
 // divided into named periods, in the order of `colorByPeriod`. Only the demonstration uses it.
 #include "engine/core/DateTime.h"
+
 #include "framework/TimeManager/TimeManagementUI.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // How one period of the day model is shown: its colours and how many blocks it covers.
 #include "engine/core/Color.h"
+
 #include "framework/TimeManager/eDayPeriods.h"
 
 namespace fw {

@@ -4,10 +4,11 @@ namespace fw {
 
 TimeTask::TimeTask(std::int64_t milliseconds, std::function<void()> taskComplete) {
     running_ = true;
-    timer_ = engine::WorkerTimer::Start(std::chrono::milliseconds(milliseconds), [this, done = std::move(taskComplete)] {
-        running_ = false;
-        if (done) done();
-    });
+    timer_ =
+        engine::WorkerTimer::Start(std::chrono::milliseconds(milliseconds), [this, done = std::move(taskComplete)] {
+            running_ = false;
+            if (done) done();
+        });
 }
 
 TimeTask::~TimeTask() { Revoke(); }

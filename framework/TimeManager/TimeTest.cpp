@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
+
 #include "framework/TimeManager/NTimeManager.h"
 
 namespace fw {
@@ -24,16 +25,22 @@ void TimeTest::Start() {
         engine::Log::Warning("TimeTest: the stored timer date does not read");
         return;
     }
-    if (auto* c = Clock()) c->ScheduleNewTask([self = engine::Handle<TimeTest>(this)] {
-        if (self) self->OnTimeUp();
-    }, date);
+    if (auto* c = Clock())
+        c->ScheduleNewTask(
+            [self = engine::Handle<TimeTest>(this)] {
+                if (self) self->OnTimeUp();
+            },
+            date);
 }
 
 void TimeTest::SetTimer() {
     engine::DateTime date = engine::platform::Platform::deviceClock()->Now().AddSeconds(5);
-    if (auto* c = Clock()) c->ScheduleNewTask([self = engine::Handle<TimeTest>(this)] {
-        if (self) self->OnTimeUp();
-    }, date);
+    if (auto* c = Clock())
+        c->ScheduleNewTask(
+            [self = engine::Handle<TimeTest>(this)] {
+                if (self) self->OnTimeUp();
+            },
+            date);
     engine::PlayerPrefs::SetString(prefKey, date.ToString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/platform/Platform.h"
+
 #include "game/Ads/QuenAds.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Time/DateEvents.h"

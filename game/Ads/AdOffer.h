@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Ads/e_TypeOfReward.h"
 
 #include <cstdint>

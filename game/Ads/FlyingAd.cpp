@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Time/DateEvents.h"
@@ -27,7 +28,8 @@ void FlyingAd::CheckGoldenCatSpawn() {
 }
 
 void FlyingAd::ScheduleNextGoldenCat() {
-    DateEvents::UpdateDatePair(GoldenCatKey, engine::platform::Platform::trustedClock()->Now().AddHours(hoursBetweenCats));
+    DateEvents::UpdateDatePair(GoldenCatKey,
+                               engine::platform::Platform::trustedClock()->Now().AddHours(hoursBetweenCats));
 }
 
 void FlyingAd::EnableCat() {

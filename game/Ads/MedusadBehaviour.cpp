@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/PetBehaviour.h"
@@ -16,7 +17,8 @@ void MedusadBehaviour::OnEnable() { StartCoroutine(Watch()); }
 engine::Routine MedusadBehaviour::Watch() {
     EnableAd(false);
     co_await engine::WaitForSeconds(checkEvery);
-    while (engine::PlayerPrefs::GetInt(ExperienceBehaviour::jellyAdKey) != 1) co_await engine::WaitForSeconds(checkEvery);
+    while (engine::PlayerPrefs::GetInt(ExperienceBehaviour::jellyAdKey) != 1)
+        co_await engine::WaitForSeconds(checkEvery);
     for (;;) {
         CheckAdSpawn();
         co_await engine::WaitForSeconds(checkEvery);

@@ -4,6 +4,7 @@
 // minutes. Testers with the debug keys collect it with the A key.
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Handle.h"
+
 #include "game/Ads/AdOffer.h"
 
 namespace engine {

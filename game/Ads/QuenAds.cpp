@@ -1,14 +1,13 @@
 #include "game/Ads/QuenAds.h"
 
-#include "framework/Core/Settings.h"
-
-#include "framework/Basic/SingularManager.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+
+#include "framework/Basic/SingularManager.h"
 #include "framework/Core/CCPA.h"
+#include "framework/Core/Settings.h"
 
 #include <cmath>
 #include <utility>
@@ -18,9 +17,10 @@ namespace game {
 using engine::platform::Platform;
 
 const std::vector<std::string>& QuenAds::ChildDirectedKeysBeforePangle() {
-    static const std::vector<std::string> keys{
-        "do_not_sell", "AdColony_COPPA", "AdColony_APP_Child_Directed", "AdMob_TFCD", "AdMob_TFUA",
-        "AppLovin_AgeRestrictedUser", "Chartboost_Coppa", "DT_IsChild", "Meta_Mixed_Audience", "Mintegral_COPPA"};
+    static const std::vector<std::string> keys{"do_not_sell",      "AdColony_COPPA", "AdColony_APP_Child_Directed",
+                                               "AdMob_TFCD",       "AdMob_TFUA",     "AppLovin_AgeRestrictedUser",
+                                               "Chartboost_Coppa", "DT_IsChild",     "Meta_Mixed_Audience",
+                                               "Mintegral_COPPA"};
     return keys;
 }
 
@@ -42,12 +42,15 @@ void QuenAds::DisableAnalyticsOnStartup() {
 }
 
 namespace {
-std::string OrSetting(const std::string& value, const char* key) { return value.empty() ? fw::Settings::GetString(key) : value; }
+std::string OrSetting(const std::string& value, const char* key) {
+    return value.empty() ? fw::Settings::GetString(key) : value;
+}
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 } // namespace
 
 std::string QuenAds::AppId() const {
-    return OnAndroid() ? OrSetting(appKeyAndroid, fw::Settings::kAdAppKeyAndroid) : OrSetting(appKeyOther, fw::Settings::kAdAppKey);
+    return OnAndroid() ? OrSetting(appKeyAndroid, fw::Settings::kAdAppKeyAndroid)
+                       : OrSetting(appKeyOther, fw::Settings::kAdAppKey);
 }
 
 std::string QuenAds::RewardedAdUnitId() const {

@@ -8,6 +8,7 @@
 #include "engine/platform/IRewardedAd.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Ads/e_TypeOfReward.h"
 
 #include <functional>

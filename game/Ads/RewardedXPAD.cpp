@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/ExperienceBehaviour.h"
 

@@ -15,7 +15,8 @@ void AudioManager::Start() {
     for (std::size_t i = 0; i < Clips.size(); ++i) ClipsPairs[static_cast<eSoundClips>(i)] = Clips[i];
     for (int i = 0; i < initialSources; ++i) MakeSource();
     if (engine::PlayerPrefs::HasKey(mutedKey)) Muted = engine::PlayerPrefs::GetInt(mutedKey) != 0;
-    if (engine::PlayerPrefs::HasKey(musicLevelKey)) engine::AudioListener::volume = engine::PlayerPrefs::GetFloat(musicLevelKey);
+    if (engine::PlayerPrefs::HasKey(musicLevelKey))
+        engine::AudioListener::volume = engine::PlayerPrefs::GetFloat(musicLevelKey);
     if (auto* music = MusicSource.Get()) music->Play();
     DataLoaded = true;
 }
@@ -46,7 +47,8 @@ void AudioManager::PlaySound(eSoundClips clip) {
     StartCoroutine(PlayOnce(source, found->second));
 }
 
-engine::Routine AudioManager::PlayOnce(engine::Handle<engine::AudioSource> source, std::shared_ptr<engine::AudioClip> clip) {
+engine::Routine AudioManager::PlayOnce(engine::Handle<engine::AudioSource> source,
+                                       std::shared_ptr<engine::AudioClip> clip) {
     source->clip = clip;
     source->Play();
     co_await engine::WaitForSeconds(clip->length());

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Audio/eSoundClips.h"
 
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+
 #include "game/Interactions/LoveBehaviour.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 // Lets any object play one effect from an editor binding.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Audio/eSoundClips.h"
 
 namespace game {

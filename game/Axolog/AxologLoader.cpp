@@ -20,8 +20,10 @@ void AxologLoader::FillLists() {
     if (!skinner) return;
     for (std::size_t i = 0; i < skinner->axolotls.size(); ++i) {
         const AxolotlType* type = &skinner->axolotls[i];
-        if (ColorDataController::IsAdultColorUnlocked(static_cast<int>(i))) unlockedAxos.push_back(type);
-        else lockedAxos.push_back(type);
+        if (ColorDataController::IsAdultColorUnlocked(static_cast<int>(i)))
+            unlockedAxos.push_back(type);
+        else
+            lockedAxos.push_back(type);
     }
 }
 
@@ -72,7 +74,8 @@ void AxologLoader::MovePagesBackward() {
 
 void AxologLoader::LoadAxolotlBody(int button) {
     const std::size_t index =
-        button < 0 ? unlockedAxos.size() : static_cast<std::size_t>(button) + static_cast<std::size_t>(PageID) * colorButtons.size();
+        button < 0 ? unlockedAxos.size()
+                   : static_cast<std::size_t>(button) + static_cast<std::size_t>(PageID) * colorButtons.size();
     if (button >= 0 && index < unlockedAxos.size()) skinID = unlockedAxos[index]->iD;
     const Skinner* skinner = Skinner::instance();
     const AxolotlType* type = skinner ? skinner->GetSpecificAxolotl(skinID) : nullptr;

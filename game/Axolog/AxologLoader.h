@@ -6,6 +6,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
 #include "game/Pet/AxolotlType.h"
 
 #include <memory>

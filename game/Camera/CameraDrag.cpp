@@ -4,6 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -20,9 +21,7 @@ engine::ProcessResetRegistration reset{"CameraDrag", [] {
                                            CameraDrag::boxColl = nullptr;
                                        }};
 
-float Aspect() {
-    return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-}
+float Aspect() { return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()); }
 } // namespace
 
 bool CameraDrag::BoxColliderEnabled() {

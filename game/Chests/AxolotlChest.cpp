@@ -1,6 +1,7 @@
 #include "game/Chests/AxolotlChest.h"
 
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Pet/PetInput.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Chests/ChestSlot.h"
 #include "game/Items/ItemController.h"
 #include "game/Time/DateEvents.h"
@@ -22,11 +23,11 @@ State& S() {
 }
 
 engine::ProcessResetRegistration reset{"ChestController", [] {
-    S().active.clear();
-    S().filled.Clear();
-    S().emptied.Clear();
-    S().unlocked.Clear();
-}};
+                                           S().active.clear();
+                                           S().filled.Clear();
+                                           S().emptied.Clear();
+                                           S().unlocked.Clear();
+                                       }};
 
 std::string Key(const std::string& prefix, int i) { return prefix + std::to_string(i); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
+
 #include "game/Chests/eChestSlotState.h"
 #include "game/Chests/eChestTypes.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Chests/ChestController.h"
 #include "game/Chests/ChestPurchaser.h"
 #include "game/Chests/eChestTypes.h"

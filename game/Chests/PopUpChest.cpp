@@ -14,8 +14,10 @@ bool PopUpChest::Any(eChestSlotState state) const {
 void PopUpChest::OnEnable() {
     if (OpenButton) OpenButton->gameObject()->SetActive(Any(eChestSlotState::Ready));
     if (TriggerButton) {
-        if (OpenButton && OpenButton->gameObject()->activeSelf()) TriggerButton->gameObject()->SetActive(false);
-        else if (Any(eChestSlotState::Brewing)) TriggerButton->gameObject()->SetActive(true);
+        if (OpenButton && OpenButton->gameObject()->activeSelf())
+            TriggerButton->gameObject()->SetActive(false);
+        else if (Any(eChestSlotState::Brewing))
+            TriggerButton->gameObject()->SetActive(true);
     }
     if (UnlockButton) UnlockButton->SetInteractable(Any(eChestSlotState::Locked));
 }

@@ -3,6 +3,7 @@
 // chest, speed a brewing one up, buy a locked slot.
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Button.h"
+
 #include "game/Chests/eChestSlotState.h"
 
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Vector3.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Stickers/StickerController.h"
@@ -26,10 +27,10 @@ Wallet& W() {
 }
 
 engine::ProcessResetRegistration reset{"Inventory", [] {
-    W() = Wallet{};
-    Inventory::CoinCountChanged().Clear();
-    Inventory::GemCountChanged().Clear();
-}};
+                                           W() = Wallet{};
+                                           Inventory::CoinCountChanged().Clear();
+                                           Inventory::GemCountChanged().Clear();
+                                       }};
 
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
@@ -43,9 +44,7 @@ void Play(eSoundClips clip) {
 }
 
 // rest = balance - price without overflow; a negative price credits, saturating like an addition.
-std::int64_t Rest(std::int32_t balance, std::int32_t price) {
-    return static_cast<std::int64_t>(balance) - price;
-}
+std::int64_t Rest(std::int32_t balance, std::int32_t price) { return static_cast<std::int64_t>(balance) - price; }
 
 std::int32_t ToBalance(std::int64_t v) {
     if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();

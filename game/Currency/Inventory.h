@@ -3,6 +3,7 @@
 // "badtears"), written at every change, and followed by the currency labels through its events.
 // Additions saturate at the 32-bit limits instead of wrapping.
 #include "engine/core/Event.h"
+
 #include "game/Currency/eCurrencyType.h"
 
 #include <cstdint>

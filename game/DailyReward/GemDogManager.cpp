@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/DailyReward/GemDogUI.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
@@ -59,8 +60,10 @@ void GemDogManager::FixedUpdate() {
     }
     if (auto* badge = dailyNotification.Get()) {
         const int notified = PlayerPrefs::GetInt(notifiedKey);
-        if (notified == 1 && !badge->activeSelf()) badge->SetActive(true);
-        else if (notified == 0 && badge->activeSelf()) badge->SetActive(false);
+        if (notified == 1 && !badge->activeSelf())
+            badge->SetActive(true);
+        else if (notified == 0 && badge->activeSelf())
+            badge->SetActive(false);
     }
 }
 

@@ -9,8 +9,10 @@ namespace game {
 using QuenStore::QuenStoreManager;
 
 void GemDogSpecialDeals::TryPurchaseDeal(QuenStore::StoreProduct* button) {
-    success_ = QuenStoreManager::successCall().Subscribe([this](const engine::platform::Product& p) { SpecialDealSuccess(p); });
-    failure_ = QuenStoreManager::failCall().Subscribe([this](const engine::platform::Product& p) { SpecialDealFailed(p); });
+    success_ = QuenStoreManager::successCall().Subscribe(
+        [this](const engine::platform::Product& p) { SpecialDealSuccess(p); });
+    failure_ =
+        QuenStoreManager::failCall().Subscribe([this](const engine::platform::Product& p) { SpecialDealFailed(p); });
     if (button) button->BuyProductID();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/DailyReward/GemDogManager.h"
 #include "game/DailyReward/SellSlot.h"
@@ -37,7 +38,8 @@ void GemDogUI::OnEnable() {
 int GemDogUI::CurrentSaleID() const {
     const int stored = PlayerPrefs::GetInt(currentSaleKey);
     if (stored < 0 || stored >= static_cast<int>(SaleProducts.size())) {
-        if (stored != 0) engine::Log::Warning("GemDogUI: stored sale " + std::to_string(stored) + " is out of range; using 0");
+        if (stored != 0)
+            engine::Log::Warning("GemDogUI: stored sale " + std::to_string(stored) + " is out of range; using 0");
         return 0;
     }
     return stored;

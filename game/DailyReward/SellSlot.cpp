@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/DailyReward/DailyRewardDay.h"
@@ -99,8 +100,10 @@ void SellSlot::SetDailyReward(int value) {
     for (int d = 0; d < static_cast<int>(allDailyRewards.size()); ++d) {
         auto* day = allDailyRewards[static_cast<std::size_t>(d)].Get();
         if (!day) continue;
-        if (d < value) day->SetUsed(false, checkMark);
-        else day->SetUsed(true, GetRewardSprite(d));
+        if (d < value)
+            day->SetUsed(false, checkMark);
+        else
+            day->SetUsed(true, GetRewardSprite(d));
     }
 }
 
@@ -147,11 +150,14 @@ void SellSlot::CalLReward() {
 }
 
 void SellSlot::AddStepReward() {
-    if (productType == eCurrencyType::gem) Inventory::AddGem(1);
-    else if (productType == eCurrencyType::coin) Inventory::AddCoins(1);
+    if (productType == eCurrencyType::gem)
+        Inventory::AddGem(1);
+    else if (productType == eCurrencyType::coin)
+        Inventory::AddCoins(1);
     if (!allCoins.empty())
         if (auto* audio = AudioManager::instance.Get())
-            audio->PlaySound(allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))]);
+            audio->PlaySound(
+                allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))]);
 }
 
 void SellSlot::AddFinalReward() {

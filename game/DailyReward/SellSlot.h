@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Audio/eSoundClips.h"
 #include "game/Currency/eCurrencyType.h"
 #include "game/DailyReward/GemDogSaleProducts.h"

@@ -1,6 +1,7 @@
 #include "game/Evolution/HidCanvas.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Pet/ExperienceBehaviour.h"

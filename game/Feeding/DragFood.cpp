@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Interactions/HungerBehaviour.h"
@@ -116,8 +117,10 @@ void DragFood::Feed() {
             HungerTimer::AddValueOf(feedPoints);
         } else {
             HungerTimer::AddValueOf(tutorialFeedPoints);
-            if (tutorialSubStep == 0) PlayStep(eTutorialStep::FEED_WAIT_FILL);
-            else if (tutorialSubStep == 2) PlayStep(eTutorialStep::BAR_TUTORIAL);
+            if (tutorialSubStep == 0)
+                PlayStep(eTutorialStep::FEED_WAIT_FILL);
+            else if (tutorialSubStep == 2)
+                PlayStep(eTutorialStep::BAR_TUTORIAL);
             ++tutorialSubStep;
         }
         Animate("Hungry", false);
@@ -125,8 +128,10 @@ void DragFood::Feed() {
     }
     if (HungerBehaviour::hungerValue() >= 100.0f) {
         HungerBehaviour::SetHungerValue(100.0f);
-        if (auto* feeding = hungBehavRef.Get()) feeding->Finish();
-        else if (auto* any = HungerBehaviour::instance.Get()) any->Finish();
+        if (auto* feeding = hungBehavRef.Get())
+            feeding->Finish();
+        else if (auto* any = HungerBehaviour::instance.Get())
+            any->Finish();
     }
 }
 

@@ -9,8 +9,10 @@ namespace {
 template <typename T>
 void Show(const std::vector<engine::Handle<T>>& list, std::size_t i, bool on) {
     if (i >= list.size() || !list[i]) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>) list[i]->SetActive(on);
-    else list[i]->gameObject()->SetActive(on);
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        list[i]->SetActive(on);
+    else
+        list[i]->gameObject()->SetActive(on);
 }
 } // namespace
 

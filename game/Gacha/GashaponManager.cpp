@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Ads/QuenAds.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
@@ -149,8 +150,7 @@ void GashaponManager::DeactivateGasha() {
 }
 
 void GashaponManager::ShowMoreEggs() {
-    const std::string text =
-        MoreEggsText(EggsGroupDataManager::LockedGroupCount(), EggsGroupDataManager::TotalGroups);
+    const std::string text = MoreEggsText(EggsGroupDataManager::LockedGroupCount(), EggsGroupDataManager::TotalGroups);
     if (text.empty() || TutorialManager::OnMainTutorial()) {
         HideMoreEggs();
         return;

@@ -2,6 +2,7 @@
 // The aquarium's decorations, each hidden until unlocked ("HABITAT_ITEM_" + id + "_" + room);
 // the serpent path gives them as release rewards.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Habitat/HabitatItem.h"
 #include "game/Release/DecorationSource.h"
 

@@ -16,9 +16,9 @@ engine::Vector3 InputManager::botRightCorner{};
 
 namespace {
 engine::ProcessResetRegistration reset{"InputManager", [] {
-    InputManager::topLeftCorner = {};
-    InputManager::botRightCorner = {};
-}};
+                                           InputManager::topLeftCorner = {};
+                                           InputManager::botRightCorner = {};
+                                       }};
 } // namespace
 
 void InputManager::InitializeCorners() {

@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Input/eSwipeDirection.h"
 
 namespace game {

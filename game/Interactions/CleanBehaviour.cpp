@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/HungerBehaviour.h"

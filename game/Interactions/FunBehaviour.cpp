@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/SceneManager.h"
+
 #include "game/Pet/AxolotlStats.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
@@ -56,8 +57,10 @@ void HungerBehaviour::Trigger() {
 
 void HungerBehaviour::EnableUI(engine::GameObject* foodMenu) {
     if (!foodMenu) return;
-    if (foodMenu->activeInHierarchy()) Finish();
-    else foodMenu->SetActive(true);
+    if (foodMenu->activeInHierarchy())
+        Finish();
+    else
+        foodMenu->SetActive(true);
 }
 
 void HungerBehaviour::Finish() {

@@ -6,18 +6,19 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/PetInput.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -60,7 +61,8 @@ void LoveBehaviour::Trigger() {
     }
     CameraDrag::Locked = true;
     HandDelay = engine::Time::time() + 0.5f;
-    lift_ = PetInput::PointerUpInput().Subscribe([this](engine::PointerEventData&) { StartCoroutine(FinishAfterLift()); });
+    lift_ =
+        PetInput::PointerUpInput().Subscribe([this](engine::PointerEventData&) { StartCoroutine(FinishAfterLift()); });
     if (auto* hand = pettingHand.Get()) {
         engine::Vector3 at = hand->transform()->position();
         if (auto* pet = PetBehaviour::instance.Get()) at = pet->transform()->position();
@@ -101,7 +103,8 @@ void LoveBehaviour::GiveLove() {
     if (auto* sprites = Sprites()) sprites->ChangeAnimationTo("Love", true);
     if (loveValue() >= 100.0f) {
         if (afterTutorial) {
-            LoveTimer::AddValueTo(loveTimer.Get() ? loveTimer.Get() : LoveTimer::instance.Get(), LoveTimer::timerString, 100);
+            LoveTimer::AddValueTo(loveTimer.Get() ? loveTimer.Get() : LoveTimer::instance.Get(), LoveTimer::timerString,
+                                  100);
             return;
         }
         endedTutorialLove = true;

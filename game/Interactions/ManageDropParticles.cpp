@@ -3,12 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Pet/eAxolotlAge.h"
 

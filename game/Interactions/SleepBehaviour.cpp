@@ -1,12 +1,13 @@
 #include "game/Interactions/SleepBehaviour.h"
 
 #include "engine/core/ProcessReset.h"
+
+#include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/TutorialManager.h"
 
 namespace game {

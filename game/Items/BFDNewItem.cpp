@@ -1,6 +1,7 @@
 #include "game/Items/BFDNewItem.h"
 
 #include "engine/ui/Image.h"
+
 #include "game/UI/CanvasManager.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Items/ItemController.h"
 #include "game/Items/WorldItemsManager.h"
@@ -28,8 +29,9 @@ void BFD_Chest::GiveReward() {
         // For show: the reward is credited at once below.
         const engine::Vector3 from =
             InterfaceWorldPoint(itemImage ? dynamic_cast<engine::RectTransform*>(itemImage->transform()) : nullptr);
-        particles->SpawnBunch(rewardFlights, from, particles->SpriteAt(ParticleManager::coinSprite), eParticleTarget::coins,
-                              engine::Color::white(), ParticleManager::bunchDelay, nullptr, nullptr);
+        particles->SpawnBunch(rewardFlights, from, particles->SpriteAt(ParticleManager::coinSprite),
+                              eParticleTarget::coins, engine::Color::white(), ParticleManager::bunchDelay, nullptr,
+                              nullptr);
     }
     Inventory::AddCoins(coinReward);
     animFinished = true;

@@ -29,7 +29,8 @@ engine::ProcessResetRegistration reset{"ItemController", [] { S() = State{}; }};
 engine::Handle<engine::GameObject>& ItemController::TreasureHuntObject() { return S().treasureHunt; }
 
 bool ItemController::IsValidItem(int id, int room) {
-    return room >= 0 && room < static_cast<int>(ItemLimits.size()) && id >= 0 && id < ItemLimits[static_cast<std::size_t>(room)];
+    return room >= 0 && room < static_cast<int>(ItemLimits.size()) && id >= 0 &&
+           id < ItemLimits[static_cast<std::size_t>(room)];
 }
 
 void ItemController::UnlockItem(int id, int room) {
@@ -64,7 +65,8 @@ int ItemController::GetRandomItem() {
     for (int id = 0; id < ItemLimits[0]; ++id) {
         if (!engine::PlayerPrefs::HasKey(ItemKey(id, CurrentRoom))) missing.push_back(id);
     }
-    if (!missing.empty()) return missing[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(missing.size())))];
+    if (!missing.empty())
+        return missing[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(missing.size())))];
     engine::Log::Info("User has all the items!");
     SetHasAllItems();
     return NoItemLeft;

@@ -2,13 +2,13 @@
 // The catalogue of treasures: 60 items in room 0, each found for good once its key is stored.
 // Pictures are packaged sprites ("Items/Room_<room>/Item_<id>") cached by id; ids out of range
 // are refused and logged.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 
 namespace engine {
 class Sprite;
@@ -27,7 +27,9 @@ public:
     static inline const std::string allItemsKey = "ALL_ITEMS_UNLOCKED";
     static inline const std::string lastItemKey = "LastItemID";
 
-    static std::string ItemKey(int id, int room) { return itemKeyPrefix + std::to_string(room) + "_" + std::to_string(id); }
+    static std::string ItemKey(int id, int room) {
+        return itemKeyPrefix + std::to_string(room) + "_" + std::to_string(id);
+    }
     static std::string SpritePath(int id, int room) {
         return "Items/Room_" + std::to_string(room) + "/Item_" + std::to_string(id);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Items/ItemController.h"
 #include "game/Items/ItemPage.h"
 #include "game/Items/ItemSlot.h"

@@ -26,8 +26,10 @@ void ItemPage::DrawItemsOnPage(int room) {
         ItemSlot* slot = _slots[static_cast<std::size_t>(i)].Get();
         if (!slot) continue;
         const int id = PageID * n + i;
-        if (id < limit) slot->DrawItem(id, DisplayRoom, ItemController::GetSprite(id, ItemController::CurrentRoom));
-        else slot->DisableSlot();
+        if (id < limit)
+            slot->DrawItem(id, DisplayRoom, ItemController::GetSprite(id, ItemController::CurrentRoom));
+        else
+            slot->DisableSlot();
     }
 }
 

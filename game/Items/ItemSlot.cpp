@@ -1,6 +1,7 @@
 #include "game/Items/ItemSlot.h"
 
 #include "engine/ui/Image.h"
+
 #include "game/Items/ItemController.h"
 #include "game/Items/ItemLog.h"
 

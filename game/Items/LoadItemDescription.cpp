@@ -1,6 +1,7 @@
 #include "game/Items/LoadItemDescription.h"
 
 #include "engine/ui/TextLabel.h"
+
 #include "game/Items/ItemController.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/UpdateText.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Chests/AxolotlChest.h"

@@ -1,6 +1,7 @@
 #include "game/Markets/AutomaticFoodMenuManager.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Markets/FoodMarket.h"
 #include "game/Markets/FoodMenuSlot.h"
@@ -8,7 +9,8 @@
 namespace game {
 namespace {
 
-engine::ProcessResetRegistration reset{"AutomaticFoodMenuManager", [] { AutomaticFoodMenuManager::instance = nullptr; }};
+engine::ProcessResetRegistration reset{"AutomaticFoodMenuManager",
+                                       [] { AutomaticFoodMenuManager::instance = nullptr; }};
 
 void PlaceIn(FoodMenuSlot& slot) {
     slot.SetFood();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
+
 #include "game/Markets/SpriteCache.h"
 #include "game/Markets/UnlockCatalogue.h"
 
@@ -14,14 +15,15 @@ UnlockCatalogue& Catalogue() {
 }
 
 SpriteCache& Sprites() {
-    static SpriteCache sprites{EggsGroupDataManager::TotalGroups, [](int id) { return EggsGroupDataManager::SpritePath(id); }};
+    static SpriteCache sprites{EggsGroupDataManager::TotalGroups,
+                               [](int id) { return EggsGroupDataManager::SpritePath(id); }};
     return sprites;
 }
 
 engine::ProcessResetRegistration reset{"EggsGroupDataManager", [] {
-    Catalogue().Reset();
-    Sprites().Clear();
-}};
+                                           Catalogue().Reset();
+                                           Sprites().Clear();
+                                       }};
 
 } // namespace
 

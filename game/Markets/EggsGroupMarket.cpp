@@ -1,6 +1,7 @@
 #include "game/Markets/EggsGroupMarket.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Gacha/GashaponManager.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/MarketSlot.h"
@@ -10,8 +11,8 @@ namespace {
 
 engine::ProcessResetRegistration reset{"EggsGroupMarket", [] { EggsGroupMarket::instance = nullptr; }};
 
-const MarketCatalogue kEggs{EggsGroupDataManager::TotalGroups,   &EggsGroupDataManager::isEggUnlocked,
-                            &EggsGroupDataManager::UnlockEggGroup, &EggsGroupDataManager::LockedGroupCount,
+const MarketCatalogue kEggs{EggsGroupDataManager::TotalGroups,           &EggsGroupDataManager::isEggUnlocked,
+                            &EggsGroupDataManager::UnlockEggGroup,       &EggsGroupDataManager::LockedGroupCount,
                             &EggsGroupDataManager::GetRandomLockedGroup, &EggsGroupDataManager::GetSprite};
 
 const std::vector<engine::Handle<MarketSlot>> kNoSlots;
@@ -49,9 +50,7 @@ void EggsGroupMarket::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void EggsGroupMarket::Start() {
-    ChangePage();
-}
+void EggsGroupMarket::Start() { ChangePage(); }
 
 void EggsGroupMarket::ChangePage() {
     if (mainPage) mainPage->SetActive(false);

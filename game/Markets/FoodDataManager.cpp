@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Markets/SpriteCache.h"
 #include "game/Markets/UnlockCatalogue.h"
 
@@ -19,9 +20,9 @@ SpriteCache& Sprites() {
 }
 
 engine::ProcessResetRegistration reset{"FoodDataManager", [] {
-    Catalogue().Reset();
-    Sprites().Clear();
-}};
+                                           Catalogue().Reset();
+                                           Sprites().Clear();
+                                       }};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/Markets/FoodMarket.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Markets/AutomaticFoodMenuManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Markets/PlaceableMarketSlot.h"
@@ -10,9 +11,9 @@ namespace {
 
 engine::ProcessResetRegistration reset{"FoodMarket", [] { FoodMarket::Forget(); }};
 
-const MarketCatalogue kFoods{FoodDataManager::TotalFoods, &FoodDataManager::isFoodUnlocked, &FoodDataManager::UnlockFood,
-                             &FoodDataManager::LockedFoodCount, &FoodDataManager::GetRandomLockedFood,
-                             &FoodDataManager::GetSprite};
+const MarketCatalogue kFoods{FoodDataManager::TotalFoods,           &FoodDataManager::isFoodUnlocked,
+                             &FoodDataManager::UnlockFood,          &FoodDataManager::LockedFoodCount,
+                             &FoodDataManager::GetRandomLockedFood, &FoodDataManager::GetSprite};
 
 } // namespace
 

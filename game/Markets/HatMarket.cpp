@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Markets/HatsDataManager.h"
 #include "game/Markets/HatsEquipedSlot.h"
@@ -12,9 +13,9 @@ namespace {
 
 engine::ProcessResetRegistration reset{"HatMarket", [] { HatMarket::Forget(); }};
 
-const MarketCatalogue kHats{HatsDataManager::TotalHats, &HatsDataManager::isHatUnlocked, &HatsDataManager::UnlockHat,
-                            &HatsDataManager::LockedHatCount, &HatsDataManager::GetRandomLockedHat,
-                            &HatsDataManager::GetSprite};
+const MarketCatalogue kHats{HatsDataManager::TotalHats,           &HatsDataManager::isHatUnlocked,
+                            &HatsDataManager::UnlockHat,          &HatsDataManager::LockedHatCount,
+                            &HatsDataManager::GetRandomLockedHat, &HatsDataManager::GetSprite};
 
 } // namespace
 
@@ -34,8 +35,10 @@ int HatMarket::PageStart() const {
 }
 
 void HatMarket::DrawPastEnd(MarketSlot& slot) {
-    if (auto* hat = dynamic_cast<HatsMarketSlot*>(&slot)) hat->DisableHats();
-    else slot.DrawEmpty();
+    if (auto* hat = dynamic_cast<HatsMarketSlot*>(&slot))
+        hat->DisableHats();
+    else
+        slot.DrawEmpty();
 }
 
 void HatMarket::PlaceAutomatically(PlaceableMarketSlot& slot, bool tapped) {

@@ -1,6 +1,7 @@
 #include "game/Markets/HatsEquipedSlot.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Markets/HatMarket.h"
 #include "game/Markets/HatsDataManager.h"
 

@@ -1,8 +1,9 @@
 #include "game/Markets/Market.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Waits.h"
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/MarketSlot.h"
@@ -54,7 +55,8 @@ bool Market::IsBlocked() const { return raycastBlocker && raycastBlocker->active
 
 void Market::DrawPage() {
     const MarketCatalogue& c = Catalogue();
-    if (auto* cm = CanvasManager::instance.Get(); cm && gameObject()->activeInHierarchy()) cm->ChangeHeadetText(HeaderRow());
+    if (auto* cm = CanvasManager::instance.Get(); cm && gameObject()->activeInHierarchy())
+        cm->ChangeHeadetText(HeaderRow());
     orderedIds.clear();
     for (int id = FirstListed(); id < c.total; ++id)
         if (c.isUnlocked(id)) orderedIds.push_back(id);
@@ -71,8 +73,10 @@ void Market::DrawPage() {
         MarketSlot* slot = page[i].Get();
         if (!slot) continue;
         const std::size_t at = static_cast<std::size_t>(start) + i;
-        if (start >= 0 && at < orderedIds.size()) slot->Draw(orderedIds[at]);
-        else DrawPastEnd(*slot);
+        if (start >= 0 && at < orderedIds.size())
+            slot->Draw(orderedIds[at]);
+        else
+            DrawPastEnd(*slot);
     }
     Show(purchaseButton, c.lockedCount() != 0);
     DrawCircles();
@@ -101,8 +105,10 @@ void Market::MovePreviousPage() {
 void Market::ShowPage() { DrawPage(); }
 
 void Market::ShowReveal(bool on) {
-    if (revealRoot) revealRoot->SetActive(on);
-    else if (revealImage) revealImage->gameObject()->SetActive(on);
+    if (revealRoot)
+        revealRoot->SetActive(on);
+    else if (revealImage)
+        revealImage->gameObject()->SetActive(on);
 }
 
 void Market::SetCooking(bool cooking) {
@@ -117,8 +123,10 @@ bool Market::TryPurchase() {
     if (!free && !CanPay(currency, price)) {
         gameObject()->SetActive(false);
         if (auto* cm = CanvasManager::instance.Get()) {
-            if (cm->Shop) cm->OpenShop();
-            else cm->OpenBook(true); // no shop page in this build: back to the index
+            if (cm->Shop)
+                cm->OpenShop();
+            else
+                cm->OpenBook(true); // no shop page in this build: back to the index
         }
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Image.h"
+
 #include "game/Audio/eSoundClips.h"
 #include "game/Currency/eCurrencyType.h"
 #include "game/Text/Game.h"

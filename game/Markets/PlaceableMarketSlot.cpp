@@ -1,6 +1,7 @@
 #include "game/Markets/PlaceableMarketSlot.h"
 
 #include "engine/core/Time.h"
+
 #include "game/Markets/PlacingMarket.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
+
 #include "game/Markets/MarketSlot.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #pragma once
 // A market whose unlocked items the player places (the food menu, the hat slot): a tap places
 // the item automatically, a drag carries its picture (dragObject) to a placement slot.
+#include "engine/core/Vector2.h"
+
 #include "game/Markets/Market.h"
 #include "game/Markets/PlaceableMarketSlot.h"
-
-#include "engine/core/Vector2.h"
 
 namespace game {
 

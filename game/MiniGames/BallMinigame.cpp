@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/MiniGames/BallMinigame_CatchItem.h"
 #include "game/Pet/PetBehaviour.h"
@@ -13,11 +14,11 @@ namespace game {
 namespace {
 engine::Handle<BallMinigame> active_;
 engine::ProcessResetRegistration reset{"BallMinigame", [] {
-    active_.Reset();
-    BallMinigame::lineID = 1;
-    BallMinigame::lastEat = -5.0f;
-    BallMinigame_CatchItem::itt = 0;
-}};
+                                           active_.Reset();
+                                           BallMinigame::lineID = 1;
+                                           BallMinigame::lastEat = -5.0f;
+                                           BallMinigame_CatchItem::itt = 0;
+                                       }};
 } // namespace
 
 BallMinigame* BallMinigame::active() { return active_.Get(); }

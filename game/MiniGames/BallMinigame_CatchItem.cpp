@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/MiniGames/BallMinigame.h"
 #include "game/MiniGames/MinigameStreak.h"
@@ -43,7 +44,8 @@ void BallMinigame_CatchItem::Update() {
 void BallMinigame_CatchItem::TappingBubbles() {
     if (auto* sprites = SpriteController::instance.Get()) sprites->ChangeAnimationTo("Bubble Pop");
     if (auto* audio = AudioManager::instance.Get()) {
-        audio->PlaySound(static_cast<eSoundClips>(static_cast<int>(eSoundClips::ballminigame1) + engine::Random::Range(0, 3)));
+        audio->PlaySound(
+            static_cast<eSoundClips>(static_cast<int>(eSoundClips::ballminigame1) + engine::Random::Range(0, 3)));
     }
     const bool paid = MinigameStreak::Add(itt, fill.Get());
     // The basket shows the balls of the streak; the caught ball joins it at its place.

@@ -4,6 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Input/InputManager.h"
 #include "game/MiniGames/MinigameStreak.h"
@@ -16,9 +17,9 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"Bubble", [] {
-    Bubble::itt = 0;
-    Bubble::bubblesList.clear();
-}};
+                                           Bubble::itt = 0;
+                                           Bubble::bubblesList.clear();
+                                       }};
 
 // The bubble the pet swims to. Another tap turns the pet away, and the bubble it leaves rises on.
 engine::Handle<Bubble> awaitedBubble;
@@ -61,7 +62,8 @@ void Bubble::ResetPositionAndColor() {
         }
     }
     speed = engine::Random::Range(minSpeed, maxSpeed);
-    transform()->SetLocalPosition({engine::Random::Range(-spreadX, spreadX), startY - engine::Random::Range(minDelay, maxDelay), depth});
+    transform()->SetLocalPosition(
+        {engine::Random::Range(-spreadX, spreadX), startY - engine::Random::Range(minDelay, maxDelay), depth});
 }
 
 void Bubble::OnPointerDown(engine::PointerEventData&) {

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+
 #include "game/MiniGames/MinigameBubble.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -10,10 +11,10 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration resetGate{"MiniGameMenu", [] {
-    MiniGameMenu::canOpen = true;
-    MiniGameMenu::lastTick = 0.0f;
-    MiniGameMenu::instance.Reset();
-}};
+                                               MiniGameMenu::canOpen = true;
+                                               MiniGameMenu::lastTick = 0.0f;
+                                               MiniGameMenu::instance.Reset();
+                                           }};
 } // namespace
 
 void MiniGameMenu::Start() {
@@ -54,10 +55,12 @@ void MiniGameMenu::OpenMenu() {
         // The close timer runs on game time and outlives the menu's deactivation, so a game
         // started from the menu cannot leave the gate shut.
         CancelInvoke();
-        Invoke([this] {
-            canOpen = true;
-            SetExit(true);
-        }, openSeconds);
+        Invoke(
+            [this] {
+                canOpen = true;
+                SetExit(true);
+            },
+            openSeconds);
         return;
     }
     CancelInvoke();

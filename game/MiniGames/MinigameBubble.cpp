@@ -1,6 +1,7 @@
 #include "game/MiniGames/MinigameBubble.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/DailyReward/Pearltle.h"
 #include "game/MiniGames/MiniGameMenu.h"
@@ -10,9 +11,9 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"MinigameBubble", [] {
-    MinigameBubble::onPlay = false;
-    MinigameBubble::instance.Reset();
-}};
+                                           MinigameBubble::onPlay = false;
+                                           MinigameBubble::instance.Reset();
+                                       }};
 
 void Show(const engine::Handle<engine::GameObject>& go, bool value) {
     if (auto* g = go.Get()) g->SetActive(value);

@@ -4,8 +4,12 @@
 
 namespace game {
 
-void MirelotPasswordController::GiveGems(const fw::RewardResponseData& bundle) { CreditWithFlight(eRewardType::GEMS, bundle.quantity); }
+void MirelotPasswordController::GiveGems(const fw::RewardResponseData& bundle) {
+    CreditWithFlight(eRewardType::GEMS, bundle.quantity);
+}
 
-void MirelotPasswordController::GiveCoins(const fw::RewardResponseData& bundle) { CreditWithFlight(eRewardType::COINS, bundle.quantity); }
+void MirelotPasswordController::GiveCoins(const fw::RewardResponseData& bundle) {
+    CreditWithFlight(eRewardType::COINS, bundle.quantity);
+}
 
 } // namespace game

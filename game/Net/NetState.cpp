@@ -1,6 +1,7 @@
 #include "game/Net/NetState.h"
 
 #include "engine/core/Log.h"
+
 #include "framework/Core/Settings.h"
 
 #include <cctype>

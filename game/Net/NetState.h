@@ -2,6 +2,7 @@
 // The promotional-code claim: its endpoint (the "rewardsUrl" setting), the events that tell how a
 // claim ended, and the form a typed code is claimed in.
 #include "engine/core/Event.h"
+
 #include "game/Net/Reward.h"
 
 #include <optional>

@@ -7,8 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/net/WWWForm.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/Net/HttpRequestCore.h"
+
 #include "game/DailyReward/GemDogManager.h"
 #include "game/Items/WorldItemsManager.h"
 #include "game/Markets/EggsGroupDataManager.h"
@@ -35,23 +37,24 @@ namespace {
 
 bool quietLogged = false;
 engine::ProcessResetRegistration reset{"QuenNetActions", [] {
-    QuenNetActions::instance = nullptr;
-    quietLogged = false;
-}};
+                                           QuenNetActions::instance = nullptr;
+                                           quietLogged = false;
+                                       }};
 
 // QA mode is the cheats manager's flag in the store.
 constexpr const char* kQaModeKey = "QA_MODE";
 
 constexpr std::array<const char*, 15> kPlainCommands{
-    "GetPet",  "WipesPet", "GetLootCache", "WipesLootCache", "GetOrna", "WipesOrna",       "GetKinds",   "WipesKinds",
-    "GetMeal", "WipesMeal", "GetCap",      "WipesCap",       "Nuking",  "MorePlayOptions", "NextDayGift"};
+    "GetPet",  "WipesPet",  "GetLootCache", "WipesLootCache", "GetOrna", "WipesOrna",       "GetKinds",   "WipesKinds",
+    "GetMeal", "WipesMeal", "GetCap",       "WipesCap",       "Nuking",  "MorePlayOptions", "NextDayGift"};
 constexpr std::array<const char*, 8> kArgumentCommands{"Pet", "LootItem", "Orna", "Kind", "Meal", "Cap", "Ovo", "Lvl"};
 
 // The command whose configured word is `word`, or none.
 template <std::size_t N>
 std::optional<std::string_view> CommandFor(const std::array<const char*, N>& names, std::string_view word) {
     for (const char* name : names) {
-        const std::string configured = fw::Settings::GetString(std::string(QuenNetActions::kCommandSettingPrefix) + name);
+        const std::string configured =
+            fw::Settings::GetString(std::string(QuenNetActions::kCommandSettingPrefix) + name);
         if (!configured.empty() && configured == word) return std::string_view(name);
     }
     return std::nullopt;
@@ -80,7 +83,8 @@ void SetAll(const std::string& prefix, int count, const std::string& suffix, con
     }
 }
 
-void DeleteAll(const std::string& prefix, int count, const std::string& suffix, const std::function<void()>& after = {}) {
+void DeleteAll(const std::string& prefix, int count, const std::string& suffix,
+               const std::function<void()>& after = {}) {
     for (int id = 0; id < count; ++id) {
         engine::PlayerPrefs::DeleteKey(prefix + std::to_string(id) + suffix);
         if (after) after();

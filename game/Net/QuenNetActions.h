@@ -41,7 +41,7 @@ public:
         std::function<void()> redrawHatMarket;
         std::function<void()> unequipFood; // empties every food-menu slot
         std::function<void()> unequipHat;
-        std::function<void()> resetEgg;    // the pet starts again as an egg
+        std::function<void()> resetEgg; // the pet starts again as an egg
     } hooks;
 
     // The field's button.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
+
 #include "game/Net/NetState.h"
 #include "game/Net/QuenNetActions.h"
 #include "game/Net/RewardFlight.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Net/Reward.h"
 
 #include <string>

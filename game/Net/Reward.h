@@ -2,6 +2,7 @@
 // The claim service's reply to a promotional code: the text to show and the bundles to pay.
 // Only `reply` and `bundles` are read; the others are kept as they come.
 #include "engine/json/Json.h"
+
 #include "game/Net/RewardBundle.h"
 
 #include <string>

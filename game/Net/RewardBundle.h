@@ -1,6 +1,7 @@
 #pragma once
 // One payout of a claimed promotional code.
 #include "engine/json/Json.h"
+
 #include "game/Net/eRewardType.h"
 
 #include <cstdint>

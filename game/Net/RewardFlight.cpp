@@ -1,6 +1,7 @@
 #include "game/Net/RewardFlight.h"
 
 #include "engine/core/Vector3.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 

@@ -6,6 +6,7 @@
 #include "engine/platform/INotifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
@@ -68,13 +69,17 @@ engine::Routine NotificationController::RequestPermission() {
     auto request = engine::platform::Platform::notifications()->RequestPermission();
     while (request && request->status == engine::platform::PermissionStatus::Pending) co_await engine::NextFrame();
     if (!request) co_return;
-    if (request->status == engine::platform::PermissionStatus::Allowed) engine::Log::Info("Permission granted");
-    else if (request->status == engine::platform::PermissionStatus::Denied) engine::Log::Info("Permission denied");
+    if (request->status == engine::platform::PermissionStatus::Allowed)
+        engine::Log::Info("Permission granted");
+    else if (request->status == engine::platform::PermissionStatus::Denied)
+        engine::Log::Info("Permission denied");
 }
 
 void NotificationController::OnApplicationPause(bool paused) {
-    if (paused) ScheduleNotifications();
-    else CancelNotifications();
+    if (paused)
+        ScheduleNotifications();
+    else
+        CancelNotifications();
 }
 
 void NotificationController::CancelNotifications() {
@@ -91,7 +96,8 @@ void NotificationController::ScheduleNotifications() {
     if (left <= 0) CreateNotification(now.AddSeconds(300), RowText(forgotID), 1);
     CreateNotification(now.AddHours(1), RowText(AnyOf(attentionID)), 2);
     for (int k = 0; k < 4; ++k) {
-        CreateNotification(now.AddHours(hoursToAskForComeback[static_cast<std::size_t>(k)]), RowText(AnyOf(comebackID)), 6 + k);
+        CreateNotification(now.AddHours(hoursToAskForComeback[static_cast<std::size_t>(k)]), RowText(AnyOf(comebackID)),
+                           6 + k);
     }
 }
 

@@ -4,6 +4,7 @@
 // over the week; on return it cancels them all.
 #include "engine/core/DateTime.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Text/Game.h"
 
 #include <array>

@@ -32,7 +32,8 @@ public:
     CurrencyDelegate AnimationReset;
 
     // Restarts the flight if one runs; a null sprite keeps the previous one.
-    void Play(std::shared_ptr<engine::Sprite> sprite, engine::Vector3 start, engine::Vector3 target, engine::Color colour);
+    void Play(std::shared_ptr<engine::Sprite> sprite, engine::Vector3 start, engine::Vector3 target,
+              engine::Color colour);
     bool flying() const { return flight_.isRunning(); }
 
     engine::SpriteRenderer* spriteRenderer();

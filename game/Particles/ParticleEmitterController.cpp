@@ -4,7 +4,8 @@
 
 namespace game {
 namespace {
-engine::ProcessResetRegistration reset{"ParticleEmitterController", [] { ParticleEmitterController::instance = nullptr; }};
+engine::ProcessResetRegistration reset{"ParticleEmitterController",
+                                       [] { ParticleEmitterController::instance = nullptr; }};
 } // namespace
 
 void ParticleEmitterController::EmmitAtPosition(eParticleType kind, engine::Vector3 point, int rate, bool) {

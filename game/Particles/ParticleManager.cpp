@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/CurvedAnimation.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -98,8 +99,9 @@ void ParticleManager::SpawnParticle(engine::Vector3 origin, std::shared_ptr<engi
     Fly(origin, engine::Vector3::one(), std::move(sprite), target, colour, true, std::move(arrival));
 }
 
-void ParticleManager::SpawnParticle(engine::Vector3 origin, engine::Vector3 scale, std::shared_ptr<engine::Sprite> sprite,
-                                    engine::Transform* target, Callback arrival) {
+void ParticleManager::SpawnParticle(engine::Vector3 origin, engine::Vector3 scale,
+                                    std::shared_ptr<engine::Sprite> sprite, engine::Transform* target,
+                                    Callback arrival) {
     Fly(origin, scale, std::move(sprite), target, engine::Color::white(), false, std::move(arrival));
 }
 
@@ -131,16 +133,19 @@ engine::Routine ParticleManager::Bunch(int count, engine::Vector3 origin, std::s
 void ParticleManager::PayWithFlights(std::int32_t amount, eCurrencyType currency, engine::Vector3 origin) {
     const bool gems = currency == eCurrencyType::gem;
     auto credit = [gems](std::int32_t n) {
-        if (gems) Inventory::AddGem(n);
-        else Inventory::AddCoins(n);
+        if (gems)
+            Inventory::AddGem(n);
+        else
+            Inventory::AddCoins(n);
     };
     if (amount <= paymentFlights - 1) {
         credit(amount);
         return;
     }
     const std::int32_t rest = amount - (paymentFlights - 1);
-    SpawnBunch(paymentFlights, origin, SpriteAt(gems ? gemSprite : coinSprite), eParticleTarget::coins,
-               engine::Color::white(), bunchDelay, [credit, rest] { credit(rest); }, [credit] { credit(1); }, nullptr);
+    SpawnBunch(
+        paymentFlights, origin, SpriteAt(gems ? gemSprite : coinSprite), eParticleTarget::coins, engine::Color::white(),
+        bunchDelay, [credit, rest] { credit(rest); }, [credit] { credit(1); }, nullptr);
 }
 
 void ParticleManager::PopExperienceSticker(float amount) {
@@ -170,8 +175,10 @@ void ParticleManager::SpawnExperience(float amount) {
 }
 
 void ParticleManager::SpawnExperienceOrCredit(float amount) {
-    if (auto* manager = instance.Get()) manager->SpawnExperience(amount);
-    else AxolotlEvolution::AddExp(amount);
+    if (auto* manager = instance.Get())
+        manager->SpawnExperience(amount);
+    else
+        AxolotlEvolution::AddExp(amount);
 }
 
 void ParticleManager::SpawnExperiencePartyMode(float amount) {

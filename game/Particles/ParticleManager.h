@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Template.h"
+
 #include "game/Currency/eCurrencyType.h"
 #include "game/Particles/eParticleTarget.h"
 

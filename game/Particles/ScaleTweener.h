@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Particles/CurveTweener.h"
 
 namespace game {

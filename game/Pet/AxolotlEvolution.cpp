@@ -4,6 +4,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/ExperienceBehaviour.h"
@@ -14,9 +15,9 @@ namespace {
 int g_randomColor = 0;
 
 engine::ProcessResetRegistration reset{"AxolotlEvolution", [] {
-    AxolotlEvolution::ExpChange().Clear();
-    g_randomColor = 0;
-}};
+                                           AxolotlEvolution::ExpChange().Clear();
+                                           g_randomColor = 0;
+                                       }};
 
 using engine::PlayerPrefs;
 

@@ -3,8 +3,9 @@
 // player has owned. Reads go to the store every time; the first read of the age or the
 // experience writes its default.
 #include "engine/core/Event.h"
-#include "game/Pet/eAxolotlAge.h"
+
 #include "game/Pet/eAxolType.h"
+#include "game/Pet/eAxolotlAge.h"
 
 #include <string>
 
@@ -49,9 +50,7 @@ public:
     static void SetPreviousSkinID(int id);
     static int GetPreviousSkinID();
 
-    static std::string UnlockKeyOf(int type) {
-        return axolotlUnlockDataName + EnumName(static_cast<eAxolType>(type));
-    }
+    static std::string UnlockKeyOf(int type) { return axolotlUnlockDataName + EnumName(static_cast<eAxolType>(type)); }
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
@@ -14,9 +15,9 @@ namespace game {
 namespace {
 
 engine::ProcessResetRegistration reset{"AxolotlStats", [] {
-    for (auto& e : AxolotlStats::StatEvents()) e.Clear();
-    AxolotlStats::Initialized = false;
-}};
+                                           for (auto& e : AxolotlStats::StatEvents()) e.Clear();
+                                           AxolotlStats::Initialized = false;
+                                       }};
 
 } // namespace
 
@@ -25,9 +26,7 @@ std::array<AxolotlStats::StatDelegate, eAxolotlStatCount>& AxolotlStats::StatEve
     return events;
 }
 
-float AxolotlStats::GetStat(eAxolotlStat stat) {
-    return engine::PlayerPrefs::GetFloat(KeyOf(stat), 0.0f);
-}
+float AxolotlStats::GetStat(eAxolotlStat stat) { return engine::PlayerPrefs::GetFloat(KeyOf(stat), 0.0f); }
 
 void AxolotlStats::SetStat(eAxolotlStat stat, float value) {
     // A NaN would slip through min/max and poison the stored level; it means nothing, read it as 0.

@@ -2,6 +2,7 @@
 // The pet's four needs over the preference store: no copy is kept in memory, so every level
 // survives a crash. Each stat has an event slot that the bars and the growth logic follow.
 #include "engine/core/Event.h"
+
 #include "game/Pet/eAxolotlStat.h"
 
 #include <array>

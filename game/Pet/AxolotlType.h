@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eColor.h"
 #include "game/Pet/eRaces.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/SpriteCache.h"
 
@@ -29,10 +30,10 @@ std::shared_ptr<engine::Sprite>& Egg() {
 }
 
 engine::ProcessResetRegistration reset{"ColorDataController", [] {
-    List().clear();
-    Emojis().Clear();
-    Egg().reset();
-}};
+                                           List().clear();
+                                           Emojis().Clear();
+                                           Egg().reset();
+                                       }};
 
 std::vector<eAxolType> Types(std::initializer_list<int> values) {
     std::vector<eAxolType> types;
@@ -130,9 +131,7 @@ std::vector<eAxolType> ColorDataController::GetLockedAxolotls() {
     return locked;
 }
 
-eAxolType ColorDataController::GetRandomUnlockedId() {
-    return PickUniform(UnlockedColors());
-}
+eAxolType ColorDataController::GetRandomUnlockedId() { return PickUniform(UnlockedColors()); }
 
 std::vector<eAxolType> ColorDataController::GetUniqueRandomColors(int count) {
     std::vector<eAxolType> left = UnlockedColors();

@@ -1,13 +1,12 @@
 #include "game/Pet/ExperienceBehaviour.h"
 
-#include "game/Pet/Skinner.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/CleanBehaviour.h"
@@ -23,6 +22,7 @@
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/PetInput.h"
+#include "game/Pet/Skinner.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Release/SerpentPath.h"
@@ -34,12 +34,12 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"ExperienceBehaviour", [] {
-    ExperienceBehaviour::instance = nullptr;
-    ExperienceBehaviour::canAdd = false;
-    ExperienceBehaviour::isExperienceComplete = false;
-    ExperienceBehaviour::OnAvatarMode().Clear();
-    ExperienceBehaviour::OnEvolution().Clear();
-}};
+                                           ExperienceBehaviour::instance = nullptr;
+                                           ExperienceBehaviour::canAdd = false;
+                                           ExperienceBehaviour::isExperienceComplete = false;
+                                           ExperienceBehaviour::OnAvatarMode().Clear();
+                                           ExperienceBehaviour::OnEvolution().Clear();
+                                       }};
 
 using engine::PlayerPrefs;
 
@@ -78,8 +78,8 @@ void Transition(const std::shared_ptr<engine::AudioMixerSnapshot>& snap) {
 engine::Vector3 ScreenCentre(float depth) {
     auto* camera = engine::Camera::main();
     if (!camera) return {};
-    return camera->ScreenToWorldPoint({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f,
-                                       camera->nearClipPlane + depth});
+    return camera->ScreenToWorldPoint(
+        {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f, camera->nearClipPlane + depth});
 }
 } // namespace
 
@@ -115,7 +115,8 @@ bool ExperienceBehaviour::IsExperienceFull() { return experienceValue() >= Thres
 void ExperienceBehaviour::Start() {
     instance = this;
     expChange_ = AxolotlEvolution::ExpChange().Subscribe([this](float e) { CheckEvolution(e); });
-    stickerTap_ = StickerController::OnStickerTap().Subscribe([this](eSticker s) { UpdateEvoColor(static_cast<int>(s)); });
+    stickerTap_ =
+        StickerController::OnStickerTap().Subscribe([this](eSticker s) { UpdateEvoColor(static_cast<int>(s)); });
     // An unfinished hatch starts over, before the check: an egg left at its threshold (the app
     // closed during the reveal) would otherwise refuse every tap.
     if (currentAge() == static_cast<int>(eAxolotlAge::EGG)) SetExperienceValue(0.0f);
@@ -288,7 +289,8 @@ void ExperienceBehaviour::DrawStageBar(eAxolotlAge age) {
     if (auto* bar = progressBar.Get()) bar->fillAmount = fill;
     // The faces along the bar wear the current type's body colour.
     const Skinner* skinner = Skinner::instance();
-    if (const AxolotlType* look = skinner ? skinner->GetSpecificAxolotl(AxolotlEvolution::GetAxolotlIdentifier()) : nullptr) {
+    if (const AxolotlType* look =
+            skinner ? skinner->GetSpecificAxolotl(AxolotlEvolution::GetAxolotlIdentifier()) : nullptr) {
         for (const auto& face : axolotlfaceProgressBar)
             if (auto* image = face.Get()) image->color = look->bodyColor;
     }
@@ -461,8 +463,10 @@ void ExperienceBehaviour::ShowBody(eAxolotlAge age) {
 
 void ExperienceBehaviour::CancelActivities() {
     if (auto* petting = LoveBehaviour::instance.Get()) petting->FinishEvents();
-    if (auto* feeding = hungBehRef.Get()) feeding->Finish();
-    else if (auto* any = HungerBehaviour::instance.Get()) any->Finish();
+    if (auto* feeding = hungBehRef.Get())
+        feeding->Finish();
+    else if (auto* any = HungerBehaviour::instance.Get())
+        any->Finish();
     if (auto* shower = CleanBehaviour::instance.Get()) shower->FinishEvents();
 }
 

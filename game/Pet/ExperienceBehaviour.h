@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
+
 #include "game/Pet/eAxolotlAge.h"
 
 #include <array>

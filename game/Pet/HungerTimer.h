@@ -1,7 +1,8 @@
 #pragma once
 // The hunger need's timer: its start date is "HungerTimeStart" in the timestamp store.
-#include "game/Pet/NeedTimer.h"
 #include "engine/scene/GameObject.h"
+
+#include "game/Pet/NeedTimer.h"
 
 #include <array>
 

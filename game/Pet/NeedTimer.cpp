@@ -1,6 +1,7 @@
 #include "game/Pet/NeedTimer.h"
 
 #include "engine/platform/Platform.h"
+
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/NeedCurve.h"
@@ -12,9 +13,7 @@
 
 namespace game {
 
-engine::DateTime NeedTimer::TrustedNow() {
-    return engine::platform::Platform::trustedClock()->Now();
-}
+engine::DateTime NeedTimer::TrustedNow() { return engine::platform::Platform::trustedClock()->Now(); }
 
 double NeedTimer::SecondsSinceStart(const std::string& name) {
     return (TrustedNow() - DateEvents::GetDate(name)).TotalSeconds();

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Pet/eAxolotlStat.h"
 
 #include <string>

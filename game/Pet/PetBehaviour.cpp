@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ExperienceBehaviour.h"
@@ -13,9 +14,9 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"PetBehaviour", [] {
-    PetBehaviour::instance = nullptr;
-    PetBehaviour::newPos = {};
-}};
+                                           PetBehaviour::instance = nullptr;
+                                           PetBehaviour::newPos = {};
+                                       }};
 
 void Tint(engine::Transform* node, engine::Color c) {
     if (!node) return;
@@ -96,8 +97,10 @@ engine::Routine PetBehaviour::Walk(engine::Vector3 target, float step, std::func
 void PetBehaviour::CallCenterAxolotl(std::function<void()> onEnd) {
     engine::Vector3 target = CenterPosition ? CenterPosition->position() : transform()->position();
     const auto age = static_cast<eAxolotlAge>(AxolotlEvolution::GetAge());
-    if (age == eAxolotlAge::EGG) target.y += eggCenterLift;
-    else if (age == eAxolotlAge::ADULT) target.y += adultCenterLift;
+    if (age == eAxolotlAge::EGG)
+        target.y += eggCenterLift;
+    else if (age == eAxolotlAge::ADULT)
+        target.y += adultCenterLift;
     CallTargetMovement(target, centerSpeed, std::move(onEnd));
 }
 

@@ -5,23 +5,23 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"PetInput", [] {
-    PetInput::TapInput().Clear();
-    PetInput::DragInput().Clear();
-    PetInput::DragEnterInput().Clear();
-    PetInput::PointerUpInput().Clear();
-    PetInput::PointerEnterInput().Clear();
-    PetInput::PointerExitInput().Clear();
-}};
+                                           PetInput::TapInput().Clear();
+                                           PetInput::DragInput().Clear();
+                                           PetInput::DragEnterInput().Clear();
+                                           PetInput::PointerUpInput().Clear();
+                                           PetInput::PointerEnterInput().Clear();
+                                           PetInput::PointerExitInput().Clear();
+                                       }};
 
 void Raise(PetInput::AxolotlInputEvent& e, engine::PointerEventData& data) {
     if (e.HasSubscribers()) e.Invoke(data);
 }
 } // namespace
 
-#define MIRELOT_PET_EVENT(Name)                        \
-    PetInput::AxolotlInputEvent& PetInput::Name() {    \
-        static AxolotlInputEvent e;                    \
-        return e;                                      \
+#define MIRELOT_PET_EVENT(Name)                                                                                        \
+    PetInput::AxolotlInputEvent& PetInput::Name() {                                                                    \
+        static AxolotlInputEvent e;                                                                                    \
+        return e;                                                                                                      \
     }
 MIRELOT_PET_EVENT(TapInput)
 MIRELOT_PET_EVENT(DragInput)

@@ -1,6 +1,7 @@
 #include "game/Pet/PetSkinController.h"
 
 #include "engine/core/Log.h"
+
 #include "game/Markets/HatsDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/Skinner.h"
@@ -61,15 +62,18 @@ void PetSkinController::Dress() {
             Paint(r, defaultMaterial);
         }
         for (std::size_t i = 0; i < body.size(); ++i) {
-            if (i == headIndex) Show(body[i], type->head);
-            else if (i == tailIndex) Show(body[i], type->tail);
-            else if (i == bodyIndex) Show(body[i], type->body);
-            else if (i < adultBodyRenderers) Show(body[i], type->limbs);
+            if (i == headIndex)
+                Show(body[i], type->head);
+            else if (i == tailIndex)
+                Show(body[i], type->tail);
+            else if (i == bodyIndex)
+                Show(body[i], type->body);
+            else if (i < adultBodyRenderers)
+                Show(body[i], type->limbs);
         }
         DressHat();
         break;
-    case eAxolotlAge::FREE:
-        break;
+    case eAxolotlAge::FREE: break;
     }
 }
 
@@ -77,9 +81,11 @@ void PetSkinController::DressHat() {
     Skinner* skinner = Skinner::instance();
     const int worn = HatsDataManager::GetCurrentHat(wornHatSlot);
     // Hat 0 is never drawn on the pet, only numbers from 1 up.
-    if (worn >= 1 && worn < HatsDataManager::TotalHats) Show(hat, HatsDataManager::GetSprite(worn));
+    if (worn >= 1 && worn < HatsDataManager::TotalHats)
+        Show(hat, HatsDataManager::GetSprite(worn));
     else {
-        if (worn >= HatsDataManager::TotalHats) engine::Log::Warning("Worn hat " + std::to_string(worn) + " is out of range");
+        if (worn >= HatsDataManager::TotalHats)
+            engine::Log::Warning("Worn hat " + std::to_string(worn) + " is out of range");
         Show(hat, skinner ? skinner->emptySprite : nullptr);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Pet/eAxolotlAge.h"
 
 #include <array>

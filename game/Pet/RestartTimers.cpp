@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/HungerTimer.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/FindObjects.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 
 #include <string>

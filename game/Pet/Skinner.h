@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Pet/AxolotlType.h"
 #include "game/Pet/eAxolotlAge.h"
 

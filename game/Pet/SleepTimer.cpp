@@ -1,6 +1,7 @@
 #include "game/Pet/SleepTimer.h"
 
 #include "engine/platform/Platform.h"
+
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Time/DateEvents.h"

@@ -1,6 +1,7 @@
 #include "game/Pet/SpriteController.h"
 
 #include "engine/core/ProcessReset.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Pet/ExperienceBehaviour.h"

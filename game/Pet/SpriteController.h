@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/IPointerDownHandler.h"
+
 #include "game/Pet/ePetState.h"
 
 #include <string>

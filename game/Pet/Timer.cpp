@@ -1,6 +1,7 @@
 #include "game/Pet/Timer.h"
 
 #include "engine/platform/Platform.h"
+
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Time/DateEvents.h"

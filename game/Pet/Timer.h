@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Pet/eAxolotlStat.h"
 
 namespace game {

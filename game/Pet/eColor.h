@@ -7,7 +7,15 @@
 namespace game {
 
 enum class eColor {
-    Blue = 0, Brown = 1, Green = 2, Orange = 3, Pink = 4, Purple = 5, Red = 6, Teal = 7, Yellow = 8,
+    Blue = 0,
+    Brown = 1,
+    Green = 2,
+    Orange = 3,
+    Pink = 4,
+    Purple = 5,
+    Red = 6,
+    Teal = 7,
+    Yellow = 8,
 };
 
 inline constexpr int eColorCount = 9;

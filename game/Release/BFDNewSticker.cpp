@@ -1,6 +1,7 @@
 #include "game/Release/BFDNewSticker.h"
 
 #include "engine/ui/Image.h"
+
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 

@@ -12,7 +12,8 @@ void BFD_Godhead::Disable() { gameObject()->SetActive(false); }
 
 void BFD_Godhead::TriggerSnake() {
     auto* cm = CanvasManager::instance.Get();
-    if (auto* path = cm ? cm->snakePath.Get() : nullptr) path->AddAxolotlToPath(AxolotlEvolution::GetAxolotlIdentifier());
+    if (auto* path = cm ? cm->snakePath.Get() : nullptr)
+        path->AddAxolotlToPath(AxolotlEvolution::GetAxolotlIdentifier());
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Pet/AxolotlEvolution.h"

@@ -1,8 +1,7 @@
 #include "game/Release/SerpentPath.h"
 
-#include "engine/core/Mathf.h"
-
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Pet/EggTypeDraw.h"
@@ -109,8 +109,8 @@ engine::Routine SerpentPath::AllowCloseLater() {
 }
 
 void SerpentPath::ShowCard(const SerpentReward& reward) {
-    std::size_t art = 1;   // background and back texture entry
-    std::size_t tint = 1;  // title colour entry
+    std::size_t art = 1;  // background and back texture entry
+    std::size_t tint = 1; // title colour entry
     Game::rowIds title = Game::rowIds::bonus_coins;
     std::shared_ptr<engine::Sprite> sprite = CoinSprite;
     if (reward.type == eSerpentReward::Decoration) {

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Release/DecorationSource.h"
 #include "game/Release/SerpentReward.h"
 #include "game/Release/SerpentRewardPair.h"

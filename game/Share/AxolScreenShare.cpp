@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Share/ScreenTaker.h"
 #include "game/Share/SocialShareState.h"
@@ -13,9 +14,9 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"AxolScreenShare", [] {
-    AxolScreenShare::instance = nullptr;
-    AxolScreenShare::hasReward = false;
-}};
+                                           AxolScreenShare::instance = nullptr;
+                                           AxolScreenShare::hasReward = false;
+                                       }};
 } // namespace
 
 void AxolScreenShare::Awake() { instance = this; }
@@ -27,7 +28,9 @@ ScreenTaker* AxolScreenShare::Taker() {
 
 void AxolScreenShare::ChooseText(int kind) {
     switch (kind) {
-    case 0: toShare = LanguageWizard::GetGameText(shareMessage[static_cast<std::size_t>(engine::Random::Range(0, 5))]); break;
+    case 0:
+        toShare = LanguageWizard::GetGameText(shareMessage[static_cast<std::size_t>(engine::Random::Range(0, 5))]);
+        break;
     case 1: toShare = LanguageWizard::GetGameText(Game::rowIds::shareTreasure_0); break;
     case 2: toShare = LanguageWizard::GetGameText(Game::rowIds::shareDecoration_0); break;
     default: break;
@@ -43,9 +46,11 @@ void AxolScreenShare::TakeScreenshot(bool reward, int kind) {
         return;
     }
     engine::Handle<AxolScreenShare> self(this);
-    taker->CaptureScreen([self](std::optional<engine::PixelBuffer> p) {
-        if (self) self->OnCaptured(std::move(p));
-    }, TextureFormat::RGB24);
+    taker->CaptureScreen(
+        [self](std::optional<engine::PixelBuffer> p) {
+            if (self) self->OnCaptured(std::move(p));
+        },
+        TextureFormat::RGB24);
 }
 
 void AxolScreenShare::TakeScreenshotRect(engine::RectTransform* area, bool reward, int kind) {
@@ -61,9 +66,12 @@ void AxolScreenShare::TakeScreenRect(engine::RectTransform* area, bool reward) {
         return;
     }
     engine::Handle<AxolScreenShare> self(this);
-    taker->CaptureRect(area, [self](std::optional<engine::PixelBuffer> p) {
-        if (self) self->OnCaptured(std::move(p));
-    }, TextureFormat::RGB24);
+    taker->CaptureRect(
+        area,
+        [self](std::optional<engine::PixelBuffer> p) {
+            if (self) self->OnCaptured(std::move(p));
+        },
+        TextureFormat::RGB24);
 }
 
 void AxolScreenShare::TakeRectScreenshot(bool) {
@@ -82,9 +90,12 @@ void AxolScreenShare::TakeRectScreenshot(bool) {
     ScreenTaker* taker = Taker();
     if (!taker) return;
     engine::Handle<AxolScreenShare> self(this);
-    taker->CaptureRect(screeenShotArea.Get(), [self](std::optional<engine::PixelBuffer> p) {
-        if (self) self->OnCaptured(std::move(p));
-    }, TextureFormat::RGB24);
+    taker->CaptureRect(
+        screeenShotArea.Get(),
+        [self](std::optional<engine::PixelBuffer> p) {
+            if (self) self->OnCaptured(std::move(p));
+        },
+        TextureFormat::RGB24);
 }
 
 void AxolScreenShare::OnCaptured(std::optional<engine::PixelBuffer> picture) {

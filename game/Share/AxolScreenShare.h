@@ -5,6 +5,7 @@
 // share that fails pays nothing.
 #include "engine/render/PixelBuffer.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Text/Game.h"
 
 #include <array>

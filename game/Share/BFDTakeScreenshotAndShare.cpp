@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Share/ScreenTaker.h"
@@ -37,9 +38,12 @@ void BFDTakeScreenshotAndShare::TakeRectScreenshot() {
     ScreenTaker* taker = ScreenTaker::instance.Get();
     if (!taker) return;
     engine::Handle<BFDTakeScreenshotAndShare> self(this);
-    taker->CaptureRect(screeenShotArea.Get(), [self](std::optional<engine::PixelBuffer> p) {
-        if (self) self->OnCaptured(std::move(p));
-    }, TextureFormat::RGB24);
+    taker->CaptureRect(
+        screeenShotArea.Get(),
+        [self](std::optional<engine::PixelBuffer> p) {
+            if (self) self->OnCaptured(std::move(p));
+        },
+        TextureFormat::RGB24);
 }
 
 void BFDTakeScreenshotAndShare::TakeScreenshot() {
@@ -47,9 +51,11 @@ void BFDTakeScreenshotAndShare::TakeScreenshot() {
     ScreenTaker* taker = ScreenTaker::instance.Get();
     if (!taker) return;
     engine::Handle<BFDTakeScreenshotAndShare> self(this);
-    taker->CaptureScreen([self](std::optional<engine::PixelBuffer> p) {
-        if (self) self->OnCaptured(std::move(p));
-    }, TextureFormat::RGB24);
+    taker->CaptureScreen(
+        [self](std::optional<engine::PixelBuffer> p) {
+            if (self) self->OnCaptured(std::move(p));
+        },
+        TextureFormat::RGB24);
 }
 
 void BFDTakeScreenshotAndShare::OnCaptured(std::optional<engine::PixelBuffer> picture) {
@@ -79,7 +85,8 @@ void BFDTakeScreenshotAndShare::AddSingleCoin() {
     Inventory::AddCoins(1);
     if (allCoins.empty()) return;
     if (auto* audio = AudioManager::instance.Get())
-        audio->PlaySound(allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))]);
+        audio->PlaySound(
+            allCoins[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(allCoins.size())))]);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 // the share point with a random share line. The share point never calls back, so it pays nothing.
 #include "engine/render/PixelBuffer.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Audio/eSoundClips.h"
 #include "game/Text/Game.h"
 

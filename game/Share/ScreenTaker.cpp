@@ -36,7 +36,8 @@ void ScreenTaker::CaptureScreen(Callback callback, TextureFormat format) {
     engine::platform::Platform::screenCapture()->CaptureScreen(InFormat(std::move(callback), format));
 }
 
-std::pair<engine::Vector2, engine::Vector2> ScreenTaker::ScreenCorners(const engine::RectTransform& rect, engine::Camera* camera) {
+std::pair<engine::Vector2, engine::Vector2> ScreenTaker::ScreenCorners(const engine::RectTransform& rect,
+                                                                       engine::Camera* camera) {
     engine::Vector3 corners[4];
     rect.GetWorldCorners(corners);
     engine::Vector2 a{corners[0].x, corners[0].y}, b{corners[2].x, corners[2].y};
@@ -51,7 +52,8 @@ std::pair<engine::Vector2, engine::Vector2> ScreenTaker::ScreenCorners(const eng
     return {a, b};
 }
 
-void ScreenTaker::CaptureRect(const engine::RectTransform* rect, Callback callback, TextureFormat format, engine::Camera*) {
+void ScreenTaker::CaptureRect(const engine::RectTransform* rect, Callback callback, TextureFormat format,
+                              engine::Camera*) {
     if (!rect) {
         if (callback) callback(std::nullopt);
         return;
@@ -71,7 +73,8 @@ void ScreenTaker::CaptureRectPerspective(const engine::RectTransform* rect, Call
     CaptureArea(a, b, std::move(callback), format);
 }
 
-void ScreenTaker::CaptureRect(engine::Vector2 min, engine::Vector2 max, Callback callback, TextureFormat format, engine::Camera*) {
+void ScreenTaker::CaptureRect(engine::Vector2 min, engine::Vector2 max, Callback callback, TextureFormat format,
+                              engine::Camera*) {
     engine::Log::Info("screen points " + Text(min) + " " + Text(max));
     CaptureArea(min, max, std::move(callback), format);
 }
@@ -82,7 +85,8 @@ void ScreenTaker::CaptureArea(engine::Vector2 a, engine::Vector2 b, Callback cal
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float w = static_cast<float>(engine::Mathf::RoundToInt(std::abs(b.x - a.x)));
     const float h = static_cast<float>(engine::Mathf::RoundToInt(std::abs(b.y - a.y)));
-    engine::platform::Platform::screenCapture()->CaptureArea(engine::Rect(x0, y0, w, h), InFormat(std::move(callback), format));
+    engine::platform::Platform::screenCapture()->CaptureArea(engine::Rect(x0, y0, w, h),
+                                                             InFormat(std::move(callback), format));
 }
 
 } // namespace game

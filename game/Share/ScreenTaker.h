@@ -27,15 +27,19 @@ public:
 
     void CaptureScreen(Callback callback, TextureFormat format);
     // The rectangle's corners as the main camera sees them (the camera argument is not used).
-    void CaptureRect(const engine::RectTransform* rect, Callback callback, TextureFormat format, engine::Camera* camera = nullptr);
+    void CaptureRect(const engine::RectTransform* rect, Callback callback, TextureFormat format,
+                     engine::Camera* camera = nullptr);
     // The rectangle's corners through the given camera.
-    void CaptureRectPerspective(const engine::RectTransform* rect, Callback callback, TextureFormat format, engine::Camera* camera);
+    void CaptureRectPerspective(const engine::RectTransform* rect, Callback callback, TextureFormat format,
+                                engine::Camera* camera);
     // Between two screen points (pixels, origin bottom left).
-    void CaptureRect(engine::Vector2 min, engine::Vector2 max, Callback callback, TextureFormat format, engine::Camera* camera = nullptr);
+    void CaptureRect(engine::Vector2 min, engine::Vector2 max, Callback callback, TextureFormat format,
+                     engine::Camera* camera = nullptr);
 
     // The screen points of a rectangle's bottom-left and top-right corners: an overlay canvas's
     // world units are already pixels; other canvases are projected through the camera.
-    static std::pair<engine::Vector2, engine::Vector2> ScreenCorners(const engine::RectTransform& rect, engine::Camera* camera);
+    static std::pair<engine::Vector2, engine::Vector2> ScreenCorners(const engine::RectTransform& rect,
+                                                                     engine::Camera* camera);
 
 protected:
     void Awake() override;

@@ -38,7 +38,8 @@ bool SocialShareState::ShareMedia(const std::string& message, std::optional<engi
 
 bool SocialShareState::socialShareEnabled() {
     if (!S().enabled) {
-        if (!engine::PlayerPrefs::HasKey(SOCIAL_SHARE_ENABLED_KEY)) engine::PlayerPrefs::SetInt(SOCIAL_SHARE_ENABLED_KEY, 0);
+        if (!engine::PlayerPrefs::HasKey(SOCIAL_SHARE_ENABLED_KEY))
+            engine::PlayerPrefs::SetInt(SOCIAL_SHARE_ENABLED_KEY, 0);
         S().enabled = engine::PlayerPrefs::GetInt(SOCIAL_SHARE_ENABLED_KEY, 0) == 1;
     }
     return *S().enabled;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Pet/Skinner.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -16,7 +17,8 @@ namespace game {
 namespace {
 // Flies the picture from the slot (a point of the screen) to the experience bar's portrait; with
 // no flight manager or camera the arrival runs at once, as for any flight that cannot fly.
-void FlyToPortrait(engine::Vector2 screenPoint, std::shared_ptr<engine::Sprite> picture, const std::function<void()>& arrival) {
+void FlyToPortrait(engine::Vector2 screenPoint, std::shared_ptr<engine::Sprite> picture,
+                   const std::function<void()>& arrival) {
     auto* flights = ParticleManager::instance.Get();
     auto* camera = engine::Camera::main();
     if (!flights || !camera) {

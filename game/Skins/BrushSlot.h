@@ -3,6 +3,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Pet/eAxolType.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 // The paid colour window: offers up to three other unlocked colours for the current axolotl.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Skins/BrushSlot.h"
 
 #include <vector>

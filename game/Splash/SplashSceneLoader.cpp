@@ -1,7 +1,5 @@
 #include "game/Splash/SplashSceneLoader.h"
 
-#include "game/Notifications/NotificationController.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Culture.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+
+#include "game/Notifications/NotificationController.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Particles/ScaleTweener.h"
@@ -19,9 +20,9 @@
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"StickerController", [] {
-    StickerController::instance = nullptr;
-    StickerController::OnStickerTap().Clear();
-}};
+                                           StickerController::instance = nullptr;
+                                           StickerController::OnStickerTap().Clear();
+                                       }};
 } // namespace
 
 StickerController::StickerControllerAction& StickerController::OnStickerTap() {
@@ -58,8 +59,8 @@ StickerParticle* StickerController::MakeSticker() {
 
 void StickerController::Recycle(StickerParticle* sticker) {
     sticker->gameObject()->SetActive(false);
-    const bool queued = std::any_of(stickerQueue.begin(), stickerQueue.end(),
-                                    [sticker](const auto& h) { return h.Get() == sticker; });
+    const bool queued =
+        std::any_of(stickerQueue.begin(), stickerQueue.end(), [sticker](const auto& h) { return h.Get() == sticker; });
     if (!queued) stickerQueue.emplace_back(sticker);
 }
 
@@ -84,7 +85,9 @@ std::shared_ptr<engine::Sprite> StickerController::GetSprite(eSticker kind) {
     if (kind == eSticker::Coin) return coinSprite;
     if (kind == eSticker::Map) return mapSprite;
     auto& slot = sprites[static_cast<std::size_t>(kind)];
-    if (!slot) slot = engine::Resources::Load<engine::Sprite>("Colors/Sprites/Color_" + std::to_string(static_cast<int>(kind)) + "_1");
+    if (!slot)
+        slot = engine::Resources::Load<engine::Sprite>("Colors/Sprites/Color_" +
+                                                       std::to_string(static_cast<int>(kind)) + "_1");
     return slot;
 }
 
@@ -125,8 +128,10 @@ void StickerController::Collect(StickerParticle* sticker) {
     }
     }
     // Without a manager to fly it, the reward lands at once.
-    if (particles) particles->SpawnParticle(from, sprite, target, arrival);
-    else arrival();
+    if (particles)
+        particles->SpawnParticle(from, sprite, target, arrival);
+    else
+        arrival();
 }
 
 } // namespace game

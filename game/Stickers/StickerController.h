@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Template.h"
+
 #include "game/Stickers/eSticker.h"
 
 #include <array>

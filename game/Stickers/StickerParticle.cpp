@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Particles/ScaleTweener.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Stickers/StickerController.h"
@@ -17,9 +18,9 @@ struct Blink {
     float seconds;
 };
 constexpr Blink blinks[] = {
-    {true, 0.2f}, {false, 0.2f}, {true, 0.2f}, {false, 0.2f}, {true, 0.1f}, {false, 0.1f},
-    {true, 0.08f}, {false, 0.08f}, {true, 0.08f}, {false, 0.08f}, {true, 0.08f}, {false, 0.08f},
-    {true, 0.08f}, {false, 0.08f}, {true, 0.08f},
+    {true, 0.2f},  {false, 0.2f},  {true, 0.2f},   {false, 0.2f},  {true, 0.1f},
+    {false, 0.1f}, {true, 0.08f},  {false, 0.08f}, {true, 0.08f},  {false, 0.08f},
+    {true, 0.08f}, {false, 0.08f}, {true, 0.08f},  {false, 0.08f}, {true, 0.08f},
 };
 } // namespace
 
@@ -34,8 +35,10 @@ void StickerParticle::Start() {
         // An evolution clears the floor: the sticker goes back unpaid.
         StopSequence();
         interactable = false;
-        if (auto* p = pool.Get()) p->Recycle(this);
-        else gameObject()->SetActive(false);
+        if (auto* p = pool.Get())
+            p->Recycle(this);
+        else
+            gameObject()->SetActive(false);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/IPointerClickHandler.h"
+
 #include "game/Stickers/eSticker.h"
 
 #include <functional>

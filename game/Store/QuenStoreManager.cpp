@@ -6,7 +6,9 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Core/Settings.h"
+
 #include "game/Store/StorePayouts.h"
 #include "game/Store/StoreUI.h"
 
@@ -48,14 +50,14 @@ StoreState& State() {
 }
 
 engine::ProcessResetRegistration reset{"QuenStoreManager", [] {
-    auto& s = State();
-    s.instance = nullptr;
-    s.controller.reset();
-    s.listener.reset();
-    s.isInitializing = false;
-    s.successCall.Clear();
-    s.failCall.Clear();
-}};
+                                           auto& s = State();
+                                           s.instance = nullptr;
+                                           s.controller.reset();
+                                           s.listener.reset();
+                                           s.isInitializing = false;
+                                           s.successCall.Clear();
+                                           s.failCall.Clear();
+                                       }};
 
 std::vector<std::string> CreditedOrders() {
     std::vector<std::string> orders;
@@ -101,7 +103,8 @@ void StoreListener::OnInitialized() {
     Log::Info("OnInitialized: PASS");
     s.controller = Platform::purchases();
     const auto products = s.controller->products();
-    if (!products.empty()) PlayerPrefs::SetString(QuenStoreManager::countryCurrencyKey, products.front().metadata.isoCurrencyCode);
+    if (!products.empty())
+        PlayerPrefs::SetString(QuenStoreManager::countryCurrencyKey, products.front().metadata.isoCurrencyCode);
     for (const auto& p : products) {
         if (!p.availableToPurchase) continue;
         if (!p.hasReceipt) {
@@ -116,7 +119,8 @@ void StoreListener::OnInitialized() {
 }
 
 void StoreListener::OnInitializeFailed(InitializationFailureReason reason) {
-    Log::Info("QuenStore OnInitializeFailed InitializationFailureReason:" + std::string(engine::platform::ToString(reason)));
+    Log::Info("QuenStore OnInitializeFailed InitializationFailureReason:" +
+              std::string(engine::platform::ToString(reason)));
     State().isInitializing = false;
 }
 
@@ -140,8 +144,11 @@ PurchaseProcessingResult StoreListener::ProcessPurchase(const QuenStoreManager::
         // The credit and the order id reach the disk together or not at all.
         engine::PrefsWriteGroup group;
         if (!StorePayouts::Credit(index)) Log::Warning("QuenStore: " + product.definition.id + " pays nothing");
-        if (StorableOrderId(order)) RecordCredited(order);
-        else Log::Warning("QuenStore: a purchase of " + product.definition.id + " without an order id is credited unguarded");
+        if (StorableOrderId(order))
+            RecordCredited(order);
+        else
+            Log::Warning("QuenStore: a purchase of " + product.definition.id +
+                         " without an order id is credited unguarded");
     }
     State().successCall.Invoke(product);
     QuenStoreManager::ShowLoading(false);

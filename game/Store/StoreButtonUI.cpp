@@ -5,8 +5,10 @@
 namespace game {
 namespace {
 void Add(eCurrencyType type, std::int32_t amount) {
-    if (type == eCurrencyType::gem) Inventory::AddGem(amount);
-    else if (type == eCurrencyType::coin) Inventory::AddCoins(amount);
+    if (type == eCurrencyType::gem)
+        Inventory::AddGem(amount);
+    else if (type == eCurrencyType::coin)
+        Inventory::AddCoins(amount);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // A button that pays a purchase value in steps (bound to its animation: a step, then the rest).
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Currency/eCurrencyType.h"
 
 #include <cstdint>

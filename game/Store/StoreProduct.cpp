@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Store/QuenStoreManager.h"
 #include "game/Store/StoreUI.h"
 
@@ -32,7 +33,8 @@ void StoreProduct::ShowPrice(bool keepCurrency) {
     id = QuenStoreManager::_products()[static_cast<std::size_t>(index)];
     product = QuenStoreManager::IsInitialized() ? engine::platform::Platform::purchases()->WithId(id) : std::nullopt;
     if (!product) return;
-    if (keepCurrency) engine::PlayerPrefs::SetString(QuenStoreManager::countryCurrencyKey, product->metadata.isoCurrencyCode);
+    if (keepCurrency)
+        engine::PlayerPrefs::SetString(QuenStoreManager::countryCurrencyKey, product->metadata.isoCurrencyCode);
     engine::Log::Info("Set price of " + product->metadata.localizedTitle);
     SetLabel(product->metadata.localizedPriceString);
 }
@@ -50,9 +52,7 @@ void StoreProduct::UpdateStorePrice() {
     priceRoutine_ = StartCoroutine(SetProductPrice());
 }
 
-std::string StoreProduct::GetCurrentProductName() {
-    return product ? product->metadata.localizedTitle : std::string();
-}
+std::string StoreProduct::GetCurrentProductName() { return product ? product->metadata.localizedTitle : std::string(); }
 
 void StoreProduct::BuyProductID() {
     StoreUI::lastCaller = this;

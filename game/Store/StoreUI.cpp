@@ -5,11 +5,12 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Store/QuenStoreManager.h"
-#include "game/Store/StoreProduct.h"
 #include "game/Store/StorePayouts.h"
+#include "game/Store/StoreProduct.h"
 #include "game/Time/DateEvents.h"
 #include "game/UI/UiWorldPoint.h"
 
@@ -67,7 +68,8 @@ void StoreUI::ShowFlights(int value, bool gems) {
     if (!gems) origin.z = -5.f;
     particles->SpawnBunch(ParticleManager::paymentFlights, origin,
                           particles->SpriteAt(gems ? ParticleManager::gemSprite : ParticleManager::coinSprite),
-                          eParticleTarget::coins, engine::Color::white(), ParticleManager::bunchDelay, nullptr, nullptr);
+                          eParticleTarget::coins, engine::Color::white(), ParticleManager::bunchDelay, nullptr,
+                          nullptr);
 }
 
 void StoreUI::TransformGemsToCoins(engine::Transform*) {

@@ -11,8 +11,7 @@ public:
     // The language columns, in column order; look-up by name is exact and case-sensitive.
     static constexpr int ColumnCount = 13;
     static constexpr std::array<std::string_view, ColumnCount> ColumnNames{
-        "EN", "SP", "FR", "pt_BR", "RU", "CN_Simplified", "CN_Taiwan", "JPN", "GER", "ITA", "KOR",
-        "THAI", "MY"};
+        "EN", "SP", "FR", "pt_BR", "RU", "CN_Simplified", "CN_Taiwan", "JPN", "GER", "ITA", "KOR", "THAI", "MY"};
 
     virtual ~IGenRow() = default;
 

@@ -5,6 +5,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Text/Treasures.h"
 
 namespace game {
@@ -25,9 +26,9 @@ Cache& TheCache() {
 }
 
 engine::ProcessResetRegistration reset{"LanguageWizard", [] {
-    TheCache() = {};
-    LanguageWizard::LanguageChanged.Clear();
-}};
+                                           TheCache() = {};
+                                           LanguageWizard::LanguageChanged.Clear();
+                                       }};
 
 } // namespace
 
@@ -40,9 +41,7 @@ int LanguageWizard::currentLanguage() {
     return device;
 }
 
-void LanguageWizard::SetCurrentLanguage(int language) {
-    engine::PlayerPrefs::SetInt(SavedLanguageKey, language);
-}
+void LanguageWizard::SetCurrentLanguage(int language) { engine::PlayerPrefs::SetInt(SavedLanguageKey, language); }
 
 void LanguageWizard::SetLanguage(int language) {
     SetCurrentLanguage(language);

@@ -4,6 +4,7 @@
 // and material pack of the language's script.
 #include "engine/core/Event.h"
 #include "engine/core/SystemLanguage.h"
+
 #include "game/Text/FontAsset.h"
 #include "game/Text/FontMaterialPack.h"
 #include "game/Text/Game.h"

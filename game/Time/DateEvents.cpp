@@ -32,17 +32,11 @@ std::pair<std::string, engine::DateTime>* Find(const std::string& name) {
 
 } // namespace
 
-engine::DateTime DateEvents::NeverDate() {
-    return engine::DateTime(2010, 1, 1, 0, 0, 0, engine::DateTimeKind::Local);
-}
+engine::DateTime DateEvents::NeverDate() { return engine::DateTime(2010, 1, 1, 0, 0, 0, engine::DateTimeKind::Local); }
 
-bool DateEvents::DataLoaded() {
-    return S().dataLoaded;
-}
+bool DateEvents::DataLoaded() { return S().dataLoaded; }
 
-std::string DateEvents::DateToString(engine::DateTime date) {
-    return date.ToString("yyyy-MM-dd HH:mm:ss.fffffff");
-}
+std::string DateEvents::DateToString(engine::DateTime date) { return date.ToString("yyyy-MM-dd HH:mm:ss.fffffff"); }
 
 bool DateEvents::StringToDate(const std::string& text, engine::DateTime& out) {
     engine::DateTime parsed;

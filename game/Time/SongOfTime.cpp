@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/platform/Platform.h"
+
 #include "game/Time/DateEvents.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void SongOfTime::OnApplicationPause(bool paused) {
     }
 }
 
-void SongOfTime::OnApplicationQuit() { DateEvents::UpdateDatePair(pauseKey, engine::platform::Platform::deviceClock()->Now()); }
+void SongOfTime::OnApplicationQuit() {
+    DateEvents::UpdateDatePair(pauseKey, engine::platform::Platform::deviceClock()->Now());
+}
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Chests/AxolotlChest.h"
 #include "game/Chests/ChestController.h"
@@ -108,8 +109,8 @@ void TravelBehaviour::RedeemChest() {
         if (self) self->OnChestDeliver();
     };
     if (auto* particles = ParticleManager::instance.Get()) {
-        particles->SpawnParticle(pet->transform()->position(), {chestFlightScale, chestFlightScale, chestFlightScale}, sprite,
-                                 slot->WorldTarget(), deliver);
+        particles->SpawnParticle(pet->transform()->position(), {chestFlightScale, chestFlightScale, chestFlightScale},
+                                 sprite, slot->WorldTarget(), deliver);
     } else {
         deliver();
     }

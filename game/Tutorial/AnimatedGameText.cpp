@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Utf8.h"
+
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/UpdateText.h"
 

@@ -3,6 +3,7 @@
 // DelayTime, and reports when the player taps anywhere to go on.
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/Game.h"
 
 #include <functional>

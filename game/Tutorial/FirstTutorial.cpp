@@ -3,12 +3,15 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Basic/SingularManager.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Notifications/NotificationController.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/PetBehaviour.h"
@@ -16,7 +19,6 @@
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
-#include "game/Notifications/NotificationController.h"
 
 namespace game {
 namespace {
@@ -29,7 +31,8 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 
 void MoveRight(const engine::Handle<engine::GameObject>& object, float units) {
-    if (auto* go = object.Get()) go->transform()->SetPosition(go->transform()->position() + engine::Vector3{units, 0.f, 0.f});
+    if (auto* go = object.Get())
+        go->transform()->SetPosition(go->transform()->position() + engine::Vector3{units, 0.f, 0.f});
 }
 
 void PetFlag(const std::string& flag, bool value) {
@@ -102,9 +105,7 @@ void FirstTutorial::RunHandler(eTutorialStep step) {
         Row(Row::tutorial_1, eTutorialStep::AXOLOTL_DESCRIPTION);
         CameraDragEnabled(false);
         break;
-    case eTutorialStep::AXOLOTL_DESCRIPTION:
-        Row(Row::tutorial_2, eTutorialStep::PET_TUTORIAL);
-        break;
+    case eTutorialStep::AXOLOTL_DESCRIPTION: Row(Row::tutorial_2, eTutorialStep::PET_TUTORIAL); break;
     case eTutorialStep::PET_TUTORIAL:
         PetFlag("Sad", true);
         Bubble(&TutorialManager::loveBubble, true);
@@ -149,9 +150,7 @@ void FirstTutorial::RunHandler(eTutorialStep step) {
         SetActive(signalArrow, true);
         Row(Row::tutorial_5, eTutorialStep::BAR_TUTORIAL_2);
         break;
-    case eTutorialStep::BAR_TUTORIAL_2:
-        Row(Row::tutorial_6, eTutorialStep::GUNK_ACTIVATE);
-        break;
+    case eTutorialStep::BAR_TUTORIAL_2: Row(Row::tutorial_6, eTutorialStep::GUNK_ACTIVATE); break;
     case eTutorialStep::GUNK_ACTIVATE:
         SetActive(signalArrow, false);
         SetActive(dialog, false);
@@ -202,11 +201,8 @@ void FirstTutorial::RunHandler(eTutorialStep step) {
         MainUI(false);
         Row(Row::tutorial_12, eTutorialStep::ENDTUTORIAL);
         break;
-    case eTutorialStep::SHOW_CHILD_2:
-        break;
-    case eTutorialStep::ENDTUTORIAL:
-        EndTutorial();
-        break;
+    case eTutorialStep::SHOW_CHILD_2: break;
+    case eTutorialStep::ENDTUTORIAL: EndTutorial(); break;
     }
 }
 

@@ -5,6 +5,7 @@
 // the gacha and the reward path enter steps through PlayStep, which is ignored once finished.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Text/Game.h"
 #include "game/Tutorial/eTutorialStep.h"
 

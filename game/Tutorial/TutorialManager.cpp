@@ -2,7 +2,9 @@
 
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/SaveManager/SaveManager.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
@@ -20,9 +22,9 @@ namespace {
 using engine::PlayerPrefs;
 
 engine::ProcessResetRegistration reset{"TutorialManager", [] {
-    TutorialManager::instance = nullptr;
-    TutorialManager::duringEggTutorial = false;
-}};
+                                           TutorialManager::instance = nullptr;
+                                           TutorialManager::duringEggTutorial = false;
+                                       }};
 
 void SetActive(const engine::Handle<engine::GameObject>& go, bool value) {
     if (go) go->SetActive(value);

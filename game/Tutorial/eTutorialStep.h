@@ -32,11 +32,10 @@ inline constexpr int eTutorialStepCount = 20;
 
 inline constexpr std::string_view EnumName(eTutorialStep s) {
     constexpr std::array<std::string_view, eTutorialStepCount> names{
-        "INTRODUCTION", "AXOLOTL_DESCRIPTION", "PET_TUTORIAL", "PET_COMPLIMENT", "PET_FINISH",
-        "FEED_TUTORIAL", "FEED_WAIT_FILL", "BAR_TUTORIAL", "BAR_TUTORIAL_2", "GUNK_ACTIVATE",
-        "SHOWER_TUTORIAL", "TURN_OFF_SHOWER", "TAP_EVOLUTION", "DISABLE_TAP_TUTORIAL",
-        "SERPENT_REWARD_TUTORIAL", "PRESENT_EGG", "NEW_EGG_TUTORIAL", "SHOW_CHILD", "SHOW_CHILD_2",
-        "ENDTUTORIAL"};
+        "INTRODUCTION",    "AXOLOTL_DESCRIPTION", "PET_TUTORIAL",  "PET_COMPLIMENT",       "PET_FINISH",
+        "FEED_TUTORIAL",   "FEED_WAIT_FILL",      "BAR_TUTORIAL",  "BAR_TUTORIAL_2",       "GUNK_ACTIVATE",
+        "SHOWER_TUTORIAL", "TURN_OFF_SHOWER",     "TAP_EVOLUTION", "DISABLE_TAP_TUTORIAL", "SERPENT_REWARD_TUTORIAL",
+        "PRESENT_EGG",     "NEW_EGG_TUTORIAL",    "SHOW_CHILD",    "SHOW_CHILD_2",         "ENDTUTORIAL"};
     const auto i = static_cast<int>(s);
     return i >= 0 && i < eTutorialStepCount ? names[static_cast<std::size_t>(i)] : std::string_view{};
 }

@@ -17,9 +17,12 @@ void BookAnimation::OnEnable() {
     SetLook(0.f);
     engine::Handle<BookAnimation> self(this);
     // Real time: the book also opens while the game is paused.
-    tween_ = engine::Tween::Value(0.f, 1.f, kOpenSeconds, [self](float t) {
-                 if (auto* b = self.Get()) b->SetLook(t);
-             }, engine::Ease::OutBack)
+    tween_ = engine::Tween::Value(
+                 0.f, 1.f, kOpenSeconds,
+                 [self](float t) {
+                     if (auto* b = self.Get()) b->SetLook(t);
+                 },
+                 engine::Ease::OutBack)
                  .SetUpdate(true)
                  .SetLink(gameObject());
 }
@@ -35,9 +38,12 @@ void BookAnimation::Close(std::function<void()> then) {
     closing_ = true;
     tween_.Kill();
     engine::Handle<BookAnimation> self(this);
-    tween_ = engine::Tween::Value(1.f, 0.f, kCloseSeconds, [self](float t) {
-                 if (auto* b = self.Get()) b->SetLook(t);
-             }, engine::Ease::InQuad)
+    tween_ = engine::Tween::Value(
+                 1.f, 0.f, kCloseSeconds,
+                 [self](float t) {
+                     if (auto* b = self.Get()) b->SetLook(t);
+                 },
+                 engine::Ease::InQuad)
                  .SetUpdate(true)
                  .SetLink(gameObject())
                  .OnComplete([self, then = std::move(then)] {

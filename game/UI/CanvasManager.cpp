@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ExperienceBehaviour.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Button.h"
+
 #include "game/Text/Game.h"
 
 #include <functional>
@@ -98,8 +99,8 @@ public:
         std::function<bool()> chestRevealFinished; // the chest reveal's animFinished
         std::function<void()> exitChestReveal;     // the chest reveal's ExitBFD
         std::function<bool()> evolutionExitButtonActive;
-        std::function<void()> showEvolution;       // the evolution reveal's Show
-        std::function<void()> stopCameraFollow;    // the camera drag's follow off
+        std::function<void()> showEvolution;    // the evolution reveal's Show
+        std::function<void()> stopCameraFollow; // the camera drag's follow off
     } hooks;
 
     // The rate-prompt shortcut's counter.

@@ -1,6 +1,7 @@
 #pragma once
 // A button that sets the book's page title to its row of the interface text.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/Text/Game.h"
 
 namespace game {

@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Release/SerpentPath.h"
 #include "game/UI/CanvasManager.h"
@@ -24,8 +26,7 @@ constexpr std::array<CloseApp::Rule, 17> kRules{{
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
     {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog; },
      A::ReturnToBookIndex},
-    {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; },
-     A::PressTreasureClose},
+    {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; }, A::PressTreasureClose},
     {[](const S& s) { return s.chestRevealFinished; }, A::ExitChestReveal},
     {[](const S& s) { return s.minigameBubbles; }, A::ExitBubbles},
     {[](const S& s) { return s.minigameDance; }, A::ExitDance},
@@ -81,7 +82,8 @@ void Run(const std::function<void()>& hook) {
 void CloseApp::OnEnable() { fw::PopupNavigationController::sceneBackKey = this; }
 
 void CloseApp::OnDisable() {
-    if (fw::PopupNavigationController::sceneBackKey.Get() == this) fw::PopupNavigationController::sceneBackKey = nullptr;
+    if (fw::PopupNavigationController::sceneBackKey.Get() == this)
+        fw::PopupNavigationController::sceneBackKey = nullptr;
 }
 
 void CloseApp::Update() {

@@ -2,6 +2,7 @@
 // Owns the back key (Escape) on the main screen: each press closes the one thing on top, in a
 // fixed order, and on the bare main screen asks whether to leave the game.
 #include "engine/scene/MonoBehaviour.h"
+
 #include "game/UI/BackKeyState.h"
 #include "game/UI/eBackAction.h"
 

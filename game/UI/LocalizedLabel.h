@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/LanguageWizard.h"
 
 #include <string>

@@ -12,8 +12,10 @@ void MoveBtnsIphoneX::Start() {
     if (!isIphoneXType() || offsetVale.empty()) return;
     const float d = offsetVale[0];
     engine::Vector3 p = transform()->localPosition();
-    if (vertical) p.y += d;
-    else p.x += d;
+    if (vertical)
+        p.y += d;
+    else
+        p.x += d;
     transform()->SetLocalPosition(p);
 }
 

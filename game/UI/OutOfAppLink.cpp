@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/OutOfAppPopup.h"

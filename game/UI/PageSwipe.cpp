@@ -14,8 +14,10 @@ int PageSwipe::TurnFor(engine::Vector2 from, engine::Vector2 to) {
 }
 
 void PageSwipe::Turn(int direction) {
-    if (direction > 0 && next) next();
-    else if (direction < 0 && previous) previous();
+    if (direction > 0 && next)
+        next();
+    else if (direction < 0 && previous)
+        previous();
 }
 
 void PageSwipe::OnBeginDrag(engine::PointerEventData& e) { start_ = e.pressPosition; }
@@ -25,8 +27,10 @@ void PageSwipe::OnEndDrag(engine::PointerEventData& e) { Turn(TurnFor(start_, e.
 void PageSwipe::OnScroll(engine::PointerEventData& e) {
     const float amount = std::fabs(e.scrollDelta.y) >= std::fabs(e.scrollDelta.x) ? -e.scrollDelta.y : e.scrollDelta.x;
     // Wheel down (toward the player) reads on, as in a list.
-    if (amount > 0.f) Turn(1);
-    else if (amount < 0.f) Turn(-1);
+    if (amount > 0.f)
+        Turn(1);
+    else if (amount < 0.f)
+        Turn(-1);
 }
 
 } // namespace game

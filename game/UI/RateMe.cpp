@@ -2,7 +2,9 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/Core/Settings.h"
+
 #include "game/UI/CanvasManager.h"
 #include "game/UI/OutOfAppLink.h"
 

@@ -8,10 +8,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
+
 #include "framework/Core/CCPA.h"
 #include "framework/Core/Settings.h"
 #include "framework/PopupManager/OutOfAppPopup.h"
 #include "framework/SplashScreen/PrivacyCenterController.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Text/LanguageWizard.h"
@@ -74,9 +76,10 @@ void Settings::OnEnable() {
 
 void Settings::Start() {
     engine::Handle<Settings> self(this);
-    if (auto* button = PrivacyCenterButton.Get()) button->onClick.AddListener([self] {
-        if (auto* s = self.Get()) s->OpenPrivacyCenter();
-    });
+    if (auto* button = PrivacyCenterButton.Get())
+        button->onClick.AddListener([self] {
+            if (auto* s = self.Get()) s->OpenPrivacyCenter();
+        });
     languageSub_ = LanguageWizard::LanguageChanged.Subscribe([self] {
         if (auto* s = self.Get()) s->SetFlag();
     });

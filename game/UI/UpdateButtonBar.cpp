@@ -1,13 +1,15 @@
 #include "game/UI/UpdateButtonBar.h"
 
 #include "engine/core/Mathf.h"
+
 #include "game/Pet/AxolotlStats.h"
 
 namespace game {
 
 void UpdateButtonBar::Start() {
     if (!imageToFill) imageToFill = GetComponent<engine::Image>();
-    subscription_ = AxolotlStats::StatEvents()[static_cast<std::size_t>(stat)].Subscribe([this](float v) { UpdateImage(v); });
+    subscription_ =
+        AxolotlStats::StatEvents()[static_cast<std::size_t>(stat)].Subscribe([this](float v) { UpdateImage(v); });
     UpdateImage(AxolotlStats::GetStat(stat));
 }
 

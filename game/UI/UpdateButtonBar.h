@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Image.h"
+
 #include "game/Pet/eAxolotlStat.h"
 
 namespace game {

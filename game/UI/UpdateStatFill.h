@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Pet/eAxolotlStat.h"
 
 namespace game {

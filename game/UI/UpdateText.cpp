@@ -3,6 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/LanguageWizard.h"
 
 namespace game {

@@ -17,7 +17,7 @@ enum class eBackAction {
     ShowEvolution,
     CloseCodex,
     HideItemDescription,
-    KeepNewEgg,          // the new-egg screen swallows the key
+    KeepNewEgg, // the new-egg screen swallows the key
     HideExitPopup,
     ShowExitPopup,
     Nothing,

@@ -2,10 +2,9 @@
 // link) and starts the cheats manager once.
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -15,7 +14,8 @@ TEST(CheatClassesApp, TheLinkedAppRegistersEveryCheatClass) {
     engine::test::ScratchDir dir;
     const auto log = dir / "log.txt";
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + MIRELOT_BINARY +
-                      " --headless --frames 30 --seed 3 --data-dir " + dir.path().string() + " >" + log.string() + " 2>&1";
+                      " --headless --frames 30 --seed 3 --data-dir " + dir.path().string() + " >" + log.string() +
+                      " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(log);
     std::stringstream text;

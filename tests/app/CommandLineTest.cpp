@@ -1,14 +1,14 @@
 #include "app/CommandLine.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, AcceptsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--seed", "42", "--debug-keys"});
+    auto r =
+        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/m", "--seed", "42", "--debug-keys"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);

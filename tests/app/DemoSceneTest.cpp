@@ -1,6 +1,5 @@
 // The window's demo scene: drawn in a hidden software window it shows the aquarium, and its
 // button counts presses and pops a bubble.
-#include "content/scenes/DemoScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/backend/sdl/ScreenCapture.h"
@@ -9,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
+
+#include "content/scenes/DemoScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 

@@ -1,23 +1,25 @@
 // The framework's splash and its start-up screens drawn in a hidden software window.
-#include "content/scenes/FrameworkSplash.h"
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/core/Loop.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/SplashScreen/AgeGateNumpad.h"
-#include "framework/SplashScreen/GDPRPopUp.h"
-#include "framework/SplashScreen/SplashScreenController.h"
-#include "engine/ui/Image.h"
-
-#include "content/popups/RegisterPopupTemplates.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/PopupManager/ConfirmationPopup.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+#include "framework/SplashScreen/AgeGateNumpad.h"
+#include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/PrivacyCenterController.h"
+#include "framework/SplashScreen/SplashScreenController.h"
+
+#include "content/popups/RegisterPopupTemplates.h"
+#include "content/scenes/FrameworkSplash.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 

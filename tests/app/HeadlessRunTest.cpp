@@ -1,26 +1,28 @@
 // The program itself: a headless run on a fresh data folder exits cleanly and leaves the store.
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/SaveManager/SaveManager.h"
+
 #include "game/Time/DateEvents.h"
 #include "game/Time/SongOfTime.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
+#include "support/ScratchDir.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace {
 
 int RunMirelot(const std::string& args) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + MIRELOT_BINARY + " " + args +
-                      " >/dev/null 2>&1";
+    std::string cmd =
+        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + MIRELOT_BINARY + " " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,27 +1,29 @@
 // The aquarium as the window draws it: the pet and the care buttons show where the layout puts
 // them. Each check hides one thing and compares the frames there and elsewhere.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/MainSceneLayout.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/core/Loop.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/FirstTutorial.h"
-#include "engine/core/SystemLanguage.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/MainSceneLayout.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -38,15 +40,16 @@ protected:
         WindowSceneTest::SetUp();
         content::RegisterScenes(content::SplashLoader::Game);
         engine::SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        ASSERT_TRUE(
+            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         engine::Input::InjectPointerDown(0, {270.f, 120.f});
         Step();
         engine::Input::InjectPointerUp(0, {270.f, 120.f});
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas") == nullptr &&
-                                          engine::SceneManager::sceneCount() == 1; }, 300));
+        ASSERT_TRUE(StepUntil(
+            [] { return GameObject::Find("SplashCanvas") == nullptr && engine::SceneManager::sceneCount() == 1; },
+            300));
         Step(3);
     }
-
 
     // The frame with and without the object: it is drawn at `at` and nowhere near `away`.
     void ExpectDrawnAt(const std::string& path, Vector2 at, Vector2 away) {
@@ -72,8 +75,8 @@ protected:
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
         if (x1 < 0) return engine::Rect(0, 0, -1, -1);
-        return engine::Rect(static_cast<float>(x0), static_cast<float>(a.height - 1 - y1), static_cast<float>(x1 - x0 + 1),
-                            static_cast<float>(y1 - y0 + 1));
+        return engine::Rect(static_cast<float>(x0), static_cast<float>(a.height - 1 - y1),
+                            static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1));
     }
 
     // What the object adds to the frame, with time stopped so nothing else moves meanwhile.
@@ -94,7 +97,6 @@ protected:
         engine::Input::InjectPointerUp(0, p);
         Step();
     }
-
 };
 
 TEST_F(MainSceneDrawingTest, DraggedFoodIsDrawnUnderThePointer) {
@@ -122,8 +124,10 @@ TEST_F(MainSceneDrawingTest, TheTutorialHandPointsAtTheButtonOfEachCareStep) {
     namespace L = content::layout;
     // Through the two welcome lines to the petting step.
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog") != nullptr; }, 60));
-    const Vector2 box = static_cast<engine::RectTransform*>(GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog")->transform())
-                            ->worldRect().center();
+    const Vector2 box =
+        static_cast<engine::RectTransform*>(GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog")->transform())
+            ->worldRect()
+            .center();
     for (int i = 0; i < 4; ++i) {
         TapAt(box);
         StepSeconds(0.7);
@@ -144,13 +148,23 @@ TEST_F(MainSceneDrawingTest, TheTutorialHandPointsAtTheButtonOfEachCareStep) {
 // The labels of the interface keep their ink inside their boxes in every language.
 TEST_F(MainSceneDrawingTest, LabelsKeepTheirInkInsideTheirBoxesInEveryLanguage) {
     using engine::SystemLanguage;
-    const SystemLanguage languages[] = {SystemLanguage::English, SystemLanguage::Spanish, SystemLanguage::French,
-                                        SystemLanguage::Portuguese, SystemLanguage::Russian, SystemLanguage::ChineseSimplified,
-                                        SystemLanguage::ChineseTraditional, SystemLanguage::Japanese, SystemLanguage::German,
-                                        SystemLanguage::Italian, SystemLanguage::Korean, SystemLanguage::Thai,
+    const SystemLanguage languages[] = {SystemLanguage::English,
+                                        SystemLanguage::Spanish,
+                                        SystemLanguage::French,
+                                        SystemLanguage::Portuguese,
+                                        SystemLanguage::Russian,
+                                        SystemLanguage::ChineseSimplified,
+                                        SystemLanguage::ChineseTraditional,
+                                        SystemLanguage::Japanese,
+                                        SystemLanguage::German,
+                                        SystemLanguage::Italian,
+                                        SystemLanguage::Korean,
+                                        SystemLanguage::Thai,
                                         SystemLanguage::Indonesian};
-    const char* labels[] = {"HUD/MainUI/UpperButtons/EvolveButton/Label", "TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label"};
-    ASSERT_TRUE(StepUntil([] { return GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label") != nullptr; }, 60));
+    const char* labels[] = {"HUD/MainUI/UpperButtons/EvolveButton/Label",
+                            "TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label"};
+    ASSERT_TRUE(StepUntil(
+        [] { return GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label") != nullptr; }, 60));
     for (SystemLanguage language : languages) {
         game::LanguageWizard::SetLanguage(language);
         Step(2);

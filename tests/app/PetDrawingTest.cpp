@@ -1,19 +1,21 @@
 // The pet as the window draws it, at every age and for types of every colour and race: its
 // silhouette is one piece (no part floats loose) and the head with its gills is mirror-symmetric
 // (the left gills grow outwards like the right ones).
-#include "content/pet/PetLooks.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/Skinner.h"
 #include "game/Pet/eAxolType.h"
+
+#include "content/pet/PetLooks.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +71,9 @@ protected:
 
 struct Silhouette {
     std::vector<char> in;
-    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < kSize && y < kSize && in[static_cast<std::size_t>(y * kSize + x)]; }
+    bool At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < kSize && y < kSize && in[static_cast<std::size_t>(y * kSize + x)];
+    }
 };
 
 Silhouette Of(const PixelBuffer& f) {
@@ -151,9 +155,13 @@ TEST_F(PetDrawingTest, EveryAgeIsOnePieceWithItsHeadAndGillsSymmetric) {
 // Asleep, the eyes close: where the open eye was dark, a lid in the body's colour.
 TEST_F(PetDrawingTest, ASleepingPetClosesItsEyes) {
     using game::eAxolotlAge;
-    struct Case { eAxolotlAge age; float eyeX, eyeY; };
+    struct Case {
+        eAxolotlAge age;
+        float eyeX, eyeY;
+    };
     // Eye centres in world units, scaled by each age's body scale.
-    const Case cases[] = {{eAxolotlAge::ADULT, -0.46f, 0.63f}, {eAxolotlAge::CHILD, -0.28f * 0.8f, 0.09f * 0.8f},
+    const Case cases[] = {{eAxolotlAge::ADULT, -0.46f, 0.63f},
+                          {eAxolotlAge::CHILD, -0.28f * 0.8f, 0.09f * 0.8f},
                           {eAxolotlAge::BABY, -0.224f * 0.65f, 0.072f * 0.65f}};
     const int pink = static_cast<int>(game::eAxolType::Pink_Simple);
     for (const Case& c : cases) {

@@ -1,14 +1,14 @@
 // Replays from the command line: --replay plays a macro file from the first frame and a headless
 // run without --frames ends with it; --record writes what was touched; bad files are refused.
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -49,14 +49,17 @@ protected:
 
 TEST_F(ReplayRunTest, AMissingFileIsRefusedWithStatus2) {
     engine::test::ScratchDir dir;
-    EXPECT_EQ(RunMirelot("--replay " + (dir.path() / "nothing.txt").string() + " --data-dir " + dir.path().string()), 2);
+    EXPECT_EQ(RunMirelot("--replay " + (dir.path() / "nothing.txt").string() + " --data-dir " + dir.path().string()),
+              2);
 }
 
 TEST_F(ReplayRunTest, EmptyAndHostileMacrosEndTheRunCleanly) {
     engine::test::ScratchDir dir;
-    for (const char* text : {"", "Resolution 0 x 0 @ 60Hz\n", "Tap nan 1e39\n", "While 3\nTap 1 1\n", "\x01\x02\xff\n"}) {
+    for (const char* text :
+         {"", "Resolution 0 x 0 @ 60Hz\n", "Tap nan 1e39\n", "While 3\nTap 1 1\n", "\x01\x02\xff\n"}) {
         Write(dir.path() / "macro.txt", text);
-        EXPECT_EQ(RunMirelot("--replay " + (dir.path() / "macro.txt").string() + " --data-dir " + dir.path().string()), 0)
+        EXPECT_EQ(RunMirelot("--replay " + (dir.path() / "macro.txt").string() + " --data-dir " + dir.path().string()),
+                  0)
             << text;
     }
 }
@@ -74,7 +77,8 @@ TEST_F(ReplayRunTest, AReplayedStartUpRecordedAgainReplaysToTheSameState) {
 
     // The recording's last tap ends its macro, so give the run the time the original waited.
     Write(second.path() / "again.txt", macro + "Wait 4\n");
-    ASSERT_EQ(RunMirelot("--replay " + (second.path() / "again.txt").string() + " --data-dir " + second.path().string()), 0);
+    ASSERT_EQ(
+        RunMirelot("--replay " + (second.path() / "again.txt").string() + " --data-dir " + second.path().string()), 0);
     EXPECT_EQ(StoredAge(second.path()), 27);
 }
 

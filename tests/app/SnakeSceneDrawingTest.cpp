@@ -1,23 +1,25 @@
 // The snake minigame as the window draws it: the swimmer, a worm, a shown coin, an urchin and the
 // back button each show where they are. Each check hides one thing and compares the frames.
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SnakeScene.h"
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/MiniGames/Snake/Coin.h"
 #include "game/MiniGames/Snake/Hazard.h"
 #include "game/MiniGames/Snake/HazardsSpawner.h"
 #include "game/MiniGames/Snake/SnakePlayer.h"
+
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SnakeScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -50,7 +52,6 @@ protected:
         go->SetActive(true);
         EXPECT_GT(DifferenceAround(with, without, at), 500);
     }
-
 };
 
 TEST_F(SnakeSceneDrawingTest, SwimmerPickupsHazardAndBackButtonAreDrawn) {

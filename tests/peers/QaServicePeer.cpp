@@ -70,8 +70,12 @@ Reply QaServicePeer::StoreMacro(const RecordedRequest& r) {
         s.fields = r.form;
         macros_.push_back(s);
     }
-    engine::Json macro{{"idMacro", s.id},           {"name", s.Field("name")}, {"description", s.Field("description")},
-                       {"version", s.Field("version")}, {"creationTime", s.Field("creationTime")}, {"macro", s.Field("macro")}};
+    engine::Json macro{{"idMacro", s.id},
+                       {"name", s.Field("name")},
+                       {"description", s.Field("description")},
+                       {"version", s.Field("version")},
+                       {"creationTime", s.Field("creationTime")},
+                       {"macro", s.Field("macro")}};
     engine::Json reply{{"success", 1}, {"code", 0}, {"message", macro}, {"insertId", 0}};
     server_.On("GET", base_ + "/game/macros/" + std::to_string(s.id), Reply{200, engine::ToJsonText(reply)});
     return Head(1, "Macro stored", s.id);

@@ -17,13 +17,13 @@ struct RecordedPart {
 
 struct RecordedRequest {
     std::string method;
-    std::string path;                        // without the query
-    std::string target;                      // path and raw query, as sent
-    std::vector<engine::HttpField> query;    // decoded, in order, duplicates kept
-    std::vector<engine::HttpField> form;     // decoded urlencoded body, in order
+    std::string path;                     // without the query
+    std::string target;                   // path and raw query, as sent
+    std::vector<engine::HttpField> query; // decoded, in order, duplicates kept
+    std::vector<engine::HttpField> form;  // decoded urlencoded body, in order
     std::vector<engine::HttpField> headers;
-    std::string body;                        // raw (empty for multipart: see parts)
-    std::vector<RecordedPart> parts;         // multipart sections, in order
+    std::string body;                // raw (empty for multipart: see parts)
+    std::vector<RecordedPart> parts; // multipart sections, in order
 
     // First value of that name; empty when absent. Header names ignore case.
     std::string Header(std::string_view name) const;

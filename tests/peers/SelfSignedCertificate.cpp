@@ -1,13 +1,12 @@
 #include "peers/SelfSignedCertificate.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 

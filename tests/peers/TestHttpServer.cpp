@@ -2,15 +2,13 @@
 
 #include "peers/SelfSignedCertificate.h"
 
-#include <httplib.h>
-
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <filesystem>
+#include <httplib.h>
+#include <netinet/in.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
 
 namespace peers {
 namespace {
@@ -46,8 +44,10 @@ std::vector<engine::HttpField> ParseFields(std::string_view text) {
         text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
         if (pair.empty()) continue;
         auto eq = pair.find('=');
-        if (eq == std::string_view::npos) fields.push_back({Decode(pair), ""});
-        else fields.push_back({Decode(pair.substr(0, eq)), Decode(pair.substr(eq + 1))});
+        if (eq == std::string_view::npos)
+            fields.push_back({Decode(pair), ""});
+        else
+            fields.push_back({Decode(pair.substr(0, eq)), Decode(pair.substr(eq + 1))});
     }
     return fields;
 }
@@ -57,7 +57,8 @@ RecordedRequest Record(const httplib::Request& req) {
     r.method = req.method;
     r.path = req.path;
     r.target = req.target;
-    if (auto q = req.target.find('?'); q != std::string::npos) r.query = ParseFields(std::string_view(req.target).substr(q + 1));
+    if (auto q = req.target.find('?'); q != std::string::npos)
+        r.query = ParseFields(std::string_view(req.target).substr(q + 1));
     for (const auto& [name, value] : req.headers) r.headers.push_back({name, value});
     return r;
 }

@@ -11,10 +11,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -50,7 +52,8 @@ protected:
     void MakePet() {
         auto controller = std::make_shared<engine::AnimatorController>("Pet");
         for (const char* trigger : {"Tap", "Eat", "No", "Egg Tap"}) controller->AddTrigger(trigger);
-        for (const char* flag : {"Sad", "Happy", "Hungry", "Love", "Wash", "Sleep", "happy", "sad"}) controller->AddBool(flag);
+        for (const char* flag : {"Sad", "Happy", "Hungry", "Love", "Wash", "Sleep", "happy", "sad"})
+            controller->AddBool(flag);
         controller->AddState("Idle");
         pet_ = engine::GameObject::Create("Axolotl");
         pet_->layer = petLayer;
@@ -66,7 +69,9 @@ protected:
         return {s.x, s.y};
     }
     engine::Vector2 OnPet() const { return ScreenAt(pet_->transform()->position()); }
-    engine::Vector2 BesidePet() const { return ScreenAt(pet_->transform()->position() + engine::Vector3{3.f, 3.f, 0.f}); }
+    engine::Vector2 BesidePet() const {
+        return ScreenAt(pet_->transform()->position() + engine::Vector3{3.f, 3.f, 0.f});
+    }
 
     void Press(engine::Vector2 at) { engine::Input::InjectPointerDown(0, at); }
     void Lift(engine::Vector2 at) { engine::Input::InjectPointerUp(0, at); }
@@ -86,7 +91,9 @@ protected:
         return out;
     }
 
-    void StartedAgo(const std::string& name, double seconds) { DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds)); }
+    void StartedAgo(const std::string& name, double seconds) {
+        DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds));
+    }
 
     engine::DateTime base_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
     engine::Camera* camera_ = nullptr;

@@ -1,9 +1,6 @@
 #pragma once
 // The game as a player starts it, headless: the splash, the tap that lets the aquarium in, and
 // helpers that touch the main scene's interface and pet as a finger would.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -11,16 +8,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/TutorialManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace engine::test {
@@ -89,7 +91,8 @@ protected:
     // The splash up to its prompt, a tap on the prompt, and the aquarium.
     void ThroughTheSplash() {
         SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        ASSERT_TRUE(
+            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
         ASSERT_TRUE(StepUntil([] { return InMain(); }, 300));
         Step(2);

@@ -3,11 +3,11 @@
 // drivers, and helpers to read and save its frames.
 #include "engine/backend/sdl/ScreenCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
-#include "engine/net/ImageCodec.h"
-#include "support/HeadlessFixture.h"
-
 #include "engine/core/Loop.h"
 #include "engine/core/Vector2.h"
+#include "engine/net/ImageCodec.h"
+
+#include "support/HeadlessFixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -39,8 +39,8 @@ inline std::unique_ptr<SdlWindow> OpenTestWindow(int width = 540, int height = 9
 inline void SaveFrame(const PixelBuffer& frame, const std::string& name) {
     if (!std::getenv("MIRELOT_SAVE_FRAMES")) return;
     const auto png = ImageCodec::EncodePng(frame);
-    std::ofstream("/tmp/mirelot-" + name + ".png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                           static_cast<std::streamsize>(png.size()));
+    std::ofstream("/tmp/mirelot-" + name + ".png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 // Summed channel differences of two frames around a screen point (y up): how much an object

@@ -1,9 +1,8 @@
 // Every test starts in a fresh "process": static stores are put back to their start state.
 #include "engine/core/ProcessReset.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 class FreshProcess : public ::testing::EmptyTestEventListener {

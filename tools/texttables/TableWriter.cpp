@@ -7,8 +7,8 @@
 namespace texttables {
 namespace {
 
-const std::array<const char*, kColumnCount> kColumns{"EN", "SP", "FR", "pt_BR", "RU", "CN_Simplified",
-                                                     "CN_Taiwan", "JPN", "GER", "ITA", "KOR", "THAI", "MY"};
+const std::array<const char*, kColumnCount> kColumns{
+    "EN", "SP", "FR", "pt_BR", "RU", "CN_Simplified", "CN_Taiwan", "JPN", "GER", "ITA", "KOR", "THAI", "MY"};
 
 // A C++ string literal; UTF-8 bytes stay as they are, control bytes become octal escapes
 // (octal, not hex, so a following letter can never join the escape).

@@ -5,7 +5,6 @@
 #include "engine/net/ImageCodec.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,9 +24,7 @@ ScreenCapture::Area ScreenCapture::ClampToFrame(const Rect& rect, int frameWidth
     return Area{x0, frameHeight - y1, x1 - x0, y1 - y0}; // rows from the top
 }
 
-PixelBuffer ScreenCapture::Capture() const {
-    return Read(Area{0, 0, window_.pixelWidth(), window_.pixelHeight()});
-}
+PixelBuffer ScreenCapture::Capture() const { return Read(Area{0, 0, window_.pixelWidth(), window_.pixelHeight()}); }
 
 PixelBuffer ScreenCapture::Capture(const Rect& rect) const {
     return Read(ClampToFrame(rect, window_.pixelWidth(), window_.pixelHeight()));

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
@@ -39,7 +38,8 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
     const float h = static_cast<float>(height);
     if (auto clip = MaskUtility::ClipRect(rt)) {
         const int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->x + clip->width));
-        const int y0 = static_cast<int>(std::floor(h - (clip->y + clip->height))), y1 = static_cast<int>(std::ceil(h - clip->y));
+        const int y0 = static_cast<int>(std::floor(h - (clip->y + clip->height))),
+                  y1 = static_cast<int>(std::ceil(h - clip->y));
         if (x1 <= x0 || y1 <= y0) return; // masked away entirely
         const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
         SDL_RenderSetClipRect(renderer_, &r);
@@ -60,15 +60,9 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
         // Interface units per sprite pixel: the reference of 100 pixels a unit, as the engine.
         const float unitsPerPixel = 100.f / ppu / std::max(image->pixelsPerUnitMultiplier, 1e-3f);
         switch (image->type) {
-        case Image::Type::Filled:
-            sprites_.DrawPolygon(sprite, r, image->VisiblePolygon(), map, color);
-            break;
-        case Image::Type::Sliced:
-            sprites_.DrawSliced(sprite, r, unitsPerPixel, map, color, image->fillCenter);
-            break;
-        case Image::Type::Tiled:
-            sprites_.DrawTiled(sprite, r, unitsPerPixel, map, color);
-            break;
+        case Image::Type::Filled: sprites_.DrawPolygon(sprite, r, image->VisiblePolygon(), map, color); break;
+        case Image::Type::Sliced: sprites_.DrawSliced(sprite, r, unitsPerPixel, map, color, image->fillCenter); break;
+        case Image::Type::Tiled: sprites_.DrawTiled(sprite, r, unitsPerPixel, map, color); break;
         case Image::Type::Simple:
             sprites_.DrawSimple(sprite, r, sprite ? SdlSpriteDrawing::UvOf(*sprite) : Rect(0, 1, 1, -1), map, color);
             break;
@@ -83,10 +77,11 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
             const PixelBuffer* pb = raw->texture.get();
             SDL_Texture* t = textures_.Get(raw->texture, [pb] { return pb; });
             if (!t) return;
-            const SdlGeometry::Point q[4] = {{map({r.x, r.y}), {texUv.x, texUv.y}},
-                                             {map({r.x + r.width, r.y}), {texUv.x + texUv.width, texUv.y}},
-                                             {map({r.x + r.width, r.y + r.height}), {texUv.x + texUv.width, texUv.y + texUv.height}},
-                                             {map({r.x, r.y + r.height}), {texUv.x, texUv.y + texUv.height}}};
+            const SdlGeometry::Point q[4] = {
+                {map({r.x, r.y}), {texUv.x, texUv.y}},
+                {map({r.x + r.width, r.y}), {texUv.x + texUv.width, texUv.y}},
+                {map({r.x + r.width, r.y + r.height}), {texUv.x + texUv.width, texUv.y + texUv.height}},
+                {map({r.x, r.y + r.height}), {texUv.x, texUv.y + texUv.height}}};
             SdlGeometry::DrawQuad(renderer_, t, q, color);
         } else if (raw->sprite) {
             const Rect s = SdlSpriteDrawing::UvOf(*raw->sprite);

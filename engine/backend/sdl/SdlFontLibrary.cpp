@@ -1,11 +1,9 @@
 #include "engine/backend/sdl/SdlFontLibrary.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
 
-#include "engine/core/Log.h"
-
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -73,7 +71,8 @@ TTF_Font* SdlFontLibrary::Open(const std::string& fontSet, int pixelSize, int ou
         if (!missing_.count(fontSet)) {
             missing_.insert(fontSet);
             Log::Warning("Font set \"" + fontSet + "\" is not available (" +
-                         (face != faces_.end() ? face->second.path : std::string("unknown")) + "); using the main font");
+                         (face != faces_.end() ? face->second.path : std::string("unknown")) +
+                         "); using the main font");
         }
         return nullptr;
     }
@@ -87,8 +86,8 @@ TTF_Font* SdlFontLibrary::Get(const std::string& fontSet, int pixelSize, int out
     return Open(kMainFont, pixelSize, outline);
 }
 
-std::vector<SdlFontLibrary::Run> SdlFontLibrary::Split(const std::string& fontSet, std::u32string_view text, int pixelSize,
-                                                       int outline) {
+std::vector<SdlFontLibrary::Run> SdlFontLibrary::Split(const std::string& fontSet, std::u32string_view text,
+                                                       int pixelSize, int outline) {
     std::vector<Run> runs;
     TTF_Font* own = Get(fontSet, pixelSize, outline);
     TTF_Font* main = Get(kMainFont, pixelSize, outline);
@@ -130,6 +129,5 @@ SdlFontLibrary::Metrics SdlFontLibrary::Measure(const std::string& fontSet, std:
     }
     return m;
 }
-
 
 } // namespace engine

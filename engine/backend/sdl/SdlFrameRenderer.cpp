@@ -10,13 +10,8 @@ constexpr long kSweepEveryFrames = 60;
 } // namespace
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      textures_(renderer),
-      text_(renderer, *fonts_),
-      sprites_(renderer, textures_),
-      labels_(text_, sprites_),
-      world_(renderer, sprites_),
-      canvases_(renderer, sprites_, textures_) {
+    : renderer_(renderer), textures_(renderer), text_(renderer, *fonts_), sprites_(renderer, textures_),
+      labels_(text_, sprites_), world_(renderer, sprites_), canvases_(renderer, sprites_, textures_) {
     canvases_.drawOther = [this](Graphic& g, const SdlSpriteDrawing::Mapping& map) { return labels_.Draw(g, map); };
 }
 

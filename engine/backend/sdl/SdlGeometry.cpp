@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlGeometry.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -43,10 +42,14 @@ bool CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SdlGeometry
         const int iy = Near(p.position.y, y0) ? 0 : Near(p.position.y, y1) ? 1 : -1;
         if (ix < 0 || iy < 0 || seen[ix][iy]) return false;
         seen[ix][iy] = true;
-        if (uAt[ix] < -0.5f) uAt[ix] = p.uv.x;
-        else if (!Near(uAt[ix], p.uv.x)) return false;
-        if (vAt[iy] < -0.5f) vAt[iy] = p.uv.y;
-        else if (!Near(vAt[iy], p.uv.y)) return false;
+        if (uAt[ix] < -0.5f)
+            uAt[ix] = p.uv.x;
+        else if (!Near(uAt[ix], p.uv.x))
+            return false;
+        if (vAt[iy] < -0.5f)
+            vAt[iy] = p.uv.y;
+        else if (!Near(vAt[iy], p.uv.y))
+            return false;
     }
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
@@ -61,7 +64,8 @@ bool CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SdlGeometry
     const int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const int result = SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const int result =
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return result == 0;
@@ -133,10 +137,12 @@ void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, cons
     std::vector<SDL_Vertex> v;
     v.reserve(polygon.size());
     for (const auto& p : polygon) v.push_back(SDL_Vertex{{p.position.x, p.position.y}, c, {p.uv.x, p.uv.y}});
-    SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), tris.data(), static_cast<int>(tris.size()));
+    SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), tris.data(),
+                       static_cast<int>(tris.size()));
 }
 
-void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4], const Color& color) {
+void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4],
+                           const Color& color) {
     if (color.a <= 0) return;
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     if (CopyUpright(renderer, texture, corners, c)) return;

@@ -22,7 +22,8 @@ public:
     static std::vector<int> Triangulate(const std::vector<Vector2>& polygon);
 
     // A polygon, textured (or flat colour without texture), tinted.
-    static void DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Point>& polygon, const Color& color);
+    static void DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Point>& polygon,
+                            const Color& color);
     // Corners in order around the quad (either winding).
     static void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4], const Color& color);
 };

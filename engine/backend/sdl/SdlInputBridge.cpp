@@ -4,7 +4,6 @@
 #include "engine/input/KeyCode.h"
 
 #include <SDL.h>
-
 #include <set>
 
 namespace engine {
@@ -70,7 +69,8 @@ void SdlInputBridge::CancelAll() {
 
 bool SdlInputBridge::Handle(const SDL_Event& e, const Geometry& g) {
     auto mouse = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * g.scaleX, static_cast<float>(g.pixelHeight) - static_cast<float>(y) * g.scaleY};
+        return Vector2{static_cast<float>(x) * g.scaleX,
+                       static_cast<float>(g.pixelHeight) - static_cast<float>(y) * g.scaleY};
     };
     auto finger = [&](float x, float y) {
         return Vector2{x * static_cast<float>(g.pixelWidth), (1.0f - y) * static_cast<float>(g.pixelHeight)};
@@ -93,8 +93,10 @@ bool SdlInputBridge::Handle(const SDL_Event& e, const Geometry& g) {
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        if (mouseDown_) Input::InjectPointerMove(0, mouse(e.motion.x, e.motion.y));
-        else Input::InjectMouseHover(mouse(e.motion.x, e.motion.y));
+        if (mouseDown_)
+            Input::InjectPointerMove(0, mouse(e.motion.x, e.motion.y));
+        else
+            Input::InjectMouseHover(mouse(e.motion.x, e.motion.y));
         return true;
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
@@ -130,8 +132,7 @@ bool SdlInputBridge::Handle(const SDL_Event& e, const Geometry& g) {
     case SDL_TEXTINPUT:
         Input::InjectText(e.text.text); // the input module hands it to the focused field
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -51,8 +50,10 @@ SdlMixer::~SdlMixer() {
 
 void SdlMixer::DropExpired() {
     for (auto it = playing_.begin(); it != playing_.end();) {
-        if (!Mix_Playing(it->first)) it = playing_.erase(it);
-        else ++it;
+        if (!Mix_Playing(it->first))
+            it = playing_.erase(it);
+        else
+            ++it;
     }
     std::erase_if(chunks_, [](const auto& kv) { return kv.second.first.expired(); });
 }
@@ -93,8 +94,8 @@ SdlMixer::Converted* SdlMixer::Chunk(const std::shared_ptr<const SampleBuffer>& 
     return c;
 }
 
-int SdlMixer::Start(int channel, const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch,
-                    float startSeconds) {
+int SdlMixer::Start(int channel, const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop,
+                    float pitch, float startSeconds) {
     if (!open_ || !buffer) return -1;
     DropExpired();
     Converted* c = Chunk(buffer, pitch);
@@ -119,7 +120,8 @@ int SdlMixer::Start(int channel, const std::shared_ptr<const SampleBuffer>& buff
     return ch;
 }
 
-int SdlMixer::Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch, float startSeconds) {
+int SdlMixer::Play(const std::shared_ptr<const SampleBuffer>& buffer, float volume, bool loop, float pitch,
+                   float startSeconds) {
     return Start(-1, buffer, volume, loop, pitch, startSeconds);
 }
 
@@ -141,8 +143,10 @@ void SdlMixer::SetVolume(int channel, float volume) {
 
 void SdlMixer::Pause(int channel, bool paused) {
     if (!open_ || channel < 0 || channel >= kChannels) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
 }
 
 bool SdlMixer::IsPlaying(int channel) const {

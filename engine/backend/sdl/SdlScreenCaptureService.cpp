@@ -23,9 +23,12 @@ void SdlScreenCaptureService::FrameDrawn() {
     ready.swap(pending_);
     for (auto& r : ready) {
         if (!r.done) continue;
-        if (frame.Empty()) r.done(std::nullopt);
-        else if (r.whole) r.done(frame);
-        else r.done(Crop(frame, r.area));
+        if (frame.Empty())
+            r.done(std::nullopt);
+        else if (r.whole)
+            r.done(frame);
+        else
+            r.done(Crop(frame, r.area));
     }
 }
 

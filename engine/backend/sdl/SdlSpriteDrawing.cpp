@@ -24,8 +24,8 @@ Rect SdlSpriteDrawing::UvOf(const Sprite& sprite) {
     return Rect(r.x / pw, (ph - r.y) / ph, r.width / pw, -r.height / ph);
 }
 
-void SdlSpriteDrawing::DrawSimple(const std::shared_ptr<Sprite>& sprite, const Rect& local, const Rect& uv, const Mapping& map,
-                                  const Color& color) {
+void SdlSpriteDrawing::DrawSimple(const std::shared_ptr<Sprite>& sprite, const Rect& local, const Rect& uv,
+                                  const Mapping& map, const Color& color) {
     SDL_Texture* t = TextureOf(sprite);
     if (sprite && !t) return; // a sprite with no pixels draws nothing
     const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
@@ -39,11 +39,13 @@ void SdlSpriteDrawing::DrawSliced(const std::shared_ptr<Sprite>& sprite, const R
                                   const Mapping& map, const Color& color, bool fillCenter) {
     if (!sprite) return DrawSimple(sprite, local, Rect(0, 1, 1, -1), map, color);
     const auto& b = sprite->border;
-    if (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0) return DrawSimple(sprite, local, UvOf(*sprite), map, color);
+    if (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0)
+        return DrawSimple(sprite, local, UvOf(*sprite), map, color);
     const Rect uv = UvOf(*sprite);
     const Vector2 size = sprite->size();
     // Borders shrink together when the rectangle is smaller than both of them.
-    float l = b.left * unitsPerPixel, r = b.right * unitsPerPixel, bo = b.bottom * unitsPerPixel, to = b.top * unitsPerPixel;
+    float l = b.left * unitsPerPixel, r = b.right * unitsPerPixel, bo = b.bottom * unitsPerPixel,
+          to = b.top * unitsPerPixel;
     const float w = std::abs(local.width), h = std::abs(local.height);
     if (l + r > w && l + r > 0) {
         const float k = w / (l + r);
@@ -57,8 +59,10 @@ void SdlSpriteDrawing::DrawSliced(const std::shared_ptr<Sprite>& sprite, const R
     }
     const float xs[4] = {local.x, local.x + l, local.x + local.width - r, local.x + local.width};
     const float ys[4] = {local.y, local.y + bo, local.y + local.height - to, local.y + local.height};
-    const float us[4] = {uv.x, uv.x + uv.width * (b.left / size.x), uv.x + uv.width * (1 - b.right / size.x), uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + uv.height * (b.bottom / size.y), uv.y + uv.height * (1 - b.top / size.y), uv.y + uv.height};
+    const float us[4] = {uv.x, uv.x + uv.width * (b.left / size.x), uv.x + uv.width * (1 - b.right / size.x),
+                         uv.x + uv.width};
+    const float vs[4] = {uv.y, uv.y + uv.height * (b.bottom / size.y), uv.y + uv.height * (1 - b.top / size.y),
+                         uv.y + uv.height};
     SDL_Texture* t = TextureOf(sprite);
     if (!t) return;
     for (int j = 0; j < 3; ++j) {
@@ -86,13 +90,14 @@ void SdlSpriteDrawing::DrawTiled(const std::shared_ptr<Sprite>& sprite, const Re
     for (float y = local.y; y < local.y + local.height - 1e-4f; y += th) {
         for (float x = local.x; x < local.x + local.width - 1e-4f; x += tw) {
             const float w = std::min(tw, local.x + local.width - x), h = std::min(th, local.y + local.height - y);
-            DrawSimple(sprite, Rect(x, y, w, h), Rect(uv.x, uv.y, uv.width * (w / tw), uv.height * (h / th)), map, color);
+            DrawSimple(sprite, Rect(x, y, w, h), Rect(uv.x, uv.y, uv.width * (w / tw), uv.height * (h / th)), map,
+                       color);
         }
     }
 }
 
-void SdlSpriteDrawing::DrawPolygon(const std::shared_ptr<Sprite>& sprite, const Rect& local, const std::vector<Vector2>& polygon,
-                                   const Mapping& map, const Color& color) {
+void SdlSpriteDrawing::DrawPolygon(const std::shared_ptr<Sprite>& sprite, const Rect& local,
+                                   const std::vector<Vector2>& polygon, const Mapping& map, const Color& color) {
     if (polygon.size() < 3 || local.width == 0 || local.height == 0) return;
     SDL_Texture* t = TextureOf(sprite);
     if (sprite && !t) return;

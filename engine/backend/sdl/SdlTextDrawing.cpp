@@ -44,9 +44,9 @@ bool SdlTextDrawing::Draw(Graphic& g, const SdlSpriteDrawing::Mapping& map) {
     return false;
 }
 
-void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout, const std::string& fontSet,
-                               int hAlign, int vAlign, int visible, int material, const std::string& asset, const Graphic& g,
-                               const SdlSpriteDrawing::Mapping& map) {
+void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout,
+                               const std::string& fontSet, int hAlign, int vAlign, int visible, int material,
+                               const std::string& asset, const Graphic& g, const SdlSpriteDrawing::Mapping& map) {
     RectTransform* rt = g.rectTransform();
     if (!rt || glyphs.empty()) return;
     // Pixels per local unit and the turn on screen, from the mapping: scaled or rotated labels
@@ -87,8 +87,10 @@ void SdlTextDrawing::DrawLines(const std::vector<RichGlyph>& glyphs, const TextL
             const float x = left + (i < static_cast<int>(layout.glyphX.size()) ? layout.glyphX[i] : 0.f);
             if (first.sprite >= 0) {
                 std::shared_ptr<Sprite> icon;
-                if (iconLookup) icon = iconLookup(asset, first.sprite);
-                else icon = Resources::Load<Sprite>((asset.empty() ? "" : asset + "/") + std::to_string(first.sprite));
+                if (iconLookup)
+                    icon = iconLookup(asset, first.sprite);
+                else
+                    icon = Resources::Load<Sprite>((asset.empty() ? "" : asset + "/") + std::to_string(first.sprite));
                 if (icon) {
                     // Icons sit on the baseline, as tall as the text.
                     const float base = top - line.ascent;

@@ -34,8 +34,8 @@ public:
 
 private:
     // Horizontal: 0 left, 1 centre, 2 right; vertical: 0 top, 1 middle, 2 bottom.
-    void DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout, const std::string& fontSet, int hAlign,
-                   int vAlign, int visible, int material, const std::string& asset, const Graphic& g,
+    void DrawLines(const std::vector<RichGlyph>& glyphs, const TextLayout& layout, const std::string& fontSet,
+                   int hAlign, int vAlign, int visible, int material, const std::string& asset, const Graphic& g,
                    const SdlSpriteDrawing::Mapping& map);
 
     SdlTextRenderer& text_;

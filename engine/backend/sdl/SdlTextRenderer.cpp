@@ -1,9 +1,9 @@
-#include "engine/ui/Utf8.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
+
+#include "engine/ui/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -56,7 +56,8 @@ void SdlTextRenderer::Blit(const Entry& e, float x, float y, float dx, float dy,
     }
     const double a = angle * 3.14159265358979323846 / 180.0;
     const float c0 = static_cast<float>(std::cos(a)), s0 = static_cast<float>(std::sin(a));
-    const SDL_FRect dst{x + dx * c0 - dy * s0, y + dx * s0 + dy * c0, static_cast<float>(e.width), static_cast<float>(e.height)};
+    const SDL_FRect dst{x + dx * c0 - dy * s0, y + dx * s0 + dy * c0, static_cast<float>(e.width),
+                        static_cast<float>(e.height)};
     const SDL_FPoint pivot{0, 0};
     SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
 }
@@ -69,8 +70,8 @@ float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view 
     int ascent = 0;
     for (const auto& r : runs) ascent = std::max(ascent, TTF_FontAscent(r.font));
     // The outlined faces cover the same glyphs, so their runs line up with the plain ones.
-    const auto outlinedRuns = style.outline > 0 ? fonts_.Split(fontSet, text, pixelSize, style.outline)
-                                                : std::vector<SdlFontLibrary::Run>{};
+    const auto outlinedRuns =
+        style.outline > 0 ? fonts_.Split(fontSet, text, pixelSize, style.outline) : std::vector<SdlFontLibrary::Run>{};
     float pen = 0;
     const float turn = style.angle;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -78,7 +79,8 @@ float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view 
         const Entry* e = Texture(r.font, r.text);
         if (!e) continue;
         const float top = static_cast<float>(ascent - TTF_FontAscent(r.font));
-        if (style.shadow) Blit(*e, x, y, pen + style.shadowOffset.x, top + style.shadowOffset.y, turn, style.shadowColor);
+        if (style.shadow)
+            Blit(*e, x, y, pen + style.shadowOffset.x, top + style.shadowOffset.y, turn, style.shadowColor);
         if (i < outlinedRuns.size() && outlinedRuns[i].text == r.text) {
             // The outlined face grows by the outline on every side.
             if (const Entry* o = Texture(outlinedRuns[i].font, r.text)) {

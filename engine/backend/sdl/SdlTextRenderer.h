@@ -33,7 +33,8 @@ public:
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
 
     // Draws one line with its top-left at (x, y) in target pixels; returns its width.
-    float DrawLine(const std::string& fontSet, std::u32string_view text, int pixelSize, float x, float y, const Style& style);
+    float DrawLine(const std::string& fontSet, std::u32string_view text, int pixelSize, float x, float y,
+                   const Style& style);
 
     // The ascent of the set's own face at a pixel size (0 without fonts).
     float Ascent(const std::string& fontSet, int pixelSize);

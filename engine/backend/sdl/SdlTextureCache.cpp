@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace engine {
@@ -15,7 +14,8 @@ SdlTextureCache::~SdlTextureCache() {
 
 SDL_Texture* SdlTextureCache::MakeTexture(SDL_Renderer* renderer, const PixelBuffer& pixels) {
     if (pixels.Empty() || pixels.pixels.size() < static_cast<std::size_t>(pixels.width) * pixels.height) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!t) {
         Log::Warning(std::string("Texture not made: ") + SDL_GetError());
         return nullptr;
@@ -26,8 +26,8 @@ SDL_Texture* SdlTextureCache::MakeTexture(SDL_Renderer* renderer, const PixelBuf
     return t;
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const void>& owner, const std::function<const PixelBuffer*()>& pixels,
-                                  unsigned version) {
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const void>& owner,
+                                  const std::function<const PixelBuffer*()>& pixels, unsigned version) {
     if (!owner) return nullptr;
     auto it = entries_.find(owner.get());
     if (it != entries_.end()) {

@@ -9,7 +9,6 @@
 #include "engine/core/Screen.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace engine {
@@ -22,15 +21,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!w->window_) {
         Log::Error(std::string("The window could not open: ") + SDL_GetError());
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!options.software) {
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     }
     if (!w->renderer_) {
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -101,9 +101,7 @@ void SdlWindow::PollEvents() {
 
 void SdlWindow::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        Loop::RequestQuit();
-        break;
+    case SDL_QUIT: Loop::RequestQuit(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

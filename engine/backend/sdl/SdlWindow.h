@@ -25,8 +25,8 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Mirelot";
-        bool hidden = false;       // tests draw without showing anything
-        bool software = false;     // force the software renderer
+        bool hidden = false;   // tests draw without showing anything
+        bool software = false; // force the software renderer
         bool vsync = true;
     };
 

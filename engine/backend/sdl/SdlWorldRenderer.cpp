@@ -13,7 +13,6 @@
 #include "engine/scene/Transform.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -63,7 +62,8 @@ bool SdlWorldRenderer::Draw(int width, int height) {
         if (r->isActiveAndEnabled() && r->sprite) items.push_back({r->sortingOrder, r->transform()->position().z, r});
     }
     for (LineRenderer* r : FindObjectsOfType<LineRenderer>()) {
-        if (r->isActiveAndEnabled() && r->positionCount() >= 2) items.push_back({r->sortingOrder, r->transform()->position().z, r});
+        if (r->isActiveAndEnabled() && r->positionCount() >= 2)
+            items.push_back({r->sortingOrder, r->transform()->position().z, r});
     }
     for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) {
         if (!p->isActiveAndEnabled() || p->particleCount() == 0) continue;
@@ -77,9 +77,12 @@ bool SdlWorldRenderer::Draw(int width, int height) {
     });
     const float h = static_cast<float>(height);
     for (const Item& it : items) {
-        if (auto* s = std::get_if<SpriteRenderer*>(&it.what)) DrawSprite(**s, *cam, h);
-        else if (auto* l = std::get_if<LineRenderer*>(&it.what)) DrawLine(**l, *cam, h);
-        else if (auto* p = std::get_if<ParticleSystem*>(&it.what)) DrawParticles(**p, *cam, h);
+        if (auto* s = std::get_if<SpriteRenderer*>(&it.what))
+            DrawSprite(**s, *cam, h);
+        else if (auto* l = std::get_if<LineRenderer*>(&it.what))
+            DrawLine(**l, *cam, h);
+        else if (auto* p = std::get_if<ParticleSystem*>(&it.what))
+            DrawParticles(**p, *cam, h);
     }
     return true;
 }
@@ -118,7 +121,8 @@ void SdlWorldRenderer::DrawLine(LineRenderer& r, const Camera& cam, float h) {
     }
     if (r.loop) pts.push_back(pts.front());
     // World units to pixels: the camera's vertical scale.
-    const float unit = cam.orthographicSize > 0 ? static_cast<float>(cam.pixelHeight()) / (2.0f * cam.orthographicSize) : 1.0f;
+    const float unit =
+        cam.orthographicSize > 0 ? static_cast<float>(cam.pixelHeight()) / (2.0f * cam.orthographicSize) : 1.0f;
     const Color tint = r.sharedMaterial ? r.sharedMaterial->color : Color::white();
     const int segments = static_cast<int>(pts.size()) - 1;
     for (int i = 0; i < segments; ++i) {
@@ -146,7 +150,8 @@ void SdlWorldRenderer::DrawParticles(ParticleSystem& p, const Camera& cam, float
     if (!dot_) return;
     std::vector<Particle> ps;
     p.GetParticles(ps);
-    const float unit = cam.orthographicSize > 0 ? static_cast<float>(cam.pixelHeight()) / (2.0f * cam.orthographicSize) : 1.0f;
+    const float unit =
+        cam.orthographicSize > 0 ? static_cast<float>(cam.pixelHeight()) / (2.0f * cam.orthographicSize) : 1.0f;
     Renderer* r = p.GetComponent<Renderer>();
     const Color tint = r && r->sharedMaterial ? r->sharedMaterial->color : Color::white();
     for (const Particle& particle : ps) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/MiniGames/Snake/SnakeView.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+
 #include "game/MiniGames/Snake/HazardsSpawner.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
 #include "game/MiniGames/Snake/Hazard.h"
 #include "game/MiniGames/Snake/SnakeView.h"
 

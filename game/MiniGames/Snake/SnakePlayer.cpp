@@ -5,12 +5,13 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneManager.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Input/InputManager.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/Snake/Coin.h"
 #include "game/MiniGames/Snake/Collectible.h"
 #include "game/MiniGames/Snake/Hazard.h"
-#include "game/MiniGames/MiniGameMenu.h"
 
 namespace game {
 namespace {
@@ -54,10 +55,14 @@ void SnakePlayer::Swim(float dt) {
     t->SetEulerAngles({0.f, 0.f, t->eulerAngles().z + angleDelta * dt});
 
     bool wrapped = false;
-    if (p.x > botRightCorner.x + radius) p.x = topLeftCorner.x - radius, wrapped = true;
-    else if (p.x < topLeftCorner.x - radius) p.x = botRightCorner.x + radius, wrapped = true;
-    if (p.y > topLeftCorner.y + radius) p.y = botRightCorner.y - radius, wrapped = true;
-    else if (p.y < botRightCorner.y - radius) p.y = topLeftCorner.y + radius, wrapped = true;
+    if (p.x > botRightCorner.x + radius)
+        p.x = topLeftCorner.x - radius, wrapped = true;
+    else if (p.x < topLeftCorner.x - radius)
+        p.x = botRightCorner.x + radius, wrapped = true;
+    if (p.y > topLeftCorner.y + radius)
+        p.y = botRightCorner.y - radius, wrapped = true;
+    else if (p.y < botRightCorner.y - radius)
+        p.y = topLeftCorner.y + radius, wrapped = true;
     if (wrapped) t->SetPosition({p.x, p.y, 0.f});
     angleDelta = 0.f;
 }

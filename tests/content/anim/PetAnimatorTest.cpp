@@ -1,13 +1,15 @@
-#include "content/anim/PetAnimator.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Pet/SpriteController.h"
+
+#include "content/anim/PetAnimator.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace content::anim {
@@ -21,19 +23,31 @@ TEST(PetAnimatorController, HasEveryParameterTheGameDrivesWithItsKind) {
         const char* name;
         AnimatorControllerParameterType type;
     } cases[] = {
-        {"Tap", AnimatorControllerParameterType::Trigger},      {"Eat", AnimatorControllerParameterType::Trigger},
-        {"No", AnimatorControllerParameterType::Trigger},       {"Egg Tap", AnimatorControllerParameterType::Trigger},
-        {"Shock", AnimatorControllerParameterType::Trigger},    {"Bubble Pop", AnimatorControllerParameterType::Trigger},
-        {"Celebrate", AnimatorControllerParameterType::Trigger}, {"DanceUp", AnimatorControllerParameterType::Trigger},
-        {"DanceRight", AnimatorControllerParameterType::Trigger}, {"DanceDown", AnimatorControllerParameterType::Trigger},
+        {"Tap", AnimatorControllerParameterType::Trigger},
+        {"Eat", AnimatorControllerParameterType::Trigger},
+        {"No", AnimatorControllerParameterType::Trigger},
+        {"Egg Tap", AnimatorControllerParameterType::Trigger},
+        {"Shock", AnimatorControllerParameterType::Trigger},
+        {"Bubble Pop", AnimatorControllerParameterType::Trigger},
+        {"Celebrate", AnimatorControllerParameterType::Trigger},
+        {"DanceUp", AnimatorControllerParameterType::Trigger},
+        {"DanceRight", AnimatorControllerParameterType::Trigger},
+        {"DanceDown", AnimatorControllerParameterType::Trigger},
         {"DanceLeft", AnimatorControllerParameterType::Trigger},
-        {"Sad", AnimatorControllerParameterType::Bool},          {"Happy", AnimatorControllerParameterType::Bool},
-        {"Hungry", AnimatorControllerParameterType::Bool},       {"Love", AnimatorControllerParameterType::Bool},
-        {"Wash", AnimatorControllerParameterType::Bool},         {"Sleep", AnimatorControllerParameterType::Bool},
-        {"Evolve", AnimatorControllerParameterType::Bool},       {"Evolve 0", AnimatorControllerParameterType::Bool},
-        {"Amazd Sadness", AnimatorControllerParameterType::Bool}, {"Move Y+", AnimatorControllerParameterType::Bool},
-        {"Idle", AnimatorControllerParameterType::Bool},         {"happy", AnimatorControllerParameterType::Bool},
-        {"sad", AnimatorControllerParameterType::Bool},          {"Dance", AnimatorControllerParameterType::Bool},
+        {"Sad", AnimatorControllerParameterType::Bool},
+        {"Happy", AnimatorControllerParameterType::Bool},
+        {"Hungry", AnimatorControllerParameterType::Bool},
+        {"Love", AnimatorControllerParameterType::Bool},
+        {"Wash", AnimatorControllerParameterType::Bool},
+        {"Sleep", AnimatorControllerParameterType::Bool},
+        {"Evolve", AnimatorControllerParameterType::Bool},
+        {"Evolve 0", AnimatorControllerParameterType::Bool},
+        {"Amazd Sadness", AnimatorControllerParameterType::Bool},
+        {"Move Y+", AnimatorControllerParameterType::Bool},
+        {"Idle", AnimatorControllerParameterType::Bool},
+        {"happy", AnimatorControllerParameterType::Bool},
+        {"sad", AnimatorControllerParameterType::Bool},
+        {"Dance", AnimatorControllerParameterType::Bool},
     };
     for (const auto& c : cases) {
         const auto* p = ctrl->FindParameter(c.name);
@@ -44,7 +58,8 @@ TEST(PetAnimatorController, HasEveryParameterTheGameDrivesWithItsKind) {
     // "Happy" and "happy" are two parameters with two looks.
     EXPECT_NE(ctrl->FindState("Happy"), nullptr);
     EXPECT_NE(ctrl->FindState("Happy Face"), nullptr);
-    for (const char* s : {"Idle", "Sad", "Hungry", "Love", "Wash", "Sleep", "Evolve"}) EXPECT_NE(ctrl->FindState(s), nullptr) << s;
+    for (const char* s : {"Idle", "Sad", "Hungry", "Love", "Wash", "Sleep", "Evolve"})
+        EXPECT_NE(ctrl->FindState(s), nullptr) << s;
     for (const char* s : {"Tap", "Eat", "No", "Egg Tap"}) EXPECT_NE(ctrl->layer(1).FindState(s), nullptr) << s;
 }
 

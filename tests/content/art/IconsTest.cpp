@@ -2,9 +2,8 @@
 #include "content/art/Backdrop.h"
 #include "content/art/Icons.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace content::art;
 using engine::PixelBuffer;
@@ -31,11 +30,13 @@ TEST(IconsTest, EverySpriteHasItsSizeTransparentCornersAndAColouredMiddle) {
         {"bubble", [] { return PaintBubble(96); }, 96, 96, [](Rgba8 c) { return c.a > 0 && c.a < 160 && c.b >= c.r; }},
         {"coin", [] { return PaintCoin(96); }, 96, 96, [](Rgba8 c) { return Opaque(c) && Warm(c); }},
         {"gem", [] { return PaintGem(96); }, 96, 96, [](Rgba8 c) { return Opaque(c) && c.g > c.r && c.b > c.r; }},
-        {"heart", [&] { return PaintHeart(96, pal.heart); }, 96, 96, [](Rgba8 c) { return Opaque(c) && c.r > 180 && c.g < 120; }},
+        {"heart", [&] { return PaintHeart(96, pal.heart); }, 96, 96,
+         [](Rgba8 c) { return Opaque(c) && c.r > 180 && c.g < 120; }},
         {"star", [] { return PaintStar(96); }, 96, 96, [](Rgba8 c) { return Opaque(c) && Warm(c) && c.g > 120; }},
         {"panel", [&] { return PaintRoundedPanel(200, 120, 20, pal.panel, pal.panelBorder); }, 200, 120,
          [](Rgba8 c) { return Opaque(c) && c.r > 230 && c.g > 220; }},
-        {"axolotl", [] { return PaintAxolotlPreview(128); }, 128, 128, [](Rgba8 c) { return Opaque(c) && Pink(c); }, 0.72f},
+        {"axolotl", [] { return PaintAxolotlPreview(128); }, 128, 128, [](Rgba8 c) { return Opaque(c) && Pink(c); },
+         0.72f},
     };
     for (const SpriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +46,8 @@ TEST(IconsTest, EverySpriteHasItsSizeTransparentCornersAndAColouredMiddle) {
         for (auto [x, y] : {std::pair{0, 0}, {b.width - 1, 0}, {0, b.height - 1}, {b.width - 1, b.height - 1}})
             EXPECT_EQ(b.At(x, y).a, 0) << x << "," << y;
         Rgba8 mid = b.At(b.width / 2, static_cast<int>(static_cast<float>(b.height) * c.probeY));
-        EXPECT_TRUE(c.centreLooksRight(mid)) << int(mid.r) << " " << int(mid.g) << " " << int(mid.b) << " " << int(mid.a);
+        EXPECT_TRUE(c.centreLooksRight(mid))
+            << int(mid.r) << " " << int(mid.g) << " " << int(mid.b) << " " << int(mid.a);
     }
 }
 

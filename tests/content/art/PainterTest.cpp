@@ -1,8 +1,7 @@
 #include "content/art/Painter.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 using content::art::Brush;
@@ -106,7 +105,10 @@ TEST(PainterTest, ShadedFillIsLighterTopLeftThanBottom) {
     PixelBuffer buf(100, 100);
     Painter p(buf);
     p.FillEllipseShaded({50, 50}, 40, 40, 0, ColorF::Hex(0x808080));
-    auto lum = [&](int x, int y) { Rgba8 c = buf.At(x, y); return c.r + c.g + c.b; };
+    auto lum = [&](int x, int y) {
+        Rgba8 c = buf.At(x, y);
+        return c.r + c.g + c.b;
+    };
     EXPECT_GT(lum(36, 30), lum(50, 50));
     EXPECT_GT(lum(50, 50), lum(50, 86));
     EXPECT_EQ(buf.At(50, 50).a, 255);

@@ -2,9 +2,8 @@
 // from every other one at the size of a log book cell.
 #include "content/art/Treasures.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,8 @@ double Difference(const engine::PixelBuffer& a, const engine::PixelBuffer& b) {
         const auto& p = a.pixels[i];
         const auto& q = b.pixels[i];
         const double pa = p.a / 255.0, qa = q.a / 255.0;
-        sum += std::abs(p.r * pa - q.r * qa) + std::abs(p.g * pa - q.g * qa) + std::abs(p.b * pa - q.b * qa) + std::abs(p.a - q.a);
+        sum += std::abs(p.r * pa - q.r * qa) + std::abs(p.g * pa - q.g * qa) + std::abs(p.b * pa - q.b * qa) +
+               std::abs(p.a - q.a);
     }
     return sum / (4.0 * static_cast<double>(a.pixels.size()));
 }

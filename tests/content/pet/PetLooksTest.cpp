@@ -1,12 +1,14 @@
-#include "content/art/PetParts.h"
-#include "content/pet/PetLooks.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/PetSkinController.h"
+
+#include "content/art/PetParts.h"
+#include "content/pet/PetLooks.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -70,8 +72,9 @@ TEST_F(PetLooksTest, PartsArePaintedLazilyAtTheirSizes) {
     EXPECT_EQ(head->size().x, PetLooks::headW);
     EXPECT_GT(OpaquePixels(head->pixels()), PetLooks::headW * PetLooks::headH / 3);
     EXPECT_TRUE(head->painted());
-    for (const auto& s : {T(eAxolType::Purple_Gem).tail, T(eAxolType::Purple_Gem).limbs, T(eAxolType::Purple_Gem).mainGills,
-                          T(eAxolType::Purple_Gem).egg, T(eAxolType::Purple_Gem).body})
+    for (const auto& s :
+         {T(eAxolType::Purple_Gem).tail, T(eAxolType::Purple_Gem).limbs, T(eAxolType::Purple_Gem).mainGills,
+          T(eAxolType::Purple_Gem).egg, T(eAxolType::Purple_Gem).body})
         EXPECT_GT(OpaquePixels(s->pixels()), 50) << s->name;
     // Races look different: the same colour with other marks gives other pixels.
     EXPECT_NE(T(eAxolType::Red_Simple).body->pixels().pixels, T(eAxolType::Red_Draco).body->pixels().pixels);

@@ -1,16 +1,19 @@
-#include "content/scenes/FrameworkSplash.h"
-#include "content/scenes/StudioLogoAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+
+#include "content/scenes/FrameworkSplash.h"
+#include "content/scenes/StudioLogoAnimation.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +58,11 @@ protected:
                 if (auto* gate = engine::FindObjectOfType<fw::AgeGateNumpad>()) {
                     sawGate = true;
                     gateAfterNotice = PlayerPrefs::GetInt("HasShownGDPR", 0) == 1 || !sawNotice;
-                    for (const char* key : {"Card/Key3", "Card/Key0", "Card/OkButton"}) FindButton(gate->gameObject(), key)->Press();
+                    for (const char* key : {"Card/Key3", "Card/Key0", "Card/OkButton"})
+                        FindButton(gate->gameObject(), key)->Press();
                 }
-                return GameObject::Find("MainRoot") != nullptr && engine::FindObjectOfType<fw::SplashScreenController>() == nullptr;
+                return GameObject::Find("MainRoot") != nullptr &&
+                       engine::FindObjectOfType<fw::SplashScreenController>() == nullptr;
             },
             3000);
     }

@@ -1,5 +1,3 @@
-#include "content/popups/PopupBuilders.h"
-#include "content/popups/RegisterPopupTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/PopupManager/ConfirmationPopup.h"
 #include "framework/PopupManager/ModalWithClosePopup.h"
@@ -23,7 +22,12 @@
 #include "framework/SplashScreen/OptOutPopup.h"
 #include "framework/SplashScreen/PrivacyCenterController.h"
 #include "framework/SplashScreen/PrivacyCenterPopup.h"
+
 #include "game/Text/LanguageWizard.h"
+
+#include "content/popups/PopupBuilders.h"
+#include "content/popups/RegisterPopupTemplates.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <functional>
@@ -166,8 +170,9 @@ TEST_F(PopupTemplatesTest, EveryTemplateHoldsItsComponentWired) {
              ASSERT_EQ(p->numPadButtons.size(), 10u);
              for (int d = 0; d <= 9; ++d) {
                  ASSERT_TRUE(Within(p->numPadButtons[static_cast<std::size_t>(d)], go));
-                 EXPECT_EQ(p->numPadButtons[static_cast<std::size_t>(d)]->GetComponentInChildren<engine::Text>(true)->text,
-                           std::to_string(d));
+                 EXPECT_EQ(
+                     p->numPadButtons[static_cast<std::size_t>(d)]->GetComponentInChildren<engine::Text>(true)->text,
+                     std::to_string(d));
              }
              EXPECT_TRUE(Within(p->backButton, go));
              EXPECT_TRUE(Within(p->okButton, go));
@@ -200,7 +205,8 @@ TEST_F(PopupTemplatesTest, EveryTemplateHoldsItsComponentWired) {
         engine::Destroy(go);
         Step();
     }
-    for (const std::string& path : content::PopupTemplatePaths()) EXPECT_TRUE(tested.count(path)) << path << " is not checked";
+    for (const std::string& path : content::PopupTemplatePaths())
+        EXPECT_TRUE(tested.count(path)) << path << " is not checked";
 }
 
 TEST_F(PopupTemplatesTest, PopupStackFindsTheStockKindsByType) {
@@ -251,12 +257,8 @@ TEST_F(PopupTemplatesTest, AgeGateKeypadThroughItsButtons) {
         bool ok;
     };
     const Case cases[] = {
-        {{"Key1", "Key2"}, "12", true},
-        {{"Key3"}, "23", true},
-        {{"DeleteButton"}, "2", true},
-        {{"DeleteButton"}, "- -", false},
-        {{"Key0"}, "- -", false},
-        {{"Key0", "Key7"}, "7", true},
+        {{"Key1", "Key2"}, "12", true},         {{"Key3"}, "23", true},   {{"DeleteButton"}, "2", true},
+        {{"DeleteButton"}, "- -", false},       {{"Key0"}, "- -", false}, {{"Key0", "Key7"}, "7", true},
         {{"Key1", "Key9", "Key9"}, "99", true},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Axolog/AxologLoader.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
@@ -21,11 +22,12 @@
 #include "game/Markets/MarketSlot.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ColorDataController.h"
-#include "game/Pet/Skinner.h"
 #include "game/Pet/PetSkinController.h"
+#include "game/Pet/Skinner.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/CloseApp.h"
+
 #include "MainSceneFixture.h"
 
 #include <gtest/gtest.h>

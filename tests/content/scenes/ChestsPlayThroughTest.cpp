@@ -2,9 +2,6 @@
 // bar, the pet travels and comes back with a chest, the chest flies into slot 0 and brews; a
 // restart keeps the slots and their dates; the chest opens for a treasure that shows in the log
 // book and the cove, and the reveal's share writes a picture.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopShare.h"
@@ -16,12 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Chests/ChestController.h"
 #include "game/Chests/ChestSlot.h"
 #include "game/Currency/Inventory.h"
+#include "game/Gacha/GashaponManager.h"
 #include "game/Items/BFD_Chest.h"
 #include "game/Items/ItemController.h"
-#include "game/Gacha/GashaponManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
@@ -32,12 +30,16 @@
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
 #include "game/UI/CloseApp.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -74,13 +76,16 @@ protected:
 
     void ThroughTheSplash() {
         SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        ASSERT_TRUE(
+            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
-        ASSERT_TRUE(StepUntil([] {
-            auto* active = SceneManager::GetActiveScene();
-            return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-                   !SceneManager::GetSceneByName(content::SplashScene::kName);
-        }, 300));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                auto* active = SceneManager::GetActiveScene();
+                return active && active->buildIndex() == content::MainScene::kBuildIndex &&
+                       !SceneManager::GetSceneByName(content::SplashScene::kName);
+            },
+            300));
         Step(2);
     }
 
@@ -164,7 +169,8 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     TapAt(ScreenPointOf("HUD/MainUI/ChestArea/TripButton"));
     EXPECT_TRUE(travel->isTraveling);
     EXPECT_FLOAT_EQ(travel->value, 0.f);
-    EXPECT_FALSE(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
+    EXPECT_FALSE(
+        GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
     ASSERT_TRUE(StepUntil([&] { return travel->CarriesChest; }, 60 * 10));
     EXPECT_TRUE(Active("Axolotl/Chest"));
     TapAt(PetOnScreen());

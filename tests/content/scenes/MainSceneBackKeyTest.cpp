@@ -1,13 +1,16 @@
 // The back key (Escape) on the main screen closes the one thing on top, in the game's order, and
 // on the bare screen asks before leaving.
 #include "engine/core/Application.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/AlertPopup.h"
 #include "framework/PopupManager/PopupNavigationController.h"
+
 #include "game/Gacha/GashaponManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace {

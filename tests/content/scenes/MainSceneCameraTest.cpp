@@ -1,7 +1,9 @@
 // The camera over the tank: a drag on the water pans it across the tank, never past its walls,
 // in a portrait window and in a wide one.
 #include "engine/core/Screen.h"
+
 #include "game/Camera/CameraDrag.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <cmath>
@@ -33,7 +35,10 @@ protected:
     static float CameraX() { return engine::Camera::main()->transform()->position().x; }
     static float CameraY() { return engine::Camera::main()->transform()->position().y; }
     // A point of open water: above the pet, below the heads-up display.
-    static Vector2 Water() { return {static_cast<float>(engine::Screen::width()) * 0.2f, static_cast<float>(engine::Screen::height()) * 0.62f}; }
+    static Vector2 Water() {
+        return {static_cast<float>(engine::Screen::width()) * 0.2f,
+                static_cast<float>(engine::Screen::height()) * 0.62f};
+    }
 };
 
 TEST_F(MainSceneCameraTest, DragPansAcrossTheTankAndStopsAtItsWalls) {

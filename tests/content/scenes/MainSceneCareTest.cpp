@@ -2,6 +2,7 @@
 // the switchboard, and damaged stored values leave a pet the player can care for.
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -11,6 +12,7 @@
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Time/DateEvents.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <string>
@@ -70,7 +72,8 @@ TEST_F(MainSceneCareTest, FullLoveReadsFullBetweenRefreshes) {
     ASSERT_TRUE(game::LoveTimer::instance);
     for (int i = 0; i < 20 * 6; ++i) {
         StepSeconds(1.0 / 6);
-        ASSERT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f) << "after " << (i + 1) / 6.0 << " s";
+        ASSERT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f)
+            << "after " << (i + 1) / 6.0 << " s";
     }
 }
 
@@ -134,7 +137,8 @@ TEST_P(MainSceneStoredValuesTest, OutOfRangeValueFallsBackAndIsLoggedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Damaged, MainSceneStoredValuesTest,
                          ::testing::Values(StoredCase{"AgeSeven", 7, 3, "age"}, StoredCase{"AgeMinusOne", -1, 3, "age"},
-                                           StoredCase{"Type99", 2, 99, "type"}, StoredCase{"TypeMinus5", 2, -5, "type"}),
+                                           StoredCase{"Type99", 2, 99, "type"},
+                                           StoredCase{"TypeMinus5", 2, -5, "type"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

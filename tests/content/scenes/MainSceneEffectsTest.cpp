@@ -2,6 +2,7 @@
 // experience bar's portrait, the reveal's stage bar, the colour window and the gacha's re-draw.
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Pet/ColorDataController.h"
@@ -11,6 +12,7 @@
 #include "game/Release/SerpentPath.h"
 #include "game/Skins/BrushSlot.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace {
@@ -27,7 +29,9 @@ protected:
         fakes().deviceClock->Set(now_);
         FinishedFirstTutorial();
     }
-    static engine::Color BodyColourOf(int type) { return game::Skinner::instance()->GetSpecificAxolotl(type)->bodyColor; }
+    static engine::Color BodyColourOf(int type) {
+        return game::Skinner::instance()->GetSpecificAxolotl(type)->bodyColor;
+    }
     void EggWaitingForItsTaps() {
         AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::EGG));
         AxolotlEvolution::SetExp(0.f);
@@ -84,7 +88,8 @@ TEST_F(MainSceneEffectsTest, PortraitShowsTheCurrentTypeAndTheColourWindowChange
     Tap("HUD/MainUI/UpperButtons/ExperienceBar/Portrait");
     ASSERT_TRUE(ActiveObject("ColorCanvas/ColorWindow"));
     ASSERT_TRUE(ActiveObject("ColorCanvas/ColorWindow/Slots/Slot0"));
-    const int other = static_cast<int>(engine::GameObject::Find("ColorCanvas/ColorWindow/Slots/Slot0")->GetComponent<game::BrushSlot>()->color);
+    const int other = static_cast<int>(
+        engine::GameObject::Find("ColorCanvas/ColorWindow/Slots/Slot0")->GetComponent<game::BrushSlot>()->color);
     EXPECT_NE(other, first); // the current colour is never offered
     Tap("ColorCanvas/ColorWindow/Slots/Slot0");
     EXPECT_EQ(game::Inventory::GoldCount(), 0);

@@ -2,20 +2,23 @@
 // Playing the composed main scene headless, as a player would: a data folder of its own, the
 // splash tapped through into the aquarium, and taps, drags, keys and the wheel at the screen
 // points of the real objects. Header only, as tests/support links the engine alone.
-#include "content/fonts/RegisterFontAssets.h"
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-#include "engine/input/KeyCode.h"
+
 #include "game/Tutorial/FirstTutorial.h"
+
+#include "content/fonts/RegisterFontAssets.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 

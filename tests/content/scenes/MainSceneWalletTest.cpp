@@ -2,9 +2,11 @@
 // every change, and a first run's wipe leaves no balance behind.
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Tutorial/FirstTutorial.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace {

@@ -1,9 +1,6 @@
 // The minigames on the real main scene, by touches: the menu's button opens the circle over the
 // pet, its bubble entry starts the bubble game, five bubbles tapped in a row pay one coin sticker
 // that collects itself into the wallet, and the back key ends the game.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/DailyReward/Pearltle.h"
@@ -27,6 +25,11 @@
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Tutorial/TutorialManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +78,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return game::Bubble::itt != before || bomb; }, 60 * 3));
         StepSeconds(bomb ? 1.5 : 0.5);
     }
-
 };
 
 TEST_F(MinigamesPlayThrough, BubbleGamePaysACoinStickerForFiveInARowAndTheBackKeyEndsIt) {
@@ -115,7 +117,8 @@ TEST_F(MinigamesPlayThrough, BubbleGamePaysACoinStickerForFiveInARowAndTheBackKe
     PopOne();
     EXPECT_EQ(game::Bubble::itt, 0);
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.f);
-    ASSERT_TRUE(StepUntil([&] { return game::Inventory::GoldCount() == coins + 1; }, 60 * 10)) << game::Inventory::GoldCount();
+    ASSERT_TRUE(StepUntil([&] { return game::Inventory::GoldCount() == coins + 1; }, 60 * 10))
+        << game::Inventory::GoldCount();
 
     // A bomb after a pop empties the bar and the streak.
     PopOne();
@@ -196,7 +199,8 @@ TEST_F(MinigamesPlayThrough, BallCatchFollowsTapsAndPaysACoinStickerForFiveCatch
     EXPECT_EQ(game::BallMinigame_CatchItem::itt, 0);
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.f);
     EXPECT_FALSE(Active("BallGame/Basket/Held0"));
-    ASSERT_TRUE(StepUntil([&] { return game::Inventory::GoldCount() == coins + 1; }, 60 * 10)) << game::Inventory::GoldCount();
+    ASSERT_TRUE(StepUntil([&] { return game::Inventory::GoldCount() == coins + 1; }, 60 * 10))
+        << game::Inventory::GoldCount();
 
     // The back key ends it.
     Back();

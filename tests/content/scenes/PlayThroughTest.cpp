@@ -1,46 +1,49 @@
 // A new player from the first frame: the splash, the tap that lets the aquarium in, the care
 // interface, and a restart on the same data folder that finds the same pet.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/MainSceneLayout.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+
 #include "framework/Core/Quen.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Habitat/HabitatItemController.h"
-#include "game/Release/BFDNewSticker.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Release/SerpentPath.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/eAxolType.h"
-#include "game/Pet/eAxolotlAge.h"
+#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
+#include "game/Pet/eAxolType.h"
+#include "game/Pet/eAxolotlAge.h"
+#include "game/Release/BFDNewSticker.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "engine/ui/TextLabel.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/MainSceneLayout.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/MainSceneFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -63,8 +66,9 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ASSERT_NE(fw::Quen::Instance(), nullptr); // the framework's root came with the splash and stays
     EXPECT_NE(fw::Quen::TimeManager(), nullptr);
     EXPECT_EQ(game::AudioManager::instance->Clips.size(), static_cast<std::size_t>(game::eSoundClipsCount));
-    for (const char* button : {"HUD/MainUI/LowerButtons/LoveButton", "HUD/MainUI/LowerButtons/FoodButton", "HUD/MainUI/LowerButtons/ShowerButton",
-                               "HUD/MainUI/LowerButtons/SleepButton", "HUD/MainUI/UpperButtons/BookButton"}) {
+    for (const char* button : {"HUD/MainUI/LowerButtons/LoveButton", "HUD/MainUI/LowerButtons/FoodButton",
+                               "HUD/MainUI/LowerButtons/ShowerButton", "HUD/MainUI/LowerButtons/SleepButton",
+                               "HUD/MainUI/UpperButtons/BookButton"}) {
         GameObject* go = GameObject::Find(button);
         ASSERT_NE(go, nullptr) << button;
         EXPECT_NE(go->GetComponent<engine::Button>(), nullptr) << button;
@@ -97,7 +101,10 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     Lift(pet);
     Step(2);
     EXPECT_FLOAT_EQ(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), 100.f);
-    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton/LoveButtonRing")->GetComponent<engine::Image>()->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton/LoveButtonRing")
+                        ->GetComponent<engine::Image>()
+                        ->fillAmount,
+                    1.f);
     EXPECT_TRUE(Stored("LoveTimerStart"));
     EXPECT_TRUE(Stored(game::AxolotlStats::KeyOf(game::eAxolotlStat::LOVE)));
     EXPECT_FALSE(Stored("FIRST_TUTORIAL_"));
@@ -165,7 +172,8 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_EQ(card->itemDisplay->sprite, decoration->sprite);
     EXPECT_FALSE(ActiveObject("Decorations/Decoration1"));
     // A decoration's card names no amount.
-    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text, "");
+    EXPECT_EQ(GameObject::Find("ReleaseCanvas/SerpentPath/NewItem/Amount")->GetComponent<engine::TextLabel>()->text,
+              "");
     EXPECT_EQ(game::AxolotlEvolution::GetAge(), static_cast<int>(game::eAxolotlAge::EGG));
     const int eggType = game::AxolotlEvolution::GetAxolotlIdentifier();
     EXPECT_NE(eggType, 0);
@@ -197,7 +205,8 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
         Step(3);
     }
     ASSERT_TRUE(StepUntil([] { return ActiveObject("RevealCanvas/Reveal"); }, 60 * 2));
-    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5));
+    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); },
+                          60 * 5));
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_12); }, 60 * 3));
     StepSeconds(4);
     for (int i = 0; i < 6 && (ActiveObject("RevealCanvas/Reveal") || !Stored("FIRST_TUTORIAL_")); ++i) {
@@ -270,10 +279,12 @@ TEST_F(PlayThroughTest, EggNeverShownReopensTheGachaAndHatchesAfterARedraw) {
         TapAt(PetOnScreen());
         Step(3);
     }
-    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
+    ASSERT_TRUE(
+        StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
         << game::AxolotlEvolution::GetExp() << " taps " << game::ExperienceBehaviour::instance->timesTapped << " pet "
-        << PetOnScreen().x << "," << PetOnScreen().y << " sub " << game::ExperienceBehaviour::instance->hasBabyActionSubscribed
-        << " evo " << game::ExperienceBehaviour::instance->ableToAnimEvo;
+        << PetOnScreen().x << "," << PetOnScreen().y << " sub "
+        << game::ExperienceBehaviour::instance->hasBabyActionSubscribed << " evo "
+        << game::ExperienceBehaviour::instance->ableToAnimEvo;
     StepSeconds(4);
     TapAt(PetOnScreen());
     ASSERT_TRUE(StepUntil([] { return !ActiveObject("RevealCanvas/Reveal"); }, 60 * 2));
@@ -297,7 +308,8 @@ TEST_F(PlayThroughTest, EggClosedDuringItsRevealHatchesAfterARestart) {
         TapAt(PetOnScreen());
         Step(3);
     }
-    ASSERT_TRUE(StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
+    ASSERT_TRUE(
+        StepUntil([] { return game::AxolotlEvolution::GetAge() == static_cast<int>(game::eAxolotlAge::BABY); }, 60 * 5))
         << game::AxolotlEvolution::GetExp();
 }
 
@@ -307,7 +319,9 @@ TEST_F(PlayThroughTest, RestartDuringTheFirstTutorialStartsItOverWithAFreshPet) 
 
     Restart();
     ThroughTheSplash();
-    EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(), static_cast<float>(game::TutorialManager::tutorialThresholds[static_cast<std::size_t>(game::eAxolotlAge::CHILD)]));
+    EXPECT_FLOAT_EQ(game::AxolotlEvolution::GetExp(),
+                    static_cast<float>(
+                        game::TutorialManager::tutorialThresholds[static_cast<std::size_t>(game::eAxolotlAge::CHILD)]));
     ASSERT_TRUE(StepUntil([] { return Shows(game::Game::rowIds::tutorial_1); }, 120));
 }
 

@@ -1,14 +1,17 @@
 // A returning player redeems a promotional code on the real main scene, by touches and typing:
 // the book, its settings page, the code field, the redeem button, against a local claim service.
-#include "content/scenes/MainSceneFixture.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/Core/Settings.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/UI/CanvasManager.h"
+
+#include "content/scenes/MainSceneFixture.h"
+
 #include "peers/TestHttpServer.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {
@@ -24,8 +27,11 @@ protected:
 };
 
 TEST_F(PromoCodesPlayThroughTest, CodeTypedOnTheSettingsPagePaysItsBundles) {
-    service.On("POST", "/api/claimV2/",
-               peers::Reply{200, R"({"reply":"Happy swimming!","bundles":[{"reward_type":"COINS","quantity":40},{"reward_type":"GEMS","quantity":3}]})"});
+    service.On(
+        "POST", "/api/claimV2/",
+        peers::Reply{
+            200,
+            R"({"reply":"Happy swimming!","bundles":[{"reward_type":"COINS","quantity":40},{"reward_type":"GEMS","quantity":3}]})"});
     AfterTheFirstTutorial();
     fw::Settings::Set(fw::Settings::kRewardsUrl, service.Url("/api/claimV2/"));
     auto* canvas = game::CanvasManager::instance.Get();

@@ -1,17 +1,20 @@
 // The QA tools in the real game: the cheats manager on the framework's root object, the cheat
 // menu's button pinned only on a registered device in QA mode, and the pointer overlay on the
 // QA canvas.
-#include "content/scenes/MainScene.h"
 #include "engine/core/Application.h"
-#include "content/scenes/RegisterScenes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Quen.h"
 #include "framework/DebugTools/PointerInput.h"
 #include "framework/Http/PasswordController.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 

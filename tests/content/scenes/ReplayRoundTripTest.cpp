@@ -1,24 +1,26 @@
 // A start-up played by touches at the real buttons while the recorder runs, then replayed from
 // its macro in a fresh process: the replay reaches the same stored state.
-#include "content/qa/ReplaySystemTemplate.h"
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+
+#include "content/qa/ReplaySystemTemplate.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
@@ -33,8 +35,9 @@ const char* const kKeys[] = {"PlayerAge", "HasShownGDPR", "MySessions", "UserTyp
 std::map<std::string, std::string> StoredState() {
     std::map<std::string, std::string> state;
     for (const char* key : kKeys)
-        state[key] = PlayerPrefs::HasKey(key) ? std::to_string(PlayerPrefs::GetInt(key, -1)) + "|" + PlayerPrefs::GetString(key, "")
-                                             : "(none)";
+        state[key] = PlayerPrefs::HasKey(key)
+                         ? std::to_string(PlayerPrefs::GetInt(key, -1)) + "|" + PlayerPrefs::GetString(key, "")
+                         : "(none)";
     return state;
 }
 
@@ -67,7 +70,8 @@ TEST_F(ReplayRoundTripTest, ARecordedStartUpReplaysToTheSameStoredState) {
     bool answeredNotice = false, answeredGate = false;
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (auto* notice = engine::FindObjectOfType<fw::GDPRPopUp>(); notice && notice->IsGDPROn() && !answeredNotice) {
+            if (auto* notice = engine::FindObjectOfType<fw::GDPRPopUp>();
+                notice && notice->IsGDPROn() && !answeredNotice) {
                 answeredNotice = true;
                 Step(60); // a player taps once the card has come in
                 GameObject* shown = notice->GDPRChildPortrait->activeSelf() ? notice->GDPRChildPortrait.Get()

@@ -2,9 +2,6 @@
 // shop reached from a sale the player cannot afford, a pearl pack bought on the desktop store's
 // Buy/Cancel panel with its flights into the counter, both exchanges, and the coin bubble's ad
 // watched to its reward.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopAds.h"
 #include "engine/platform/DesktopPurchases.h"
@@ -16,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Ads/RewardedAd.h"
 #include "game/Currency/Inventory.h"
 #include "game/DailyReward/GemDogManager.h"
@@ -25,6 +23,11 @@
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
 #include "game/UI/CanvasManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -56,7 +59,8 @@ protected:
         using namespace engine::platform;
         Platform::SetOverlays(std::make_shared<UiOverlayPresenter>());
         Platform::SetPurchases(std::make_shared<DesktopPurchases>(
-            DesktopPurchases::ParseCatalog(R"([{"id": "pearlpack2", "title": "Pearl Pack M", "priceText": "$4.99", "currency": "USD"}])"),
+            DesktopPurchases::ParseCatalog(
+                R"([{"id": "pearlpack2", "title": "Pearl Pack M", "priceText": "$4.99", "currency": "USD"}])"),
             LoopTimeDelay(), dataDir / "journal.json"));
         Platform::SetAds(std::make_shared<DesktopAds>());
         Launch();
@@ -64,13 +68,16 @@ protected:
 
     void Launch() {
         SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        ASSERT_TRUE(
+            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         TapAt(ScreenPointOf(GameObject::Find("SplashCanvas/SplashImage/TapToContinue")));
-        ASSERT_TRUE(StepUntil([] {
-            auto* active = SceneManager::GetActiveScene();
-            return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-                   !SceneManager::GetSceneByName(content::SplashScene::kName);
-        }, 300));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                auto* active = SceneManager::GetActiveScene();
+                return active && active->buildIndex() == content::MainScene::kBuildIndex &&
+                       !SceneManager::GetSceneByName(content::SplashScene::kName);
+            },
+            300));
         Step(2);
     }
 
@@ -124,13 +131,15 @@ TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
     GameObject* slot = Under(canvas->dailyReward, "Window/SellSlot");
     EXPECT_EQ(Under(canvas->dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
               game::LanguageWizard::GetGameText(game::Game::rowIds::General_Free));
-    EXPECT_NE(Under(canvas->dailyReward, "Window/TimeLeft")->GetComponent<engine::TextLabel>()->text.find("h"), std::string::npos);
+    EXPECT_NE(Under(canvas->dailyReward, "Window/TimeLeft")->GetComponent<engine::TextLabel>()->text.find("h"),
+              std::string::npos);
     Tap(slot);
     ASSERT_TRUE(StepUntil([] { return Inventory::GemCount() == 1; }, 120));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SellSlot::totalDailyRewardsKey), 1);
 
     // The next sale costs coins the player lacks: the shop opens and the dog's window closes.
-    EXPECT_EQ(Under(canvas->dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text, "<sprite=0>250");
+    EXPECT_EQ(Under(canvas->dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
+              "<sprite=0>250");
     Tap(slot);
     EXPECT_FALSE(Active(window));
     ASSERT_TRUE(Active(canvas->Shop.Get()));
@@ -150,7 +159,8 @@ TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
     // The order is kept with the credit, and the store has nothing left unfinished.
     EXPECT_FALSE(engine::PlayerPrefs::GetString(game::QuenStore::QuenStoreManager::creditedOrdersKey).empty());
     EXPECT_TRUE(std::dynamic_pointer_cast<engine::platform::DesktopPurchases>(engine::platform::Platform::purchases())
-                    ->unfinished().empty());
+                    ->unfinished()
+                    .empty());
 
     // Two pearls for coins (flown in), then 500 coins back for a pearl.
     GameObject* toCoins = Under(canvas->Shop, "Exchange/GemsToCoins");

@@ -2,17 +2,15 @@
 // main scene comes back whole (the same pet, its needs, the wallet with the snake's coins), every
 // static event holds exactly the subscribers of the first load, and the singletons point at the
 // new scene's objects.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SnakeScene.h"
-#include "content/scenes/SplashScene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/PopupManager/PopupNavigationController.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
@@ -33,11 +31,16 @@
 #include "game/Time/SongOfTime.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SnakeScene.h"
+#include "content/scenes/SplashScene.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -78,7 +81,8 @@ protected:
 
     void ThroughTheSplash() {
         SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
+        ASSERT_TRUE(
+            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
         TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
         ASSERT_TRUE(StepUntil([] { return Active(content::MainScene::kName); }, 300));
         Step(30);
@@ -89,7 +93,8 @@ protected:
         std::vector<std::size_t> n;
         for (auto& e : game::AxolotlStats::StatEvents()) n.push_back(e.SubscriberCount());
         for (auto* e : {&game::PetInput::TapInput(), &game::PetInput::DragInput(), &game::PetInput::DragEnterInput(),
-                        &game::PetInput::PointerUpInput(), &game::PetInput::PointerEnterInput(), &game::PetInput::PointerExitInput()})
+                        &game::PetInput::PointerUpInput(), &game::PetInput::PointerEnterInput(),
+                        &game::PetInput::PointerExitInput()})
             n.push_back(e->SubscriberCount());
         n.push_back(game::Inventory::CoinCountChanged().SubscriberCount());
         n.push_back(game::Inventory::GemCountChanged().SubscriberCount());
@@ -116,20 +121,23 @@ protected:
     static Keep Kept() {
         using game::AxolotlStats;
         using game::eAxolotlStat;
-        return {game::Inventory::GetCoinCount(), game::Inventory::GetGemCount(), game::AxolotlEvolution::GetAge(),
-                game::AxolotlEvolution::GetAxolotlIdentifier(), game::AxolotlEvolution::GetExp(),
-                AxolotlStats::GetStat(eAxolotlStat::LOVE), AxolotlStats::GetStat(eAxolotlStat::FOOD),
-                AxolotlStats::GetStat(eAxolotlStat::CLEAN), AxolotlStats::GetStat(eAxolotlStat::SLEEP)};
+        return {game::Inventory::GetCoinCount(),           game::Inventory::GetGemCount(),
+                game::AxolotlEvolution::GetAge(),          game::AxolotlEvolution::GetAxolotlIdentifier(),
+                game::AxolotlEvolution::GetExp(),          AxolotlStats::GetStat(eAxolotlStat::LOVE),
+                AxolotlStats::GetStat(eAxolotlStat::FOOD), AxolotlStats::GetStat(eAxolotlStat::CLEAN),
+                AxolotlStats::GetStat(eAxolotlStat::SLEEP)};
     }
 
     // Into the snake from a minigame entry, one coin taken, and back by the back button.
     void PlaySnakeAndComeBack() {
         // The minigame menu over the pet, and its snake entry.
         TapAt(ScreenPointOf("HUD/MainUI/LowerButtons/MinigameButton"));
-        ASSERT_TRUE(StepUntil([] {
-            GameObject* entry = GameObject::Find("MinigameMenuCanvas/MinigameMenu/Circle/Snake");
-            return entry && entry->activeInHierarchy();
-        }, 60));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                GameObject* entry = GameObject::Find("MinigameMenuCanvas/MinigameMenu/Circle/Snake");
+                return entry && entry->activeInHierarchy();
+            },
+            60));
         EXPECT_FALSE(game::MiniGameMenu::canOpen); // open, so closed to a second opening
         TapAt(ScreenPointOf("MinigameMenuCanvas/MinigameMenu/Circle/Snake"));
         ASSERT_TRUE(StepUntil([] { return Active(content::SnakeScene::kName); }, 10));

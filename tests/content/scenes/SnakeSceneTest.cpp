@@ -1,8 +1,6 @@
 // The snake minigame on its own composed scene, headless: the wrap at each edge, turning only
 // while a half of the screen is held, the hurt spin, the ceiling of shown hazards and their reuse,
 // the coins' hide cycle and pay, and the worms' fun bonus that outlasts the scene.
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SnakeScene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Currency/CurrencyArea.h"
 #include "game/Currency/Inventory.h"
 #include "game/Input/InputManager.h"
@@ -23,11 +22,14 @@
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/NeedCurve.h"
 #include "game/Time/DateEvents.h"
+
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SnakeScene.h"
+
 #include "support/HeadlessFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -218,7 +220,8 @@ TEST_F(SnakeSceneTest, AWormRaisesFunByThreeAndTheLoveTimerKeepsIt) {
     Step(3);
     EXPECT_NEAR(game::AxolotlStats::GetStat(game::eAxolotlStat::LOVE), before + 3.f, 0.05f);
     EXPECT_NE(worm->transform()->position().x, player->transform()->position().x);
-    const double since = (fakes().trustedClock->Now() - game::DateEvents::GetDate(game::LoveTimer::timerString)).TotalSeconds();
+    const double since =
+        (fakes().trustedClock->Now() - game::DateEvents::GetDate(game::LoveTimer::timerString)).TotalSeconds();
     EXPECT_NEAR(game::NeedCurve::LevelAt(since), before + 3.f, 0.1f);
 }
 

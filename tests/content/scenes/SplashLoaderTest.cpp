@@ -2,7 +2,9 @@
 // notification controller, which also resets its channel count and says so in the log.
 #include "engine/core/Log.h"
 #include "engine/platform/FakeNotifications.h"
+
 #include "game/Notifications/NotificationController.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace {
@@ -13,7 +15,8 @@ TEST_F(SplashLoaderTest, SplashCancelsRemindersThroughTheNotificationController)
     FinishedFirstTutorial();
     game::NotificationController::OTHER = 3;
     int cancelLines = 0;
-    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { cancelLines += m == "Cancel Notifications"; });
+    const int sink =
+        engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { cancelLines += m == "Cancel Notifications"; });
     ThroughTheSplash();
     engine::Log::RemoveSink(sink);
     EXPECT_GE(fakes().notifications->cancelAllCount, 1);

@@ -3,8 +3,10 @@
 // of entries changes nothing.
 #include "engine/core/Application.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/SaveManager/SaveManager.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace {
@@ -37,7 +39,8 @@ TEST_F(StartUpSaveStoreTest, FreshInstallGetsItsDocumentBeforeTheMainScene) {
 
 TEST_F(StartUpSaveStoreTest, FirstRunWipeLeavesAFreshDocument) {
     PlayerPrefs::DeleteKey(game::TutorialManager::firstTutorialKey);
-    PlayerPrefs::SetString(SaveManager::kSaveKey, std::string("[{\"IdVariable\":\"") + kDaysId + "\",\"value\":\"9\"}]");
+    PlayerPrefs::SetString(SaveManager::kSaveKey,
+                           std::string("[{\"IdVariable\":\"") + kDaysId + "\",\"value\":\"9\"}]");
     ThroughTheSplash();
     EXPECT_EQ(PlayerPrefs::GetString(SaveManager::kSaveKey, "absent"), "[]");
     EXPECT_EQ(Days(), 0);

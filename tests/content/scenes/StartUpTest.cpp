@@ -1,15 +1,19 @@
 // A new player's first start of the real game: the framework's start-up in the splash (privacy
 // notice, age gate, consent), then the aquarium with the first tutorial.
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+
 #include "game/Tutorial/TutorialManager.h"
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/RegisterScenes.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

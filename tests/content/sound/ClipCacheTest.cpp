@@ -1,10 +1,6 @@
 // The sound cache: clips know their length before their samples exist, headless runs make no
 // samples, and with an output that plays the samples are made once on the worker, kept in the
 // data folder and read back from it; a damaged cache file is made again.
-#include "content/sound/ClipLibrary.h"
-#include "content/sound/SampleCache.h"
-#include "content/sound/SoundBank.h"
-#include "content/sound/SynthWorker.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,11 +9,16 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/Resources.h"
+
+#include "content/sound/ClipLibrary.h"
+#include "content/sound/SampleCache.h"
+#include "content/sound/SoundBank.h"
+#include "content/sound/SynthWorker.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -117,7 +118,8 @@ TEST_F(ClipCacheTest, DamagedCacheFilesAreMadeAgain) {
     };
     const Damage damages[] = {
         {"truncated", [](const fs::path& f, std::uintmax_t n) { fs::resize_file(f, n / 2); }},
-        {"longer", [](const fs::path& f, std::uintmax_t) { std::ofstream(f, std::ios::binary | std::ios::app) << "xx"; }},
+        {"longer",
+         [](const fs::path& f, std::uintmax_t) { std::ofstream(f, std::ios::binary | std::ios::app) << "xx"; }},
         {"a sample changed",
          [](const fs::path& f, std::uintmax_t n) {
              std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);

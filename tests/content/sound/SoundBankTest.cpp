@@ -1,9 +1,8 @@
 #include "content/sound/SoundBank.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using content::sound::SoundBank;
 using game::eSoundClips;
@@ -40,7 +39,9 @@ TEST(SoundBankTest, ClipsAreDeterministicAndDistinct) {
         EXPECT_EQ(SoundBank::Make(c).samples, SoundBank::Make(c).samples) << static_cast<int>(c);
     // Neighbours in the list are different sounds, not one clip under several names.
     for (int i = 1; i < game::eSoundClipsCount; ++i)
-        EXPECT_NE(SoundBank::Make(static_cast<eSoundClips>(i - 1)).samples, SoundBank::Make(static_cast<eSoundClips>(i)).samples) << i;
+        EXPECT_NE(SoundBank::Make(static_cast<eSoundClips>(i - 1)).samples,
+                  SoundBank::Make(static_cast<eSoundClips>(i)).samples)
+            << i;
 }
 
 TEST(SoundBankTest, EvolutionTapsClimbInPitch) {

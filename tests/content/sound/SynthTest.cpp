@@ -1,8 +1,7 @@
 #include "content/sound/Synth.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace content::sound;
 
@@ -23,7 +22,8 @@ TEST(SynthTest, OscillatorsPlayTheAskedPitchAndLength) {
     Synth s;
     for (Waveform w : {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw}) {
         SCOPED_TRACE(static_cast<int>(w));
-        Signal t = s.Render({.wave = w, .startHz = 441.f, .seconds = 1.f, .envelope = Envelope::Pad(0.f, 0.f), .gain = 0.5f});
+        Signal t =
+            s.Render({.wave = w, .startHz = 441.f, .seconds = 1.f, .envelope = Envelope::Pad(0.f, 0.f), .gain = 0.5f});
         ASSERT_EQ(t.size(), 44100u);
         EXPECT_NEAR(Crossings(t, 0, t.size()), 882, 3);
         EXPECT_LE(Peak(t), 0.5f + 1e-4f);

@@ -46,7 +46,12 @@ TEST(AnimatorPlayback, ConditionsOfEachTypeChooseTheirState) {
         {"trigger", [](AnimatorPlayback& p) { p.SetTrigger("Tap"); }, "Happy"},
         {"bool true", [](AnimatorPlayback& p) { p.SetBool("Sleepy", true); }, "Sleep"},
         {"int equals", [](AnimatorPlayback& p) { p.SetInteger("Mood", 7); }, "Calm"},
-        {"int equals but bool blocks", [](AnimatorPlayback& p) { p.SetInteger("Mood", 7); p.SetBool("Sleepy", true); }, "Sleep"},
+        {"int equals but bool blocks",
+         [](AnimatorPlayback& p) {
+             p.SetInteger("Mood", 7);
+             p.SetBool("Sleepy", true);
+         },
+         "Sleep"},
         {"int less", [](AnimatorPlayback& p) { p.SetInteger("Mood", -3); }, "Sad"},
         {"int at the less bound", [](AnimatorPlayback& p) { p.SetInteger("Mood", -2); }, "Idle"},
         {"int greater and not equal", [](AnimatorPlayback& p) { p.SetInteger("Mood", 3); }, "Hurt"},
@@ -234,7 +239,8 @@ TEST(AnimatorPlayback, PlaySwitchesAtOnceAndNaNKeepsTheCurrentState) {
     EXPECT_TRUE(p.Play("Pop", 0, 0.25f, &r)); // an explicit time restarts it there
     EXPECT_NEAR(p.CurrentStateInfo(0).normalizedTime, 0.25f, 1e-6f);
     p.Advance(0.1f, &r);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Pop", "Begin", "exit Pop", "enter Pop"}));
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"enter Idle", "exit Idle", "enter Pop", "Begin", "exit Pop", "enter Pop"}));
 
     LogCapture logs;
     Log::SetQuiet(true);

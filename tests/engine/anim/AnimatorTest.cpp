@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,9 @@ TEST_F(AnimatorTest, EventsReachTheObjectsHandlersWithTheirArguments) {
     anim->AddEventHandler("Count", [&](int n) { got.push_back("count " + std::to_string(n)); });
     RegisterAnimationEvent(go, "Weigh", [&](float w) { got.push_back("weigh " + std::to_string(w).substr(0, 3)); });
     RegisterAnimationEvent(go, "Say", [&](const std::string& s) { got.push_back("say " + s); });
-    anim->AddEventHandler("EndAnimation", [&](const AnimationEvent& e) { got.push_back("end at " + std::to_string(e.time).substr(0, 3)); });
+    anim->AddEventHandler("EndAnimation", [&](const AnimationEvent& e) {
+        got.push_back("end at " + std::to_string(e.time).substr(0, 3));
+    });
     StepSeconds(1.0);
     EXPECT_EQ(got, (std::vector<std::string>{"ping", "count 3", "weigh 2.5", "say hi", "end at 1.0"}));
 }
@@ -66,7 +69,8 @@ TEST_F(AnimatorTest, HandlersOfADestroyedOwnerAreSkippedAndMissingOnesWarnOnce) 
     auto* anim = go->AddComponent<Animator>(c);
     auto* owner = go->AddComponent<FakeGroup>();
     int ticks = 0;
-    anim->AddEventHandler("Tick", [&] { ++ticks; }, owner);
+    anim->AddEventHandler(
+        "Tick", [&] { ++ticks; }, owner);
     LogCapture logs;
     Log::SetQuiet(true);
     StepSeconds(0.5);
@@ -101,7 +105,8 @@ TEST_F(AnimatorTest, BehavioursHearEnterAndExitInOrderAndPlayFromAnEventWaitsFor
     EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Happy");
     StepSeconds(0.25);
     EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Bye");
-    EXPECT_EQ(log, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Happy", "half", "exit Happy", "enter Bye"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"enter Idle", "exit Idle", "enter Happy", "half", "exit Happy", "enter Bye"}));
     EXPECT_NE(anim->GetBehaviour<Notes>(), nullptr);
 }
 
@@ -149,8 +154,9 @@ TEST_F(AnimatorTest, ReEnablingRestartsUnlessTheStateIsKept) {
 
 TEST_F(AnimatorTest, TracksSlideFadeAndSwitchTargets) {
     auto c = std::make_shared<AnimatorController>();
-    c->AddState("Hidden", 1.f).AnimateAlpha("", "FakeGroup", AnimationCurve::Linear(0, 0, 1, 0)).AnimateActive(
-        "Badge", AnimationCurve::Constant(0, 1, 0));
+    c->AddState("Hidden", 1.f)
+        .AnimateAlpha("", "FakeGroup", AnimationCurve::Linear(0, 0, 1, 0))
+        .AnimateActive("Badge", AnimationCurve::Constant(0, 1, 0));
     c->AddState("Show", 0.5f)
         .AnimateLocalPosition("Body", AnimationCurve::Linear(0, -100, 0.5f, 0))
         .AnimateLocalScale("", AnimationCurve::Linear(0, 0.5f, 0.5f, 1), AnimationCurve::Linear(0, 0.5f, 0.5f, 1))

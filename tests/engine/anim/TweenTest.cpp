@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ TEST(Easing, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
         Ease ease;
         float atHalf;
     } cases[] = {
-        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},
+        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},      {Ease::OutQuad, 0.75f},  {Ease::InOutQuad, 0.5f},
         {Ease::OutBack, 1.0877f}, {Ease::OutBounce, 0.7656f}, {Ease::InOutSine, 0.5f}, {Ease::OutCubic, 0.875f},
     };
     for (auto& c : cases) {
@@ -142,7 +143,8 @@ TEST_F(TweenTest, FadeAndRotateAndValue) {
     float maxSeen = 0.f;
     Tween::Rotate(go->transform(), {0, 0, 10}, 0.5f, Ease::Linear);
     std::vector<float> values;
-    Tween::Value(2.f, 4.f, 0.5f, [&](float v) { values.push_back(v); }, Ease::InQuad);
+    Tween::Value(
+        2.f, 4.f, 0.5f, [&](float v) { values.push_back(v); }, Ease::InQuad);
     for (int i = 0; i < 40; ++i) {
         Step();
         float z = go->transform()->eulerAngles().z;

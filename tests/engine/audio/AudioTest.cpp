@@ -5,6 +5,7 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <cmath>
@@ -141,7 +142,10 @@ TEST_F(AudioTest, SnapshotTransitionInterpolatesGroupVolumes) {
     EXPECT_EQ(mixer.FindSnapshot("Loud"), nullptr);
     sfx->volume = -3.f;
 
-    struct Case { double seconds; float musicDb; };
+    struct Case {
+        double seconds;
+        float musicDb;
+    };
     const Case cases[] = {{0.0, 0.f}, {0.5, -20.f}, {1.0, -40.f}, {2.0, -40.f}};
     quiet->TransitionTo(1.f);
     double elapsed = 0.0;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;

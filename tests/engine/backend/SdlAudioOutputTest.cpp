@@ -1,13 +1,13 @@
-#include "engine/backend/sdl/SdlAudioOutput.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/scene/GameObject.h"
-#include "support/SdlTestWindow.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

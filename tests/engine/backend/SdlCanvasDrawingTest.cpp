@@ -1,9 +1,8 @@
-#include "support/SdlTestWindow.h"
-
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlTextDrawing.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CreateUIObject.h"
@@ -12,9 +11,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Resources.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,6 @@ protected:
         rt->sizeDelta = size;
         return go->AddComponent<T>();
     }
-
 };
 
 void ExpectNear(Rgba8 got, Rgba8 want, int tolerance, const std::string& where) {
@@ -57,7 +55,7 @@ TEST_F(SdlCanvasDrawingTest, HalfFilledImageInksOnlyItsFilledHalf) {
         {FillMethod::Horizontal, OriginHorizontal::Left, {60, 100}, {140, 100}},
         {FillMethod::Horizontal, OriginHorizontal::Right, {140, 100}, {60, 100}},
         {FillMethod::Vertical, OriginVertical::Bottom, {100, 140}, {100, 60}}, // rows from the top
-        {FillMethod::Radial360, Origin360::Bottom, {60, 100}, {140, 100}},    // clockwise from the bottom: the left half
+        {FillMethod::Radial360, Origin360::Bottom, {60, 100}, {140, 100}}, // clockwise from the bottom: the left half
     };
     auto* image = MakeGraphic<Image>("fill", canvas, {120, 120});
     image->type = Image::Type::Filled;
@@ -66,9 +64,12 @@ TEST_F(SdlCanvasDrawingTest, HalfFilledImageInksOnlyItsFilledHalf) {
     for (const auto& c : cases) {
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
-        const PixelBuffer f = Frame("fill-" + std::to_string(static_cast<int>(c.method)) + "-" + std::to_string(c.origin));
-        const std::string where = "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin);
-        ExpectNear(f.At(static_cast<int>(c.inked.x), static_cast<int>(c.inked.y)), {255, 255, 0, 255}, 1, where + " inked");
+        const PixelBuffer f =
+            Frame("fill-" + std::to_string(static_cast<int>(c.method)) + "-" + std::to_string(c.origin));
+        const std::string where =
+            "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin);
+        ExpectNear(f.At(static_cast<int>(c.inked.x), static_cast<int>(c.inked.y)), {255, 255, 0, 255}, 1,
+                   where + " inked");
         ExpectNear(f.At(static_cast<int>(c.blank.x), static_cast<int>(c.blank.y)), {0, 0, 0, 255}, 0, where + " blank");
     }
 }
@@ -98,7 +99,8 @@ TEST_F(SdlCanvasDrawingTest, RawImageShowsItsUvRectangle) {
     auto* raw = MakeGraphic<RawImage>("raw", canvas, {100, 100});
     auto pixels = std::make_shared<PixelBuffer>(32, 8);
     for (int y = 0; y < pixels->height; ++y)
-        for (int x = 0; x < pixels->width; ++x) pixels->At(x, y) = x < 16 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255};
+        for (int x = 0; x < pixels->width; ++x)
+            pixels->At(x, y) = x < 16 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255};
     raw->texture = pixels;
     raw->uvRect = Rect(0.5f, 0, 0.5f, 1); // the right half only
     const PixelBuffer f = Frame("raw-uv");
@@ -128,8 +130,13 @@ bool Whitish(Rgba8 c) { return c.r > 150 && c.g > 150 && c.b > 150; }
 TEST_F(SdlCanvasDrawingTest, EveryFontSetInksInsideItsLabelsRectangle) {
     RectTransform* canvas = MakeCanvas();
     const std::pair<const char*, const char*> cases[] = {
-        {"MainFont", "Hello"}, {"MainFont", "Привет"}, {"Thai", "สวัสดี"}, {"Japanese", "こんにちは"},
-        {"Korean", "안녕하세요"}, {"ChineseSimplified", "你好世界"}, {"ChineseTraditional", "你好世界"},
+        {"MainFont", "Hello"},
+        {"MainFont", "Привет"},
+        {"Thai", "สวัสดี"},
+        {"Japanese", "こんにちは"},
+        {"Korean", "안녕하세요"},
+        {"ChineseSimplified", "你好世界"},
+        {"ChineseTraditional", "你好世界"},
     };
     auto* label = MakeGraphic<TextLabel>("label", canvas, {160, 40});
     label->fontSize = 24;

@@ -1,8 +1,7 @@
 #include "engine/backend/sdl/SdlGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "support/SdlTestWindow.h"
-
 #include "engine/backend/sdl/SdlInputBridge.h"
 #include "engine/input/Input.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -108,10 +108,13 @@ TEST_F(SdlInputBridgeTest, EscapeIsTheBackKeyAndFocusLossCancelsTheHeldMouse) {
 
 TEST(SdlInputBridgeKeys, MapsTheKeysGamesAskFor) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_a, KeyCode::A}, {SDLK_z, KeyCode::Z}, {SDLK_0, KeyCode::Alpha0}, {SDLK_9, KeyCode::Alpha9},
-        {SDLK_F1, KeyCode::F1}, {SDLK_F12, KeyCode::F12}, {SDLK_KP_0, KeyCode::Keypad0}, {SDLK_KP_9, KeyCode::Keypad9},
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},
+        {SDLK_KP_0, KeyCode::Keypad0},  {SDLK_KP_9, KeyCode::Keypad9},
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_SPACE, KeyCode::Space},   {SDLK_LEFT, KeyCode::LeftArrow},
     };
     for (const auto& [sdl, key] : cases) EXPECT_EQ(SdlInputBridge::KeyCodeOf(sdl), static_cast<int>(key)) << sdl;
     EXPECT_EQ(SdlInputBridge::KeyCodeOf(SDLK_CAPSLOCK), 0);

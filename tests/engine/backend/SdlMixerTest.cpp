@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/SdlMixer.h"
 
-#include "support/SdlTestWindow.h"
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <gtest/gtest.h>
 

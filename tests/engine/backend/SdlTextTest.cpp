@@ -1,11 +1,11 @@
-#include "support/SdlTestWindow.h"
-
-#include "engine/ui/Utf8.h"
 #include "engine/backend/sdl/SdlFontLibrary.h"
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlTextRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -35,8 +35,8 @@ TEST_F(SdlTextTest, EveryFontSetInksItsOwnScriptInsideItsMeasuredBox) {
     SdlFontLibrary fonts;
     SdlTextRenderer text(w->renderer(), fonts);
     const ScriptCase cases[] = {
-        {"MainFont", "Mirelot aquarium"}, {"MainFont", "Аксолотль"},      {"Thai", "แอกโซลอเติล"},
-        {"Japanese", "ウーパールーパー"}, {"Korean", "아홀로틀"},          {"ChineseSimplified", "美西螈水族馆"},
+        {"MainFont", "Mirelot aquarium"},       {"MainFont", "Аксолотль"}, {"Thai", "แอกโซลอเติล"},
+        {"Japanese", "ウーパールーパー"},       {"Korean", "아홀로틀"},    {"ChineseSimplified", "美西螈水族馆"},
         {"ChineseTraditional", "美西螈水族館"},
     };
     const int size = 28;
@@ -51,7 +51,8 @@ TEST_F(SdlTextTest, EveryFontSetInksItsOwnScriptInsideItsMeasuredBox) {
         EXPECT_NEAR(drawn, m.width, 1.0f) << c.fontSet;
         const PixelBuffer frame = ScreenCapture(*w).Capture();
         test::SaveFrame(frame, std::string("text-") + c.fontSet);
-        const int inside = InkIn(frame, 20, 20, 20 + static_cast<int>(m.width) + 1, 20 + static_cast<int>(m.lineHeight) + 1);
+        const int inside =
+            InkIn(frame, 20, 20, 20 + static_cast<int>(m.width) + 1, 20 + static_cast<int>(m.lineHeight) + 1);
         const int all = InkIn(frame, 0, 0, frame.width, frame.height);
         EXPECT_GT(inside, 50) << c.fontSet << " " << c.text;
         EXPECT_EQ(inside, all) << c.fontSet << ": ink outside the measured box";
@@ -64,7 +65,8 @@ TEST_F(SdlTextTest, TheGamesFontSetNamesOpenTheirScriptsFaces) {
     const std::pair<const char*, const char*> aliases[] = {
         {"Japan", "Japanese"}, {"Chinesse", "ChineseSimplified"}, {"Russian", "MainFont"}, {"Default", "MainFont"}};
     for (const auto& [alias, set] : aliases) {
-        EXPECT_EQ(fonts.Measure(alias, U"\u6C34\u65CF", 24).width, fonts.Measure(set, U"\u6C34\u65CF", 24).width) << alias;
+        EXPECT_EQ(fonts.Measure(alias, U"\u6C34\u65CF", 24).width, fonts.Measure(set, U"\u6C34\u65CF", 24).width)
+            << alias;
     }
     EXPECT_TRUE(fonts.missing().empty());
 }
@@ -104,7 +106,9 @@ TEST_F(SdlTextTest, AMissingFontIsReportedOnceAndTheMainFontStandsIn) {
 
 TEST(SdlUtf8, RoundTripsAndReplacesBrokenBytes) {
     EXPECT_EQ(engine::Utf8::Encode(engine::Utf8::Decode("aЖไ美😀")), "aЖไ美😀");
-    EXPECT_EQ(engine::Utf8::Decode("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(engine::Utf8::Decode("a\xff"
+                                   "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(engine::Utf8::Decode("\xe4\xb8"), U"\uFFFD\uFFFD");
 }
 

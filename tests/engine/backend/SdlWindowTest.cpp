@@ -1,17 +1,16 @@
-#include "support/SdlTestWindow.h"
-
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/backend/sdl/SdlScreenCaptureService.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Loop.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace engine {
@@ -121,9 +120,18 @@ TEST_F(SdlWindowTest, TheCaptureServiceAnswersAtTheEndOfTheNextDrawnFrame) {
     ASSERT_TRUE(service->IsAvailable());
     std::optional<PixelBuffer> whole, part, empty;
     int answers = 0;
-    service->CaptureScreen([&](std::optional<PixelBuffer> p) { whole = std::move(p); ++answers; });
-    service->CaptureArea(Rect{30, 20, 50, 50}, [&](std::optional<PixelBuffer> p) { part = std::move(p); ++answers; });
-    service->CaptureArea(Rect{5, 5, 0, 0}, [&](std::optional<PixelBuffer> p) { empty = std::move(p); ++answers; });
+    service->CaptureScreen([&](std::optional<PixelBuffer> p) {
+        whole = std::move(p);
+        ++answers;
+    });
+    service->CaptureArea(Rect{30, 20, 50, 50}, [&](std::optional<PixelBuffer> p) {
+        part = std::move(p);
+        ++answers;
+    });
+    service->CaptureArea(Rect{5, 5, 0, 0}, [&](std::optional<PixelBuffer> p) {
+        empty = std::move(p);
+        ++answers;
+    });
     EXPECT_EQ(answers, 0) << "nothing before the frame is drawn";
     Step();
     EXPECT_EQ(answers, 3);
@@ -135,7 +143,10 @@ TEST_F(SdlWindowTest, TheCaptureServiceAnswersAtTheEndOfTheNextDrawnFrame) {
     EXPECT_EQ(part->height, 10);
     EXPECT_FALSE(empty);
 
-    service->CaptureScreen([&](std::optional<PixelBuffer> p) { whole = std::move(p); ++answers; });
+    service->CaptureScreen([&](std::optional<PixelBuffer> p) {
+        whole = std::move(p);
+        ++answers;
+    });
     Loop::SetBackend(nullptr);
     w.reset(); // the window closes with a request waiting
     EXPECT_FALSE(service->IsAvailable());

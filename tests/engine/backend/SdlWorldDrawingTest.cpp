@@ -1,5 +1,3 @@
-#include "support/SdlTestWindow.h"
-
 #include "engine/backend/sdl/SdlFrameRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -7,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
+#include "support/SdlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@ namespace {
 
 class SdlWorldDrawingTest : public test::SdlDrawingTest {
 protected:
-    static std::shared_ptr<Sprite> White(int w, int h) { return Sprite::Create("white", PixelBuffer(w, h, {255, 255, 255, 255})); }
+    static std::shared_ptr<Sprite> White(int w, int h) {
+        return Sprite::Create("white", PixelBuffer(w, h, {255, 255, 255, 255}));
+    }
 
     Camera* MakeCamera(Color background) {
         GameObject* go = GameObject::Create("Main Camera");
@@ -27,7 +29,6 @@ protected:
         cam->backgroundColor = background;
         return cam;
     }
-
 };
 
 void ExpectNear(Rgba8 got, Rgba8 want, int tolerance, const std::string& where) {

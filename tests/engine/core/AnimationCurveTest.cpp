@@ -1,7 +1,6 @@
 #include "engine/core/AnimationCurve.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using engine::AnimationCurve;

@@ -1,13 +1,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace engine {
@@ -18,8 +17,10 @@ class EnvGuard {
 public:
     ~EnvGuard() {
         for (const auto& [name, old] : saved_) {
-            if (old) setenv(name.c_str(), old->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
     void Set(const std::string& name, const char* value) {
@@ -27,8 +28,10 @@ public:
             const char* old = std::getenv(name.c_str());
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
 
 private:

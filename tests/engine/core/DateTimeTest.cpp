@@ -2,7 +2,6 @@
 #include "engine/core/ProcessReset.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using engine::DateTime;
@@ -94,7 +93,10 @@ TEST(DateTime, UnixTime) {
 }
 
 TEST(DateTime, FormatsThePatternsTheGameUses) {
-    struct Case { const char* pattern; const char* text; };
+    struct Case {
+        const char* pattern;
+        const char* text;
+    };
     const Case cases[] = {
         {"yyyy-MM-dd HH:mm:ss.fffffff", "2026-03-05 17:04:09.1234567"},
         {"yyyy-MM-ddTHH:mm:ss.fffffff", "2026-03-05T17:04:09.1234567"},
@@ -122,8 +124,8 @@ TEST(DateTime, FormatsThePatternsTheGameUses) {
 
 TEST(DateTime, EachGamePatternRoundTripsToTheTick) {
     const char* fullPatterns[] = {"yyyy-MM-dd HH:mm:ss.fffffff", "yyyy-MM-ddTHH:mm:ss.fffffff"};
-    const DateTime samples[] = {kSample, DateTime::MinValue(), DateTime::MaxValue(), DateTime(2024, 2, 29, 23, 59, 59).AddTicks(9999999),
-                                DateTime(2000, 1, 1).AddTicks(1)};
+    const DateTime samples[] = {kSample, DateTime::MinValue(), DateTime::MaxValue(),
+                                DateTime(2024, 2, 29, 23, 59, 59).AddTicks(9999999), DateTime(2000, 1, 1).AddTicks(1)};
     for (const DateTime& d : samples) {
         for (const char* p : fullPatterns) {
             DateTime exact, lenient;
@@ -147,7 +149,11 @@ TEST(DateTime, EachGamePatternRoundTripsToTheTick) {
 }
 
 TEST(DateTime, LenientParseAcceptsCloseForms) {
-    struct Case { const char* text; DateTime expected; DateTimeKind kind; };
+    struct Case {
+        const char* text;
+        DateTime expected;
+        DateTimeKind kind;
+    };
     const Case cases[] = {
         {"2026-03-05 17:04:09.1234567", kSample, DateTimeKind::Unspecified},
         {"  2026-03-05T17:04:09.1234567  ", kSample, DateTimeKind::Unspecified},
@@ -172,11 +178,32 @@ TEST(DateTime, LenientParseAcceptsCloseForms) {
 
 TEST(DateTime, LenientParseRefusesGarbageCleanly) {
     const char* bad[] = {
-        "", "   ", "garbage", "2026", "2026-03", "2026-13-01", "2026-00-10", "2023-02-29", "1900-02-29",
-        "2026-02-30", "2026-04-31", "2026-03-05 24:00", "2026-03-05 12:60", "2026-03-05 12:00:60",
+        "",
+        "   ",
+        "garbage",
+        "2026",
+        "2026-03",
+        "2026-13-01",
+        "2026-00-10",
+        "2023-02-29",
+        "1900-02-29",
+        "2026-02-30",
+        "2026-04-31",
+        "2026-03-05 24:00",
+        "2026-03-05 12:60",
+        "2026-03-05 12:00:60",
         "2026-03-05 17:04:09.12345678", // more than seven fraction digits
-        "2026-03-05 17:04:09.", "2026-03-05 17:04:09 junk", "2026-03-05x", "2026-03-05T", "2026-03-05 17",
-        "0000-01-01", "12026-01-01", "2026-03/05", "13:00 PM 2026-03-05", "2026-03-05 13:00 PM", "--",
+        "2026-03-05 17:04:09.",
+        "2026-03-05 17:04:09 junk",
+        "2026-03-05x",
+        "2026-03-05T",
+        "2026-03-05 17",
+        "0000-01-01",
+        "12026-01-01",
+        "2026-03/05",
+        "13:00 PM 2026-03-05",
+        "2026-03-05 13:00 PM",
+        "--",
     };
     for (const char* text : bad) {
         DateTime d = kSample;

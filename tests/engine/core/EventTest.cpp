@@ -2,7 +2,6 @@
 #include "engine/core/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <thread>
 

@@ -1,16 +1,15 @@
 #include "engine/core/Guid.h"
 
 #include <gtest/gtest.h>
-
 #include <unordered_set>
 
 using engine::Guid;
 
 TEST(Guid, ParsesTheTextFormsInAnyCase) {
     const std::string d = "0f8fad5b-d9cb-469f-a165-70867728950e";
-    const char* forms[] = {"0f8fad5b-d9cb-469f-a165-70867728950e", "0F8FAD5B-D9CB-469F-A165-70867728950E",
+    const char* forms[] = {"0f8fad5b-d9cb-469f-a165-70867728950e",   "0F8FAD5B-D9CB-469F-A165-70867728950E",
                            "{0f8fad5b-d9cb-469f-a165-70867728950e}", "(0f8fad5b-d9cb-469f-a165-70867728950e)",
-                           "0f8fad5bd9cb469fa16570867728950e", "  0f8fad5b-d9cb-469f-a165-70867728950E "};
+                           "0f8fad5bd9cb469fa16570867728950e",       "  0f8fad5b-d9cb-469f-a165-70867728950E "};
     for (const char* text : forms) {
         Guid g;
         ASSERT_TRUE(Guid::TryParse(text, g)) << text;

@@ -1,10 +1,8 @@
 #include "engine/core/Log.h"
-
 #include "engine/core/ProcessReset.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace engine {

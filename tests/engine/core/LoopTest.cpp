@@ -1,11 +1,12 @@
 #include "engine/core/Loop.h"
-
-#include <algorithm>
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SimulatedFrameClock.h"
 #include "engine/core/Time.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -57,9 +58,9 @@ TEST_F(LoopTest, OneFrameRunsThePhasesInOrder) {
     Destroy(p->gameObject());
     Step();
     Loop::SetBackend(nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"FrameStarted", "Events", "PreUpdate", "FixedUpdate", "PostFixed",
-                                               "Update", "Routine", "LateUpdate", "Queue", "Render", "EndOfFrame",
-                                               "OnDestroy"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"FrameStarted", "Events", "PreUpdate", "FixedUpdate", "PostFixed", "Update",
+                                        "Routine", "LateUpdate", "Queue", "Render", "EndOfFrame", "OnDestroy"}));
 }
 
 TEST_F(LoopTest, TimeAdvancesBySixtiethsAndRunStopsAfterQuitFrame) {

@@ -10,9 +10,12 @@ using engine::Rect;
 using engine::Vector2;
 
 TEST(Mathf, RoundingHalvesGoToEven) {
-    struct Case { float in; int out; };
-    const Case cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
-                          {-2.5f, -2}, {2.4f, 2},  {2.6f, 3},   {-2.6f, -3}, {0.f, 0},   {1e10f, 2147483647}};
+    struct Case {
+        float in;
+        int out;
+    };
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+                          {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0.f, 0},   {1e10f, 2147483647}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         if (c.in < 1e9f) {
@@ -55,7 +58,10 @@ TEST(Color, ConvertsToPixelsAndParsesHex) {
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1.f));
     EXPECT_EQ(Color::Lerp(Color::black(), Color::white(), 3.f), Color::white());
 
-    struct Case { const char* text; engine::Rgba8 rgba; };
+    struct Case {
+        const char* text;
+        engine::Rgba8 rgba;
+    };
     const Case good[] = {{"#FF8000", {255, 128, 0, 255}}, {"#ff800080", {255, 128, 0, 128}},
                          {"#F80", {255, 136, 0, 255}},    {"#F808", {255, 136, 0, 136}},
                          {"red", {255, 0, 0, 255}},       {"WHITE", {255, 255, 255, 255}}};

@@ -2,7 +2,6 @@
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -45,7 +44,8 @@ TEST(Random, FloatRangeStaysBetweenItsEndsEitherWayRound) {
 TEST(Random, SameSeedSameDraws) {
     auto draw = [] {
         std::vector<float> v;
-        for (int i = 0; i < 20; ++i) v.push_back(Random::Range(0.f, 100.f) + static_cast<float>(Random::Range(0, 1000)));
+        for (int i = 0; i < 20; ++i)
+            v.push_back(Random::Range(0.f, 100.f) + static_cast<float>(Random::Range(0, 1000)));
         return v;
     };
     Random::InitState(42);

@@ -2,6 +2,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <chrono>
@@ -50,7 +51,8 @@ TEST_F(RoutineTest, WaitsResumeOnPinnedFrames) {
         {"delay 250 ms", [](int* f) { return ResumeFrame(Delay(std::chrono::milliseconds(250)), f); }, 16},
         {"until true", [](int* f) { return ResumeFrame(WaitUntil([] { return true; }), f); }, 2},
         {"until frame 5", [](int* f) { return ResumeFrame(WaitUntil([] { return Time::frameCount() >= 5; }), f); }, 5},
-        {"while before frame 5", [](int* f) { return ResumeFrame(WaitWhile([] { return Time::frameCount() < 5; }), f); }, 5},
+        {"while before frame 5",
+         [](int* f) { return ResumeFrame(WaitWhile([] { return Time::frameCount() < 5; }), f); }, 5},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,9 +146,9 @@ TEST_F(RoutineTest, WaitForFixedUpdateAndEndOfFrame) {
     rec->StartCoroutine(body(&order));
     Step(3);
     // Frames 3 to 5 each hold one 0.02 s step.
-    std::vector<std::string> expected = {"FixedUpdate", "after fixed", "Update", "LateUpdate", "end of frame",
-                                         "FixedUpdate", "Update", "next frame", "LateUpdate",
-                                         "FixedUpdate", "Update", "LateUpdate"};
+    std::vector<std::string> expected = {"FixedUpdate",  "after fixed", "Update", "LateUpdate",
+                                         "end of frame", "FixedUpdate", "Update", "next frame",
+                                         "LateUpdate",   "FixedUpdate", "Update", "LateUpdate"};
     EXPECT_EQ(order, expected);
 }
 
@@ -222,11 +224,13 @@ TEST_F(RoutineTest, DeactivationAndDestructionStopRoutinesDisablingDoesNot) {
     std::vector<Case> cases = {
         {"disable", [](Runner* r) { r->SetEnabled(false); }, 6},
         {"deactivate", [](Runner* r) { r->gameObject()->SetActive(false); }, 3},
-        {"deactivate parent", [](Runner* r) {
+        {"deactivate parent",
+         [](Runner* r) {
              auto* p = GameObject::Create("P");
              r->transform()->SetParent(p->transform());
              p->SetActive(false);
-         }, 3},
+         },
+         3},
         // Destruction waits for the end of the frame; the routine still runs in that frame.
         {"destroy component", [](Runner* r) { Destroy(r); }, 4},
         {"destroy object", [](Runner* r) { Destroy(r->gameObject()); }, 4},

@@ -1,14 +1,13 @@
-#include "engine/core/SystemInfo.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 
 namespace engine {

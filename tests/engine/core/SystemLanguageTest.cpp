@@ -37,8 +37,7 @@ TEST(SystemLanguageTest, LocaleNamesMapToTheEngineLanguages) {
         {"FR_fr", SystemLanguage::French},
         {"es:en", SystemLanguage::Spanish},
     };
-    for (const auto& [locale, expected] : cases)
-        EXPECT_EQ(SystemLanguageFromLocale(locale), expected) << locale;
+    for (const auto& [locale, expected] : cases) EXPECT_EQ(SystemLanguageFromLocale(locale), expected) << locale;
 }
 
 TEST(SystemLanguageTest, NamesAndNumbersMatchTheEngine) {

@@ -1,8 +1,7 @@
 #include "engine/core/TimeSpan.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using engine::TimeSpan;
 
@@ -35,7 +34,10 @@ TEST(TimeSpan, DoubleFactoriesRoundToTheNearestTick) {
 }
 
 TEST(TimeSpan, TextFormRoundTrips) {
-    struct Case { TimeSpan span; const char* text; };
+    struct Case {
+        TimeSpan span;
+        const char* text;
+    };
     const Case cases[] = {
         {TimeSpan::Zero(), "00:00:00"},
         {TimeSpan(1, 2, 3), "01:02:03"},
@@ -57,7 +59,10 @@ TEST(TimeSpan, TextFormRoundTrips) {
 }
 
 TEST(TimeSpan, ParseAcceptsShortFormsAndRefusesBadOnes) {
-    struct Good { const char* text; TimeSpan expected; };
+    struct Good {
+        const char* text;
+        TimeSpan expected;
+    };
     const Good good[] = {
         {"5", TimeSpan(5, 0, 0, 0, 0)},
         {" -2 ", TimeSpan(-2, 0, 0, 0, 0)},
@@ -71,8 +76,9 @@ TEST(TimeSpan, ParseAcceptsShortFormsAndRefusesBadOnes) {
         ASSERT_TRUE(TimeSpan::TryParse(g.text, t)) << g.text;
         EXPECT_EQ(t, g.expected) << g.text;
     }
-    const char* bad[] = {"", "abc", "24:00:00", "00:60:00", "00:00:60", "1:", "1:2:3:4", "00:00:00.12345678",
-                         "00:00:00.", "--1", "1.5", "1:00 x", "99999999.00:00:00"};
+    const char* bad[] = {"",    "abc",     "24:00:00",          "00:60:00",  "00:00:60",
+                         "1:",  "1:2:3:4", "00:00:00.12345678", "00:00:00.", "--1",
+                         "1.5", "1:00 x",  "99999999.00:00:00"};
     for (const char* text : bad) {
         TimeSpan t(7);
         EXPECT_FALSE(TimeSpan::TryParse(text, t)) << text;

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <functional>
@@ -31,11 +32,24 @@ std::string PhaseOf(int id) {
     return "-";
 }
 
-auto Down(Vector2 p) { return [p] { Input::InjectPointerDown(0, p); }; }
-auto Move(Vector2 p) { return [p] { Input::InjectPointerMove(0, p); }; }
-auto Up(Vector2 p) { return [p] { Input::InjectPointerUp(0, p); }; }
-auto Nothing() { return [] {}; }
-auto Both(std::function<void()> a, std::function<void()> b) { return [a, b] { a(); b(); }; }
+auto Down(Vector2 p) {
+    return [p] { Input::InjectPointerDown(0, p); };
+}
+auto Move(Vector2 p) {
+    return [p] { Input::InjectPointerMove(0, p); };
+}
+auto Up(Vector2 p) {
+    return [p] { Input::InjectPointerUp(0, p); };
+}
+auto Nothing() {
+    return [] {};
+}
+auto Both(std::function<void()> a, std::function<void()> b) {
+    return [a, b] {
+        a();
+        b();
+    };
+}
 
 } // namespace
 
@@ -44,10 +58,13 @@ class InputTest : public test::HeadlessTest {};
 TEST_F(InputTest, TouchPhasesAcrossFrames) {
     const std::vector<PhaseCase> cases = {
         {"press hold release", {Down({1, 1}), Nothing(), Up({1, 1}), Nothing()}, {"B", "S", "E", "-"}},
-        {"press move release", {Down({1, 1}), Move({5, 1}), Nothing(), Up({5, 1}), Nothing()}, {"B", "M", "S", "E", "-"}},
+        {"press move release",
+         {Down({1, 1}), Move({5, 1}), Nothing(), Up({5, 1}), Nothing()},
+         {"B", "M", "S", "E", "-"}},
         {"move to the same place is stationary", {Down({1, 1}), Move({1, 1})}, {"B", "S"}},
         {"tap within one frame keeps Began", {Both(Down({1, 1}), Up({1, 1})), Nothing(), Nothing()}, {"B", "E", "-"}},
-        {"release and press again in one frame", {Down({1, 1}), Both(Up({1, 1}), Down({9, 9})), Nothing(), Nothing()},
+        {"release and press again in one frame",
+         {Down({1, 1}), Both(Up({1, 1}), Down({9, 9})), Nothing(), Nothing()},
          {"B", "E", "B", "S"}},
         {"move without a press is ignored", {Move({3, 3}), Up({3, 3})}, {"-", "-"}},
         {"cancel ends the touch", {Down({1, 1}), [] { Input::InjectPointerCancel(0); }, Nothing()}, {"B", "C", "-"}},

@@ -1,9 +1,8 @@
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonValueTypes.h"
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <iterator>
 #include <vector>
 
@@ -42,17 +41,23 @@ TEST(JsonRecord, WritesMembersInDeclaredOrder) {
 }
 
 TEST(JsonRecord, ReadingKeepsDefaultsForMissingWrongTypedAndUnknownMembers) {
-    struct Case { const char* text; const char* name; int age; int toySize; std::size_t marks; };
+    struct Case {
+        const char* text;
+        const char* name;
+        int age;
+        int toySize;
+        std::size_t marks;
+    };
     const Case cases[] = {
         {R"({})", "Axo", 1, 9, 1},
         {R"({"name":"Lumi","age":4})", "Lumi", 4, 9, 1},
-        {R"({"age":"old","name":5})", "Axo", 1, 9, 1},        // wrong types keep defaults
+        {R"({"age":"old","name":5})", "Axo", 1, 9, 1},           // wrong types keep defaults
         {R"({"extra":{"deep":[1,2]},"age":2})", "Axo", 2, 9, 1}, // unknown members ignored
-        {R"({"toy":{"name":"stick"}})", "Axo", 1, 9, 1},      // nested record keeps its own defaults
+        {R"({"toy":{"name":"stick"}})", "Axo", 1, 9, 1},         // nested record keeps its own defaults
         {R"({"toy":"nope","marks":"x"})", "Axo", 1, 9, 1},
         {R"({"marks":[1,2,3],"toy":{"size":2}})", "Axo", 1, 2, 3},
-        {R"({"marks":[1,"two"]})", "Axo", 1, 9, 1},           // a bad element keeps the whole list
-        {R"({"Name":"Case"})", "Axo", 1, 9, 1},               // the record form matches case exactly
+        {R"({"marks":[1,"two"]})", "Axo", 1, 9, 1}, // a bad element keeps the whole list
+        {R"({"Name":"Case"})", "Axo", 1, 9, 1},     // the record form matches case exactly
         // An integer member takes only a whole number in its range, never a wrapped one.
         {R"({"age":4294967300})", "Axo", 1, 9, 1},
         {R"({"age":-4294967196})", "Axo", 1, 9, 1},
@@ -116,15 +121,25 @@ TEST(JsonLibraryForm, MemberNamesIgnoreCase) {
 }
 
 TEST(ParseJson, TellsEmptyFromMalformed) {
-    struct Case { const char* text; JsonParseStatus status; };
+    struct Case {
+        const char* text;
+        JsonParseStatus status;
+    };
     const Case cases[] = {
-        {"", JsonParseStatus::Empty},          {"  \n\t", JsonParseStatus::Empty},
-        {"null", JsonParseStatus::Empty},      {" null ", JsonParseStatus::Empty},
-        {"{}", JsonParseStatus::Ok},           {"[1,2]", JsonParseStatus::Ok},
-        {"\"\"", JsonParseStatus::Ok},         {"0", JsonParseStatus::Ok},
-        {"{", JsonParseStatus::Malformed},     {"{\"a\":}", JsonParseStatus::Malformed},
-        {"nul", JsonParseStatus::Malformed},   {"{} {}", JsonParseStatus::Malformed},
-        {"[1,]", JsonParseStatus::Malformed},  {"garbage", JsonParseStatus::Malformed},
+        {"", JsonParseStatus::Empty},
+        {"  \n\t", JsonParseStatus::Empty},
+        {"null", JsonParseStatus::Empty},
+        {" null ", JsonParseStatus::Empty},
+        {"{}", JsonParseStatus::Ok},
+        {"[1,2]", JsonParseStatus::Ok},
+        {"\"\"", JsonParseStatus::Ok},
+        {"0", JsonParseStatus::Ok},
+        {"{", JsonParseStatus::Malformed},
+        {"{\"a\":}", JsonParseStatus::Malformed},
+        {"nul", JsonParseStatus::Malformed},
+        {"{} {}", JsonParseStatus::Malformed},
+        {"[1,]", JsonParseStatus::Malformed},
+        {"garbage", JsonParseStatus::Malformed},
         {"\xff\xfe", JsonParseStatus::Malformed},
     };
     for (const Case& c : cases) {
@@ -203,10 +218,12 @@ MIRELOT_JSON_RECORD(Placed, where, tint, id)
 TEST(JsonValueTypes, VectorsColoursAndGuidsAsMembers) {
     records::Placed p;
     p.id = *engine::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
-    EXPECT_EQ(engine::ToJsonText(Json(p)),
-              R"({"where":{"x":1.0,"y":2.0},"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"id":"0f8fad5b-d9cb-469f-a165-70867728950e"})");
+    EXPECT_EQ(
+        engine::ToJsonText(Json(p)),
+        R"({"where":{"x":1.0,"y":2.0},"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"id":"0f8fad5b-d9cb-469f-a165-70867728950e"})");
     records::Placed back;
-    ASSERT_TRUE(engine::TryReadJson(ParseJson(R"({"where":{"y":5},"id":"0F8FAD5B-D9CB-469F-A165-70867728950E"})").value, back));
+    ASSERT_TRUE(
+        engine::TryReadJson(ParseJson(R"({"where":{"y":5},"id":"0F8FAD5B-D9CB-469F-A165-70867728950E"})").value, back));
     EXPECT_EQ(back.where, engine::Vector2(1.f, 5.f));
     EXPECT_EQ(back.id, p.id);
     records::Placed bad;

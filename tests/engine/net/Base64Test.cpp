@@ -7,8 +7,13 @@ namespace {
 
 TEST(Base64Test, KnownVectorsBothWays) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xC3\xB1@", "w7FA"},
     };
     for (const auto& [plain, encoded] : cases) {
@@ -32,13 +37,13 @@ TEST(Base64Test, WhitespaceIsSkipped) {
 
 TEST(Base64Test, InvalidTextIsRefused) {
     const char* cases[] = {
-        "Zm9",       // not a multiple of four
-        "Zm9v!",     // outside the alphabet
-        "Zm9vY===",  // three padding characters
-        "Zg==Zm9v",  // padding in the middle
+        "Zm9",      // not a multiple of four
+        "Zm9v!",    // outside the alphabet
+        "Zm9vY===", // three padding characters
+        "Zg==Zm9v", // padding in the middle
         "Z===",
         "=Zm9",
-        "Zm-v",      // the URL-safe alphabet is not this one
+        "Zm-v", // the URL-safe alphabet is not this one
         "\xC3\xB1\xC3\xB1",
     };
     for (const char* c : cases) EXPECT_FALSE(Base64::Decode(c).has_value()) << c;

@@ -1,13 +1,12 @@
-#include "engine/net/HttpClient.h"
-
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/ImageCodec.h"
+
 #include "peers/TestHttpServer.h"
 #include "support/DrainUntil.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace engine {
@@ -33,8 +32,8 @@ HttpResponse SendAndWait(HttpRequest request, std::chrono::milliseconds timeout 
 
 // Values that break naive encoders: duplicates, UTF-8, '@', spaces, '+' and the separators.
 const std::vector<HttpField> kTrickyFields = {
-    {"id", "1"}, {"name", "ni\xC3\xB1o"}, {"mail", "a@b.c"}, {"id", "2"},
-    {"say", "x y+z"}, {"raw", "k&v=w"}, {"empty", ""},
+    {"id", "1"},      {"name", "ni\xC3\xB1o"}, {"mail", "a@b.c"}, {"id", "2"},
+    {"say", "x y+z"}, {"raw", "k&v=w"},        {"empty", ""},
 };
 const char* const kTrickyWire = "id=1&name=ni%C3%B1o&mail=a%40b.c&id=2&say=x%20y%2Bz&raw=k%26v%3Dw&empty=";
 
@@ -72,10 +71,10 @@ TEST(HttpClientTest, MultipartSectionsArriveInOrderWithNamesFilesAndTypes) {
     TestHttpServer server;
     server.On("POST", "/upload", Reply{200, "{}"});
     const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x00, 0xFF};
-    auto request = HttpRequest::PostMultipart(
-        server.Url("/upload"), {MultipartSection::Field("user", "ni\xC3\xB1o @ home"),
-                                MultipartSection::File("shot", png, "shot.png", "image/png"),
-                                MultipartSection::Field("user", "again")});
+    auto request =
+        HttpRequest::PostMultipart(server.Url("/upload"), {MultipartSection::Field("user", "ni\xC3\xB1o @ home"),
+                                                           MultipartSection::File("shot", png, "shot.png", "image/png"),
+                                                           MultipartSection::Field("user", "again")});
     ASSERT_TRUE(SendAndWait(request).ok());
     const auto parts = server.Requests().at(0).parts;
     ASSERT_EQ(parts.size(), 3u);
@@ -271,8 +270,10 @@ TEST(HttpClientTest, OrphanedRequestsNeverCallBack) {
     int orphanCalls = 0, ownedCalls = 0;
     auto owner = std::make_shared<int>(1);
     auto kept = std::make_shared<int>(2);
-    HttpClient::Send(HttpRequest::Get(server.Url("/x")), [&](const HttpResponse&) { ++orphanCalls; }, owner);
-    HttpClient::Send(HttpRequest::Get(server.Url("/x")), [&](const HttpResponse&) { ++ownedCalls; }, kept);
+    HttpClient::Send(
+        HttpRequest::Get(server.Url("/x")), [&](const HttpResponse&) { ++orphanCalls; }, owner);
+    HttpClient::Send(
+        HttpRequest::Get(server.Url("/x")), [&](const HttpResponse&) { ++ownedCalls; }, kept);
     owner.reset();
     ASSERT_TRUE(DrainUntil([&] { return ownedCalls == 1 && HttpClient::PendingCount() == 0; }));
     EXPECT_EQ(orphanCalls, 0);

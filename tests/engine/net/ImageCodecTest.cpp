@@ -48,9 +48,7 @@ TEST(ImageCodecTest, AHeaderClaimingAnAbsurdSizeIsRefused) {
     EXPECT_FALSE(ImageCodec::DecodeImage(png));
 }
 
-TEST(ImageCodecTest, EmptyImageEncodesToNothing) {
-    EXPECT_TRUE(ImageCodec::EncodePng(PixelBuffer{}).empty());
-}
+TEST(ImageCodecTest, EmptyImageEncodesToNothing) { EXPECT_TRUE(ImageCodec::EncodePng(PixelBuffer{}).empty()); }
 
 } // namespace
 } // namespace engine

@@ -18,8 +18,8 @@ TEST(UrlTest, EscapeKeepsOnlyTheUnreservedSet) {
         {"+", "%2B"},
         {"@", "%40"},
         {"&=?#/%", "%26%3D%3F%23%2F%25"},
-        {"\xC3\xB1", "%C3%B1"},              // ñ, byte by byte
-        {"\xE6\x97\xA5", "%E6%97%A5"},       // a CJK character
+        {"\xC3\xB1", "%C3%B1"},        // ñ, byte by byte
+        {"\xE6\x97\xA5", "%E6%97%A5"}, // a CJK character
         {"\n\x7F", "%0A%7F"},
     };
     for (const auto& c : cases) {
@@ -37,8 +37,7 @@ TEST(UrlTest, UnescapeLeavesBrokenSequencesAndPlusAlone) {
 }
 
 TEST(UrlTest, FieldsKeepOrderAndDuplicates) {
-    EXPECT_EQ(Url::EncodeFields({{"b", "2"}, {"a", "x y"}, {"b", "&="}, {"empty", ""}}),
-              "b=2&a=x%20y&b=%26%3D&empty=");
+    EXPECT_EQ(Url::EncodeFields({{"b", "2"}, {"a", "x y"}, {"b", "&="}, {"empty", ""}}), "b=2&a=x%20y&b=%26%3D&empty=");
 }
 
 TEST(UrlTest, AppendQueryJoinsAnExistingQueryAndKeepsTheFragment) {

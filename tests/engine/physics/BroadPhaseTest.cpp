@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -19,13 +20,16 @@ namespace {
 std::vector<std::string> entered;
 
 struct EnterRecorder : MonoBehaviour {
-    void OnTriggerEnter2D(Collider2D* other) override { entered.push_back(gameObject()->name + ">" + other->gameObject()->name); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        entered.push_back(gameObject()->name + ">" + other->gameObject()->name);
+    }
 };
 
 class BroadPhaseTest : public test::HeadlessTest {};
 
 // What the pair-by-pair pass reports as new contacts this step, in its order.
-std::vector<std::string> ExpectedEnters(const std::vector<Collider2D*>& all, std::vector<std::pair<Collider2D*, Collider2D*>>& touching) {
+std::vector<std::string> ExpectedEnters(const std::vector<Collider2D*>& all,
+                                        std::vector<std::pair<Collider2D*, Collider2D*>>& touching) {
     std::vector<std::string> out;
     std::vector<std::pair<Collider2D*, Collider2D*>> now;
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -56,7 +60,9 @@ TEST_F(BroadPhaseTest, ContactsMatchThePairByPairTestStepAfterStep) {
         Collider2D* c = nullptr;
         switch (i % 4) {
         case 0: c = go->AddComponent<CircleCollider2D>(Random::Range(0.1f, 0.8f)); break;
-        case 1: c = go->AddComponent<BoxCollider2D>(Vector2{Random::Range(0.2f, 3.f), Random::Range(0.2f, 0.6f)}); break;
+        case 1:
+            c = go->AddComponent<BoxCollider2D>(Vector2{Random::Range(0.2f, 3.f), Random::Range(0.2f, 0.6f)});
+            break;
         case 2: c = go->AddComponent<CapsuleCollider2D>(); break;
         default: c = go->AddComponent<BoxCollider2D>(Vector2{0.05f, 6.f}); break; // long thin boxes
         }

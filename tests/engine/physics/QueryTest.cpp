@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <functional>
@@ -35,43 +36,114 @@ TEST_F(QueryTest, OverlapPointForEachShapeWithRotationAndScale) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {"box inside", [] { return Place("b", {}, 0)->AddComponent<BoxCollider2D>(Vector2{2, 1}); }, {0.9f, 0.4f}, true},
-        {"box outside on y", [] { return Place("b", {})->AddComponent<BoxCollider2D>(Vector2{2, 1}); }, {0.9f, 0.6f}, false},
-        {"box rotated 90", [] { return Place("b", {}, 90)->AddComponent<BoxCollider2D>(Vector2{2, 1}); }, {0.4f, 0.9f}, true},
-        {"box rotated 90 misses old x", [] { return Place("b", {}, 90)->AddComponent<BoxCollider2D>(Vector2{2, 1}); }, {0.9f, 0.4f}, false},
-        {"box rotated 45 corner region", [] { return Place("b", {}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2}); }, {0.f, 1.4f}, true},
-        {"box rotated 45 beyond corner", [] { return Place("b", {}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2}); }, {0.9f, 0.9f}, false},
-        {"box scaled", [] { return Place("b", {5, 0, 0}, 0, {3, 1, 1})->AddComponent<BoxCollider2D>(); }, {6.4f, 0.f}, true},
-        {"box offset rotates with it", [] {
+        {"box inside",
+         [] {
+             return Place("b", {}, 0)->AddComponent<BoxCollider2D>(Vector2{2, 1});
+         },
+         {0.9f, 0.4f},
+         true},
+        {"box outside on y",
+         [] {
+             return Place("b", {})->AddComponent<BoxCollider2D>(Vector2{2, 1});
+         },
+         {0.9f, 0.6f},
+         false},
+        {"box rotated 90",
+         [] {
+             return Place("b", {}, 90)->AddComponent<BoxCollider2D>(Vector2{2, 1});
+         },
+         {0.4f, 0.9f},
+         true},
+        {"box rotated 90 misses old x",
+         [] {
+             return Place("b", {}, 90)->AddComponent<BoxCollider2D>(Vector2{2, 1});
+         },
+         {0.9f, 0.4f},
+         false},
+        {"box rotated 45 corner region",
+         [] {
+             return Place("b", {}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0.f, 1.4f},
+         true},
+        {"box rotated 45 beyond corner",
+         [] {
+             return Place("b", {}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0.9f, 0.9f},
+         false},
+        {"box scaled",
+         [] {
+             return Place("b", {5, 0, 0}, 0, {3, 1, 1})->AddComponent<BoxCollider2D>();
+         },
+         {6.4f, 0.f},
+         true},
+        {"box offset rotates with it",
+         [] {
              auto* c = Place("b", {}, 90)->AddComponent<BoxCollider2D>(Vector2{1, 1});
              c->offset = {2, 0};
              return c;
-         }, {0.f, 2.f}, true},
-        {"box edge radius rounds the corner", [] {
+         },
+         {0.f, 2.f},
+         true},
+        {"box edge radius rounds the corner",
+         [] {
              auto* c = Place("b", {})->AddComponent<BoxCollider2D>(Vector2{2, 2});
              c->edgeRadius = 0.5f;
              return c;
-         }, {1.3f, 1.3f}, true},
-        {"box edge radius corner is round", [] {
+         },
+         {1.3f, 1.3f},
+         true},
+        {"box edge radius corner is round",
+         [] {
              auto* c = Place("b", {})->AddComponent<BoxCollider2D>(Vector2{2, 2});
              c->edgeRadius = 0.5f;
              return c;
-         }, {1.45f, 1.45f}, false},
-        {"circle", [] { return Place("c", {1, 1, 0})->AddComponent<CircleCollider2D>(1.f); }, {1.7f, 1.7f}, true},
-        {"circle outside", [] { return Place("c", {1, 1, 0})->AddComponent<CircleCollider2D>(1.f); }, {1.8f, 1.8f}, false},
-        {"circle takes the larger scale", [] { return Place("c", {}, 0, {1, 3, 1})->AddComponent<CircleCollider2D>(1.f); }, {2.9f, 0.f}, true},
-        {"capsule vertical end cap", [] {
+         },
+         {1.45f, 1.45f},
+         false},
+        {"circle",
+         [] {
+             return Place("c", {1, 1, 0})->AddComponent<CircleCollider2D>(1.f);
+         },
+         {1.7f, 1.7f},
+         true},
+        {"circle outside",
+         [] {
+             return Place("c", {1, 1, 0})->AddComponent<CircleCollider2D>(1.f);
+         },
+         {1.8f, 1.8f},
+         false},
+        {"circle takes the larger scale",
+         [] {
+             return Place("c", {}, 0, {1, 3, 1})->AddComponent<CircleCollider2D>(1.f);
+         },
+         {2.9f, 0.f},
+         true},
+        {"capsule vertical end cap",
+         [] {
              return Place("k", {})->AddComponent<CapsuleCollider2D>(Vector2{1, 3}, CapsuleDirection2D::Vertical);
-         }, {0.f, 1.45f}, true},
-        {"capsule vertical cap corner", [] {
+         },
+         {0.f, 1.45f},
+         true},
+        {"capsule vertical cap corner",
+         [] {
              return Place("k", {})->AddComponent<CapsuleCollider2D>(Vector2{1, 3}, CapsuleDirection2D::Vertical);
-         }, {0.45f, 1.45f}, false},
-        {"capsule horizontal", [] {
+         },
+         {0.45f, 1.45f},
+         false},
+        {"capsule horizontal",
+         [] {
              return Place("k", {})->AddComponent<CapsuleCollider2D>(Vector2{3, 1}, CapsuleDirection2D::Horizontal);
-         }, {1.4f, 0.f}, true},
-        {"capsule rotated", [] {
+         },
+         {1.4f, 0.f},
+         true},
+        {"capsule rotated",
+         [] {
              return Place("k", {}, 90)->AddComponent<CapsuleCollider2D>(Vector2{1, 3}, CapsuleDirection2D::Vertical);
-         }, {-1.4f, 0.f}, true},
+         },
+         {-1.4f, 0.f},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,22 +204,104 @@ TEST_F(QueryTest, RaycastDistances) {
         Vector2 normal;
     };
     const std::vector<Case> cases = {
-        {"box face", [] { Place("b", {5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2}); }, {0, 0}, {1, 0}, 100, true, 4.f, {-1, 0}},
-        {"box beyond reach", [] { Place("b", {5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2}); }, {0, 0}, {1, 0}, 3.9f, false, 0, {}},
-        {"box behind", [] { Place("b", {-5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2}); }, {0, 0}, {1, 0}, 100, false, 0, {}},
-        {"box from above, unnormalised direction", [] { Place("b", {0, 5, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2}); },
-         {0, 0}, {0, 7}, 100, true, 4.f, {0, -1}},
-        {"rotated box corner first", [] { Place("b", {5, 0, 0}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2}); },
-         {0, 0}, {1, 0}, 100, true, 5.f - 1.41421f, {}},
-        {"circle", [] { Place("c", {0, -10, 0})->AddComponent<CircleCollider2D>(2.f); }, {0, 0}, {0, -1}, 100, true, 8.f, {0, 1}},
-        {"capsule cap", [] {
+        {"box face",
+         [] {
+             Place("b", {5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0, 0},
+         {1, 0},
+         100,
+         true,
+         4.f,
+         {-1, 0}},
+        {"box beyond reach",
+         [] {
+             Place("b", {5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0, 0},
+         {1, 0},
+         3.9f,
+         false,
+         0,
+         {}},
+        {"box behind",
+         [] {
+             Place("b", {-5, 0, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0, 0},
+         {1, 0},
+         100,
+         false,
+         0,
+         {}},
+        {"box from above, unnormalised direction",
+         [] {
+             Place("b", {0, 5, 0})->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0, 0},
+         {0, 7},
+         100,
+         true,
+         4.f,
+         {0, -1}},
+        {"rotated box corner first",
+         [] {
+             Place("b", {5, 0, 0}, 45)->AddComponent<BoxCollider2D>(Vector2{2, 2});
+         },
+         {0, 0},
+         {1, 0},
+         100,
+         true,
+         5.f - 1.41421f,
+         {}},
+        {"circle",
+         [] {
+             Place("c", {0, -10, 0})->AddComponent<CircleCollider2D>(2.f);
+         },
+         {0, 0},
+         {0, -1},
+         100,
+         true,
+         8.f,
+         {0, 1}},
+        {"capsule cap",
+         [] {
              Place("k", {0, 10, 0})->AddComponent<CapsuleCollider2D>(Vector2{2, 6}, CapsuleDirection2D::Vertical);
-         }, {0, 0}, {0, 1}, 100, true, 7.f, {0, -1}},
-        {"capsule side", [] {
+         },
+         {0, 0},
+         {0, 1},
+         100,
+         true,
+         7.f,
+         {0, -1}},
+        {"capsule side",
+         [] {
              Place("k", {10, 0, 0})->AddComponent<CapsuleCollider2D>(Vector2{2, 6}, CapsuleDirection2D::Vertical);
-         }, {0, 1.5f}, {1, 0}, 100, true, 9.f, {-1, 0}},
-        {"origin inside", [] { Place("c", {})->AddComponent<CircleCollider2D>(1.f); }, {0.2f, 0}, {1, 0}, 100, true, 0.f, {}},
-        {"grazing miss", [] { Place("c", {5, 0, 0})->AddComponent<CircleCollider2D>(1.f); }, {0, 1.01f}, {1, 0}, 100, false, 0, {}},
+         },
+         {0, 1.5f},
+         {1, 0},
+         100,
+         true,
+         9.f,
+         {-1, 0}},
+        {"origin inside",
+         [] { Place("c", {})->AddComponent<CircleCollider2D>(1.f); },
+         {0.2f, 0},
+         {1, 0},
+         100,
+         true,
+         0.f,
+         {}},
+        {"grazing miss",
+         [] {
+             Place("c", {5, 0, 0})->AddComponent<CircleCollider2D>(1.f);
+         },
+         {0, 1.01f},
+         {1, 0},
+         100,
+         false,
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/MonoBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -16,9 +17,16 @@ namespace {
 std::vector<std::string> heard;
 
 struct Recorder : MonoBehaviour {
-    void OnTriggerEnter2D(Collider2D* other) override { heard.push_back(gameObject()->name + ".enter." + other->gameObject()->name); }
-    void OnTriggerStay2D(Collider2D* other) override { ++stays; (void)other; }
-    void OnTriggerExit2D(Collider2D* other) override { heard.push_back(gameObject()->name + ".exit." + other->gameObject()->name); }
+    void OnTriggerEnter2D(Collider2D* other) override {
+        heard.push_back(gameObject()->name + ".enter." + other->gameObject()->name);
+    }
+    void OnTriggerStay2D(Collider2D* other) override {
+        ++stays;
+        (void)other;
+    }
+    void OnTriggerExit2D(Collider2D* other) override {
+        heard.push_back(gameObject()->name + ".exit." + other->gameObject()->name);
+    }
     int stays = 0;
 };
 

@@ -5,11 +5,11 @@
 #include "engine/platform/DesktopDeviceClock.h"
 #include "engine/platform/DesktopTrustedClock.h"
 #include "engine/platform/Platform.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace engine;
 using namespace engine::platform;
@@ -57,7 +57,7 @@ TEST_F(TrustedClockTest, NextRunNeverStartsBelowTheStoredTime) {
         DesktopTrustedClock first(file, Elapsed());
         sources.elapsed = TimeSpan::FromHours(5);
         reached = first.UtcNow();
-    } // persisted on destruction
+    }                                                     // persisted on destruction
     sources.wallUtcTicks -= TimeSpan(2, 0, 0, 0).Ticks(); // wound back between runs
     sources.elapsed = TimeSpan::FromHours(7);
     LogCapture logs;

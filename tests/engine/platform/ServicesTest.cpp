@@ -14,13 +14,13 @@
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/HeadlessOverlayPresenter.h"
 #include "engine/platform/Platform.h"
+
 #include "support/DrainUntil.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace engine;
@@ -188,8 +188,8 @@ TEST_F(DesktopServicesTest, StoreWithNoKnownProductFailsToInitialiseAndBuyingBef
     store.InitiatePurchase("app.x");
     delay.RunAll();
     MainThreadQueue::Drain();
-    EXPECT_EQ(listener->events, (std::vector<std::string>{"initFailed:NoProductsAvailable",
-                                                          "failed:app.x:PurchasingUnavailable"}));
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"initFailed:NoProductsAvailable", "failed:app.x:PurchasingUnavailable"}));
 }
 
 TEST_F(DesktopServicesTest, ListenerThatIsGoneIsNotCalled) {
@@ -315,7 +315,8 @@ TEST(DesktopUrlOpenerTest, SpawnsXdgOpenWithTheUrlAsOneArgumentForAllowedSchemes
 TEST(ScreenCaptureTest, AreasAreClampedToTheScreenAndEmptyAreasCaptureNothing) {
     PixelBuffer screen(4, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) screen.At(x, y) = Rgba8{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
+        for (int x = 0; x < 4; ++x)
+            screen.At(x, y) = Rgba8{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
     // Bottom-left origin: the bottom row of the screen is its last row.
     auto bottomLeft = IScreenCapture::Crop(screen, Rect(0, 0, 2, 1));
     ASSERT_TRUE(bottomLeft);
@@ -346,8 +347,8 @@ TEST(FakesTest, EveryFakeAnswersAsScripted) {
     EXPECT_FALSE(ad->IsReady());
     ad->FireRewarded();
     EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(fakes.ads->calls, (std::vector<std::string>{"meta:do_not_sell=true", "consent:false", "init",
-                                                          "createRewardedAd:u"}));
+    EXPECT_EQ(fakes.ads->calls,
+              (std::vector<std::string>{"meta:do_not_sell=true", "consent:false", "init", "createRewardedAd:u"}));
 
     auto listener = std::make_shared<RecordingListener>();
     fakes.purchases->catalog = {FakePurchases::MakeProduct("p1", "Pack", "$1", "USD")};
@@ -355,8 +356,8 @@ TEST(FakesTest, EveryFakeAnswersAsScripted) {
     fakes.purchases->FireInitialized();
     EXPECT_EQ(fakes.purchases->FirePurchase("p1"), PurchaseProcessingResult::Complete);
     fakes.purchases->FirePurchaseFailed("p1", PurchaseFailureReason::UserCancelled);
-    EXPECT_EQ(listener->events, (std::vector<std::string>{"initialized", "purchase:p1:receipt",
-                                                          "failed:p1:UserCancelled"}));
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"initialized", "purchase:p1:receipt", "failed:p1:UserCancelled"}));
 
     fakes.consent->currentStatus = ConsentStatus::Required;
     fakes.consent->statusAfterGather = ConsentStatus::Obtained;

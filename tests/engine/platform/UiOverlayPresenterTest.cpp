@@ -1,9 +1,10 @@
 // The window's stand-ins for the phone's system screens: answered by pressing their buttons.
-#include "engine/platform/UiOverlayPresenter.h"
 #include "engine/core/Time.h"
+#include "engine/platform/UiOverlayPresenter.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ protected:
 
 TEST_F(UiOverlayPresenterTest, AdRewardsAfterItsCountdownThenCloses) {
     int rewarded = 0, closed = 0;
-    presenter.ShowRewardedAd({"unit", "coins", 5.0}, [&] { ++rewarded; }, [&] { ++closed; });
+    presenter.ShowRewardedAd(
+        {"unit", "coins", 5.0}, [&] { ++rewarded; }, [&] { ++closed; });
     StepSeconds(4.5);
     EXPECT_EQ(rewarded, 0);
     StepSeconds(1.0);
@@ -39,7 +41,8 @@ TEST_F(UiOverlayPresenterTest, AdRewardsAfterItsCountdownThenCloses) {
 
 TEST_F(UiOverlayPresenterTest, ClosingAnAdEarlyForfeitsTheReward) {
     int rewarded = 0, closed = 0;
-    presenter.ShowRewardedAd({"unit", "", 5.0}, [&] { ++rewarded; }, [&] { ++closed; });
+    presenter.ShowRewardedAd(
+        {"unit", "", 5.0}, [&] { ++rewarded; }, [&] { ++closed; });
     StepSeconds(2.0);
     FindButton("Close")->Press();
     StepSeconds(5.0);
@@ -50,7 +53,8 @@ TEST_F(UiOverlayPresenterTest, ClosingAnAdEarlyForfeitsTheReward) {
 TEST_F(UiOverlayPresenterTest, CountdownRunsWhileTheGameIsPaused) {
     int rewarded = 0;
     Time::SetTimeScale(0.f);
-    presenter.ShowRewardedAd({"unit", "", 1.0}, [&] { ++rewarded; }, nullptr);
+    presenter.ShowRewardedAd(
+        {"unit", "", 1.0}, [&] { ++rewarded; }, nullptr);
     StepSeconds(1.5);
     EXPECT_EQ(rewarded, 1);
 }
@@ -87,7 +91,8 @@ TEST_F(UiOverlayPresenterTest, PickerStepsAndCancels) {
 
     answer.reset();
     Step();
-    presenter.ShowPicker(PickerKind::Time, DateTime(2026, 12, 26, 10, 0, 0), [&](std::optional<DateTime> d) { answer = d; });
+    presenter.ShowPicker(PickerKind::Time, DateTime(2026, 12, 26, 10, 0, 0),
+                         [&](std::optional<DateTime> d) { answer = d; });
     FindButton("Cancel")->Press();
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->has_value());

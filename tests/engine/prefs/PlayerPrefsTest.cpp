@@ -1,16 +1,15 @@
-#include "engine/prefs/PlayerPrefs.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
+#include <cmath>
 #include <csignal>
 #include <fstream>
-#include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +54,8 @@ const MismatchCase kMismatchCases[] = {
     {"float", [] { PlayerPrefs::SetFloat("k", 2.25f); }, 2, 2.25f, "dflt"},
     {"negative float", [] { PlayerPrefs::SetFloat("k", -3.75f); }, -3, -3.75f, "dflt"},
     {"float past int", [] { PlayerPrefs::SetFloat("k", 1e20f); }, 7, 1e20f, "dflt"},
-    {"nan float", [] { PlayerPrefs::SetFloat("k", std::numeric_limits<float>::quiet_NaN()); }, 7, std::nanf(""), "dflt"},
+    {"nan float", [] { PlayerPrefs::SetFloat("k", std::numeric_limits<float>::quiet_NaN()); }, 7, std::nanf(""),
+     "dflt"},
     {"numeric string", [] { PlayerPrefs::SetString("k", "5"); }, 5, 5.0f, "5"},
     {"decimal string", [] { PlayerPrefs::SetString("k", " 12.5 "); }, 12, 12.5f, " 12.5 "},
     {"word string", [] { PlayerPrefs::SetString("k", "five"); }, 7, -1.5f, "five"},
@@ -143,7 +143,8 @@ TEST_P(PlayerPrefsTest, HasDeleteAndDeleteAll) {
 TEST_P(PlayerPrefsTest, KeysAndValuesAreStoredVerbatim) {
     // Quotes, SQL fragments, Unicode and an embedded NUL must all survive as plain data.
     const std::vector<std::string> keys = {
-        "it's", "\"quoted\"", "a;DROP TABLE prefs;--", "Ünïcødé 🦎 水族館", "", std::string("nul\0in", 6), "%_*",
+        "it's", "\"quoted\"", "a;DROP TABLE prefs;--", "Ünïcødé 🦎 水族館", "", std::string("nul\0in", 6),
+        "%_*",
     };
     for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetString(keys[i], keys[i] + "|" + std::to_string(i));
     Reopen();
@@ -158,8 +159,8 @@ TEST_P(PlayerPrefsTest, KeysAndValuesAreStoredVerbatim) {
 }
 
 TEST_P(PlayerPrefsTest, NumbersRoundTripExactly) {
-    const float floats[] = {0.1f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 123456.789f,
-                            std::numeric_limits<float>::infinity(), -0.0f};
+    const float floats[] = {
+        0.1f, -3.4028235e38f, 1.17549435e-38f, 1e-45f, 123456.789f, std::numeric_limits<float>::infinity(), -0.0f};
     const int ints[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0};
     for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
@@ -169,7 +170,8 @@ TEST_P(PlayerPrefsTest, NumbersRoundTripExactly) {
         EXPECT_EQ(got, floats[i]) << i;
         EXPECT_EQ(std::signbit(got), std::signbit(floats[i])) << i;
     }
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 42), ints[i]) << i;
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 42), ints[i]) << i;
 
     PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     Reopen();

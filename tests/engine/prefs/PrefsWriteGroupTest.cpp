@@ -1,10 +1,10 @@
 // A write group reaches the SQLite file whole or not at all, also when the process is killed.
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;
@@ -21,7 +22,10 @@ TEST_F(CameraTest, PortraitScreenMapsToWorldAndBack) {
     Screen::SetResolution(540, 960);
     Camera* cam = MakeCamera({2.f, -1.f, -10.f});
     EXPECT_FLOAT_EQ(cam->aspect(), 0.5625f);
-    struct Case { Vector3 screen; Vector3 world; };
+    struct Case {
+        Vector3 screen;
+        Vector3 world;
+    };
     const Case cases[] = {
         {{270.f, 480.f, 10.f}, {2.f, -1.f, 0.f}},
         {{0.f, 0.f, 10.f}, {2.f - 2.8125f, -6.f, 0.f}},

@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;

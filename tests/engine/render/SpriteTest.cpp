@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;
@@ -44,10 +45,11 @@ TEST_F(LifecycleTest, CreateStartUpdateDestroy) {
     EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable"}));
     Step();
     Destroy(go);
-    Destroy(go); // twice is harmless
+    Destroy(go);                   // twice is harmless
     EXPECT_TRUE(go->activeSelf()); // still usable this frame
     Step();
-    EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(events,
+              (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, BuilderDefersAwakeUntilItReturnsThenStartsAfterAllAwakes) {
@@ -65,7 +67,8 @@ TEST_F(LifecycleTest, BuilderDefersAwakeUntilItReturnsThenStartsAfterAllAwakes) 
     Step();
     ASSERT_NE(wired, nullptr);
     EXPECT_EQ(wired->seen, "b");
-    EXPECT_EQ(events, (Events{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "b.Start", "c.Start", "b.Update", "c.Update"}));
+    EXPECT_EQ(events,
+              (Events{"b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "b.Start", "c.Start", "b.Update", "c.Update"}));
 }
 
 TEST_F(LifecycleTest, TemplateBuilderDefersAwakeToo) {
@@ -106,23 +109,38 @@ TEST_F(LifecycleTest, SwitchesDeliverEnableAndDisable) {
         Events expected;
     };
     std::vector<Case> cases = {
-        {"deactivate parent", [](GameObject* parent, GameObject*, Probe*) { parent->SetActive(false); },
+        {"deactivate parent",
+         [](GameObject* parent, GameObject*, Probe*) { parent->SetActive(false); },
          {"parent.OnDisable", "child.OnDisable"}},
-        {"reactivate parent", [](GameObject* parent, GameObject*, Probe*) { parent->SetActive(false); parent->SetActive(true); },
+        {"reactivate parent",
+         [](GameObject* parent, GameObject*, Probe*) {
+             parent->SetActive(false);
+             parent->SetActive(true);
+         },
          {"parent.OnDisable", "child.OnDisable", "parent.OnEnable", "child.OnEnable"}},
-        {"inactive child stays quiet", [](GameObject* parent, GameObject* child, Probe*) {
+        {"inactive child stays quiet",
+         [](GameObject* parent, GameObject* child, Probe*) {
              child->SetActive(false);
              parent->SetActive(false);
              parent->SetActive(true);
-         }, {"child.OnDisable", "parent.OnDisable", "parent.OnEnable"}},
-        {"disable component", [](GameObject*, GameObject*, Probe* p) { p->SetEnabled(false); p->SetEnabled(false); p->SetEnabled(true); },
+         },
+         {"child.OnDisable", "parent.OnDisable", "parent.OnEnable"}},
+        {"disable component",
+         [](GameObject*, GameObject*, Probe* p) {
+             p->SetEnabled(false);
+             p->SetEnabled(false);
+             p->SetEnabled(true);
+         },
          {"child.OnDisable", "child.OnEnable"}},
-        {"disabled component skips parent switch", [](GameObject* parent, GameObject*, Probe* p) {
+        {"disabled component skips parent switch",
+         [](GameObject* parent, GameObject*, Probe* p) {
              p->SetEnabled(false);
              parent->SetActive(false);
              parent->SetActive(true);
-         }, {"child.OnDisable", "parent.OnDisable", "parent.OnEnable"}},
-        {"destroy parent", [](GameObject* parent, GameObject*, Probe*) { Destroy(parent); },
+         },
+         {"child.OnDisable", "parent.OnDisable", "parent.OnEnable"}},
+        {"destroy parent",
+         [](GameObject* parent, GameObject*, Probe*) { Destroy(parent); },
          {"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy"}},
     };
     for (auto& c : cases) {

@@ -1,9 +1,8 @@
 #include "engine/scene/Resources.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -21,9 +20,9 @@ protected:
     std::filesystem::path base;
     std::filesystem::path dir;
     void SetUp() override {
-        base = std::filesystem::temp_directory_path() /
-               ("mirelot_resources_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base =
+            std::filesystem::temp_directory_path() / ("mirelot_resources_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         dir = base / "assets";
         std::filesystem::create_directories(dir / "Data");
         std::ofstream(dir / "Data" / "table.csv") << "a,b\n";

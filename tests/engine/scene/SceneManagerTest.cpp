@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/SceneManager.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;
@@ -14,7 +15,8 @@ class SceneManagerTest : public test::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        SceneManager::RegisterScene("Splash", 0, [](Scene&) { GameObject::Create("SplashRoot")->AddComponent<Marker>(); });
+        SceneManager::RegisterScene("Splash", 0,
+                                    [](Scene&) { GameObject::Create("SplashRoot")->AddComponent<Marker>(); });
         SceneManager::RegisterScene("Main", 1, [](Scene&) { GameObject::Create("MainRoot")->AddComponent<Marker>(); });
     }
 };

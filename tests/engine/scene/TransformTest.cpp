@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
 #include "support/HeadlessFixture.h"
 
 using namespace engine;

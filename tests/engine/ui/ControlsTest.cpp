@@ -1,5 +1,3 @@
-#include "UiFixture.h"
-
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+
+#include "UiFixture.h"
 
 #include <string>
 #include <utility>
@@ -46,7 +46,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
         auto* rt = Panel("tab" + std::to_string(i), groupObject, {100.f * static_cast<float>(i), 0, 100, 100});
         auto* t = rt->gameObject()->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         tabs.push_back(t);
     }
     group->EnsureValidState();
@@ -191,7 +192,6 @@ TEST_F(ControlsTest, ScrollRectDragsClampsAndComesToRest) {
     EXPECT_GT(contentRt->anchoredPosition.y, after1);
     EXPECT_LT(scroll->velocity.y, 300.f);
 }
-
 
 // The wheel over a list moves it a notch at a time, away from the player showing what is
 // above, and never past its ends; a horizontal list takes the vertical wheel too.

@@ -1,5 +1,3 @@
-#include "UiFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectMask2D.h"
 
+#include "UiFixture.h"
+
 #include <string>
 #include <vector>
 
@@ -27,8 +27,16 @@ namespace {
 std::vector<std::string> log;
 
 // Records every pointer event it gets as "name.Event".
-struct Recorder : MonoBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler,
-                  IPointerExitHandler, IBeginDragHandler, IDragHandler, IEndDragHandler, IDropHandler {
+struct Recorder : MonoBehaviour,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IPointerEnterHandler,
+                  IPointerExitHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler,
+                  IDropHandler {
     void Add(const char* e) { log.push_back(gameObject()->name + "." + e); }
     void OnPointerDown(PointerEventData&) override { Add("Down"); }
     void OnPointerUp(PointerEventData&) override { Add("Up"); }
@@ -60,14 +68,16 @@ protected:
         auto hits = system->RaycastAll(p);
         return hits.empty() ? "" : hits.front().gameObject->name;
     }
-
 };
 
 TEST_F(EventRoutingTest, TopmostGraphicWins) {
     auto* back = Panel("back", nullptr, {0, 0, 200, 200});
     Panel("front", nullptr, {100, 100, 200, 200});
     Panel("child", back, {10, 10, 20, 20});
-    struct Case { Vector2 p; const char* hit; };
+    struct Case {
+        Vector2 p;
+        const char* hit;
+    };
     const Case cases[] = {
         {{50, 50}, "back"}, {{150, 150}, "front"}, {{250, 250}, "front"}, {{15, 15}, "child"}, {{400, 400}, ""},
     };
@@ -99,8 +109,12 @@ TEST_F(EventRoutingTest, WhatDoesNotTakeRaycasts) {
         {"raycastTarget off", [](RectTransform* f) { f->gameObject()->GetComponent<Image>()->raycastTarget = false; }},
         {"inactive", [](RectTransform* f) { f->gameObject()->SetActive(false); }},
         {"disabled image", [](RectTransform* f) { f->gameObject()->GetComponent<Image>()->SetEnabled(false); }},
-        {"group not blocking", [](RectTransform* f) { f->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
-        {"zero scale", [](RectTransform* f) { f->SetLocalScale({0.f, 0.f, 1.f}); }},
+        {"group not blocking",
+         [](RectTransform* f) { f->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"zero scale",
+         [](RectTransform* f) {
+             f->SetLocalScale({0.f, 0.f, 1.f});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +188,11 @@ TEST_F(EventRoutingTest, DragThreshold) {
     list->gameObject()->AddComponent<DragOnly>();
     auto* item = Panel("a", list, {0, 0, 300, 100});
     item->gameObject()->AddComponent<ClickOnly>();
-    struct Case { float move; bool drags; bool clicks; };
+    struct Case {
+        float move;
+        bool drags;
+        bool clicks;
+    };
     const Case cases[] = {{5.f, false, true}, {9.9f, false, true}, {10.f, true, false}, {40.f, true, false}};
     for (const auto& c : cases) {
         log.clear();

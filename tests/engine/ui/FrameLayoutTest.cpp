@@ -1,11 +1,11 @@
 // The once-a-frame layout pass: which groups it lays out (those in the trees of active, enabled
 // root canvases, however deep and whenever they appear) and which it leaves alone.
-#include "UiFixture.h"
-
 #include "engine/scene/Object.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include "UiFixture.h"
 
 using namespace engine;
 

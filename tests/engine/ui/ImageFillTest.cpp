@@ -10,7 +10,13 @@ namespace {
 // The visible share of a 100x50 rectangle for each method, origin, amount and direction.
 TEST(ImageFillTest, VisibleAreaShares) {
     const Rect r{-50.f, -25.f, 100.f, 50.f};
-    struct Case { FillMethod method; int origin; float amount; bool clockwise; float share; };
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        float share;
+    };
     const Case cases[] = {
         {FillMethod::Horizontal, OriginHorizontal::Left, 0.3f, true, 0.3f},
         {FillMethod::Horizontal, OriginHorizontal::Right, 0.3f, true, 0.3f},

@@ -1,8 +1,8 @@
-#include "UiFixture.h"
-
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+
+#include "UiFixture.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +30,11 @@ protected:
 
 TEST_F(InputFieldTest, TypedTextIsFilteredPerContentType) {
     using CT = InputField::ContentType;
-    struct Case { CT type; const char* typed; const char* result; };
+    struct Case {
+        CT type;
+        const char* typed;
+        const char* result;
+    };
     const Case cases[] = {
         {CT::Standard, "Axo lotl!", "Axo lotl!"},
         {CT::IntegerNumber, "-12a3-4", "-1234"},

@@ -1,5 +1,3 @@
-#include "UiFixture.h"
-
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputModule.h"
+
+#include "UiFixture.h"
 
 #include <string>
 #include <vector>

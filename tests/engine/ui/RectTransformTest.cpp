@@ -1,7 +1,7 @@
-#include "UiFixture.h"
-
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
+
+#include "UiFixture.h"
 
 using namespace engine;
 
@@ -32,10 +32,13 @@ TEST_F(RectTransformTest, RootCanvasIsTheScreenDividedByTheScaleFactor) {
 }
 
 TEST_F(RectTransformTest, ScaleFactorBlendsWidthAndHeightLogarithmically) {
-    struct Case { int w, h; float match, factor; };
+    struct Case {
+        int w, h;
+        float match, factor;
+    };
     const Case cases[] = {
-        {540, 960, 0.f, 0.5f}, {540, 960, 1.f, 0.5f},
-        {1080, 960, 0.f, 1.f}, {1080, 960, 1.f, 0.5f}, {1080, 960, 0.5f, 0.70710678f},
+        {540, 960, 0.f, 0.5f},  {540, 960, 1.f, 0.5f},          {1080, 960, 0.f, 1.f},
+        {1080, 960, 1.f, 0.5f}, {1080, 960, 0.5f, 0.70710678f},
     };
     UseReferenceScaler(0.f);
     auto* scaler = canvasObject->GetComponent<CanvasScaler>();
@@ -55,11 +58,29 @@ TEST_F(RectTransformTest, AnchoringUnderAScaledCanvas) {
     };
     const Case cases[] = {
         // Stretch with insets 10,20 at the bottom left and 30,40 at the top right (canvas units).
-        {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10.f, -10.f}, {-40.f, -60.f}, Rect::MinMaxRect(5.f, 10.f, 525.f, 940.f)},
+        {"stretch",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-10.f, -10.f},
+         {-40.f, -60.f},
+         Rect::MinMaxRect(5.f, 10.f, 525.f, 940.f)},
         // A point anchor in the top right corner, pivot in its own top right.
-        {"top right", {1, 1}, {1, 1}, {1, 1}, {-10.f, -10.f}, {100.f, 50.f}, Rect::MinMaxRect(485.f, 930.f, 535.f, 955.f)},
+        {"top right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10.f, -10.f},
+         {100.f, 50.f},
+         Rect::MinMaxRect(485.f, 930.f, 535.f, 955.f)},
         // Centred.
-        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 100.f}, Rect::MinMaxRect(220.f, 455.f, 320.f, 505.f)},
+        {"centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.f, 0.f},
+         {200.f, 100.f},
+         Rect::MinMaxRect(220.f, 455.f, 320.f, 505.f)},
         // Stretched horizontally along the bottom, 80 high.
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 80.f}, Rect::MinMaxRect(0.f, 0.f, 540.f, 40.f)},
     };

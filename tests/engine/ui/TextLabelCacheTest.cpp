@@ -1,7 +1,5 @@
 // A label keeps its layout between reads; every change of what the layout depends on is seen at
 // the next read, as a label made afresh with the same settings has it.
-#include "UiFixture.h"
-
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FixedFontMetrics.h"
 #include "engine/ui/FontMetrics.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include "UiFixture.h"
 
 #include <functional>
 #include <memory>
@@ -64,15 +64,22 @@ TEST_F(TextLabelCacheTest, EveryChangeIsSeenAtTheNextRead) {
         {"font size", [](TextLabel* l) { l->fontSize = 18.f; }},
         {"font", [](TextLabel* l) { l->font = "Japanese"; }},
         {"style", [](TextLabel* l) { l->fontStyle = FontStyles::Bold; }},
-        {"colour", [](TextLabel* l) { l->color = Color{0.2f, 0.4f, 0.6f, 1.f}; }},
+        {"colour",
+         [](TextLabel* l) {
+             l->color = Color{0.2f, 0.4f, 0.6f, 1.f};
+         }},
         {"rich text off", [](TextLabel* l) { l->richText = false; }},
         {"width", [](TextLabel* l) { l->rectTransform()->sizeDelta.x = 120.f; }},
         {"height", [](TextLabel* l) { l->rectTransform()->sizeDelta.y = 30.f; }},
-        {"place", [](TextLabel* l) { l->rectTransform()->pivot = {0.f, 1.f}; }},
+        {"place",
+         [](TextLabel* l) {
+             l->rectTransform()->pivot = {0.f, 1.f};
+         }},
         {"alignment", [](TextLabel* l) { l->alignment = TextAlignmentOptions::BottomRight; }},
         {"no wrapping", [](TextLabel* l) { l->enableWordWrapping = false; }},
         {"auto size", [](TextLabel* l) { l->enableAutoSizing = true; }},
-        {"auto size range", [](TextLabel* l) {
+        {"auto size range",
+         [](TextLabel* l) {
              l->enableAutoSizing = true;
              l->fontSizeMax = 14.f;
          }},

@@ -1,9 +1,9 @@
-#include "UiFixture.h"
-
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
+
+#include "UiFixture.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,12 @@ protected:
 };
 
 TEST(RichTextTest, ParsedTextAndCharacterCounts) {
-    struct Case { const char* text; const char* parsed; int count; int sprites; };
+    struct Case {
+        const char* text;
+        const char* parsed;
+        int count;
+        int sprites;
+    };
     const Case cases[] = {
         {"plain", "plain", 5, 0},
         {"<color=#ff0000>red</color> and <b>bold</b>", "red and bold", 12, 0},
@@ -50,7 +55,8 @@ TEST(RichTextTest, ParsedTextAndCharacterCounts) {
 TEST(RichTextTest, StylesNestAndClose) {
     RichTextStyle base;
     base.size = 20.f;
-    auto g = RichText::Parse("<color=#00ff00>a<color=red>b</color>c</color>d<size=150%>e</size><size=+4>f</size><b>g</b>", base);
+    auto g = RichText::Parse(
+        "<color=#00ff00>a<color=red>b</color>c</color>d<size=150%>e</size><size=+4>f</size><b>g</b>", base);
     ASSERT_EQ(g.size(), 7u);
     EXPECT_EQ(g[0].color, Color::green());
     EXPECT_EQ(g[1].color, Color::red());
@@ -66,16 +72,23 @@ TEST(RichTextTest, StylesNestAndClose) {
 
 TEST(Utf8Test, MalformedBytesAreReplacementCharacters) {
     EXPECT_EQ(Utf8::Decode("a\xC3\xA9z"), U"a\u00E9z");
-    EXPECT_EQ(Utf8::Decode("\xE6\x97"), U"\uFFFD\uFFFD");        // truncated
-    EXPECT_EQ(Utf8::Decode("\xC0\xAF"), U"\uFFFD\uFFFD");        // overlong
+    EXPECT_EQ(Utf8::Decode("\xE6\x97"), U"\uFFFD\uFFFD");           // truncated
+    EXPECT_EQ(Utf8::Decode("\xC0\xAF"), U"\uFFFD\uFFFD");           // overlong
     EXPECT_EQ(Utf8::Decode("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD"); // surrogate
     EXPECT_EQ(Utf8::Prefix("日本語テキスト", 3), "日本語");
 }
 
 TEST_F(TextTest, VisibleCharactersCountCodePoints) {
-    struct Case { const char* text; int max; int visible; };
+    struct Case {
+        const char* text;
+        int max;
+        int visible;
+    };
     const Case cases[] = {
-        {"こんにちは", 3, 3}, {"こんにちは", 99, 5}, {"<b>ab</b><sprite=1>c", 3, 3}, {"x", -5, 0},
+        {"こんにちは", 3, 3},
+        {"こんにちは", 99, 5},
+        {"<b>ab</b><sprite=1>c", 3, 3},
+        {"x", -5, 0},
     };
     for (const auto& c : cases) {
         auto* label = Label(c.text);
@@ -98,12 +111,15 @@ TEST_F(TextTest, PreferredSizesFromTheFixedMetrics) {
 }
 
 TEST_F(TextTest, WrapsAtSpacesCjkAndLongWords) {
-    struct Case { const char* text; float width; int lines; };
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+    };
     const Case cases[] = {
-        {"aaaa bbbb cccc", 100.f, 2},   // "aaaa bbbb " fits in 90, "cccc" wraps
-        {"aaaa bbbb cccc", 1000.f, 1},
-        {"aaaaaaaaaaaaaaaaaaaa", 100.f, 2}, // one long word is cut
-        {"日本語のテキストです", 100.f, 2},   // five wide characters a line
+        {"aaaa bbbb cccc", 100.f, 2},                                           // "aaaa bbbb " fits in 90, "cccc" wraps
+        {"aaaa bbbb cccc", 1000.f, 1},      {"aaaaaaaaaaaaaaaaaaaa", 100.f, 2}, // one long word is cut
+        {"日本語のテキストです", 100.f, 2},                                     // five wide characters a line
         {"one\ntwo\n", 1000.f, 3},
     };
     for (const auto& c : cases) {
@@ -118,7 +134,12 @@ TEST_F(TextTest, WrapsAtSpacesCjkAndLongWords) {
 
 // Lines break by each script's rules (the fixed metrics: Latin and Thai 10 wide, CJK 20).
 TEST_F(TextTest, LinesBreakByEachScriptsRules) {
-    struct Case { const char* what; const char* text; float width; std::vector<std::u32string> lines; };
+    struct Case {
+        const char* what;
+        const char* text;
+        float width;
+        std::vector<std::u32string> lines;
+    };
     const Case cases[] = {
         // A full stop never opens a line: the character before it goes down with it.
         {"Japanese full stop", "あいうえお。", 100.f, {U"あいうえ", U"お。"}},
@@ -135,7 +156,9 @@ TEST_F(TextTest, LinesBreakByEachScriptsRules) {
         const auto layout = label->Layout();
         const std::u32string text = Utf8::Decode(label->GetParsedText());
         std::vector<std::u32string> lines;
-        for (const auto& line : layout.lines) lines.push_back(text.substr(static_cast<std::size_t>(line.firstGlyph), static_cast<std::size_t>(line.glyphCount)));
+        for (const auto& line : layout.lines)
+            lines.push_back(
+                text.substr(static_cast<std::size_t>(line.firstGlyph), static_cast<std::size_t>(line.glyphCount)));
         EXPECT_EQ(lines, c.lines);
         for (const auto& line : layout.lines) EXPECT_LE(line.width, c.width + 1e-3f);
     }
@@ -185,7 +208,11 @@ TEST_F(TextTest, ClassicTextWrapsOrOverflows) {
 namespace {
 
 TEST_F(TextTest, LinesAreAlignedInTheRectangle) {
-    struct Case { TextAlignmentOptions align; float x; float firstBaseline; };
+    struct Case {
+        TextAlignmentOptions align;
+        float x;
+        float firstBaseline;
+    };
     // 200x100 box centred on the pivot: x from -100, top at 50. Line "abcd" is 40 wide, 24 high.
     const Case cases[] = {
         {TextAlignmentOptions::TopLeft, -100.f, 50.f - 16.f},

@@ -1,6 +1,8 @@
 #pragma once
 // A headless scene with one overlay canvas on the default 540x960 screen, and helpers that make
 // interface objects under it.
+#include "engine/core/Rect.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,8 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputModule.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Rect.h"
-#include "engine/input/TouchPhase.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>

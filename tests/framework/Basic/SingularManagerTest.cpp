@@ -3,9 +3,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/Basic/SingularManager.h"
 #include "framework/Core/Settings.h"
 #include "framework/SplashScreen/BasicSetupData.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

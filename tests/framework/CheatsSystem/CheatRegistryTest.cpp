@@ -2,11 +2,11 @@
 // of signatures called with good and bad text arguments.
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+
 #include "framework/CheatsSystem/CheatMethodInvoker.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -26,8 +26,8 @@ struct fw::CheatEnum<eTestKind> {
 
 namespace {
 
-using fw::CheatMethodInvoker;
 using fw::CheatMethodInvokeInfo;
+using fw::CheatMethodInvoker;
 
 std::string lastCall;
 
@@ -37,7 +37,8 @@ public:
     static void None() { lastCall = "None"; }
     static void Ints(int a, int b) { lastCall = "Ints " + std::to_string(a) + " " + std::to_string(b); }
     static void Mixed(float f, bool b, std::string s, double d) {
-        lastCall = "Mixed " + engine::Culture::ToString(f) + " " + (b ? "true" : "false") + " [" + s + "] " + engine::Culture::ToString(d);
+        lastCall = "Mixed " + engine::Culture::ToString(f) + " " + (b ? "true" : "false") + " [" + s + "] " +
+                   engine::Culture::ToString(d);
     }
     static void When(engine::DateTime t) { lastCall = "When " + t.ToString(); }
     static void Kind(eTestKind k) { lastCall = "Kind " + std::to_string(static_cast<int>(k)); }
@@ -61,7 +62,8 @@ void RegisterTestClasses() {
     fw::CheatClassRegistrar<SignatureCheats>("SignatureCheats", {SignatureCheats::kGuid, "Signatures"})
         .Method<&SignatureCheats::None>("None", {"00000000-0000-4000-8000-0000000000A0", "no arguments"})
         .Method<&SignatureCheats::Ints>("Ints", {"00000000-0000-4000-8000-0000000000A1", "two ints"}, {"a", "b"})
-        .Method<&SignatureCheats::Mixed>("Mixed", {"00000000-0000-4000-8000-0000000000A2", "mixed"}, {"f", "b", "s", "d"}, {"x", "2.5"})
+        .Method<&SignatureCheats::Mixed>("Mixed", {"00000000-0000-4000-8000-0000000000A2", "mixed"},
+                                         {"f", "b", "s", "d"}, {"x", "2.5"})
         .Method<&SignatureCheats::When>("When", {"00000000-0000-4000-8000-0000000000A3", "a date"}, {"t"})
         .Method<&SignatureCheats::Kind>("Kind", {"00000000-0000-4000-8000-0000000000A4", "an enum"}, {"k"})
         .Method<&SignatureCheats::Throws>("Throws", {"00000000-0000-4000-8000-0000000000A5", "throws"});
@@ -122,11 +124,17 @@ TEST_F(CheatRegistryTest, InvokesATableOfSignaturesWithTextArguments) {
         {"A1", {{"System.Int32", "1.5"}, {"System.Int32", "2"}}, "", "The value cannot be parsed."},
         {"A1", {{"System.Int32", "99999999999"}, {"System.Int32", "2"}}, "", "The value cannot be parsed."},
         {"A1", {{"System.String", "1"}, {"System.Int32", "2"}}, "", "is a System.Int32, not a System.String"},
-        {"A2", {{"System.Single", "1.5"}, {"System.Boolean", "true"}, {"System.String", ""}, {"System.Double", "-0.25"}},
-         "Mixed 1.5 true [] -0.25", ""},
-        {"A2", {{"System.Single", "2"}, {"System.Boolean", "FALSE"}, {"System.String", "a b"}, {"System.Double", "1e3"}},
-         "Mixed 2 false [a b] 1000", ""},
-        {"A2", {{"System.Single", "1,5"}, {"System.Boolean", "yes"}, {"System.String", "x"}, {"System.Double", "1"}}, "",
+        {"A2",
+         {{"System.Single", "1.5"}, {"System.Boolean", "true"}, {"System.String", ""}, {"System.Double", "-0.25"}},
+         "Mixed 1.5 true [] -0.25",
+         ""},
+        {"A2",
+         {{"System.Single", "2"}, {"System.Boolean", "FALSE"}, {"System.String", "a b"}, {"System.Double", "1e3"}},
+         "Mixed 2 false [a b] 1000",
+         ""},
+        {"A2",
+         {{"System.Single", "1,5"}, {"System.Boolean", "yes"}, {"System.String", "x"}, {"System.Double", "1"}},
+         "",
          "The value cannot be parsed."},
         {"A3", {{"System.DateTime", "2026-12-21 05:03:34"}}, "When 2026-12-21 05:03:34.0000000", ""},
         {"A3", {{"System.DateTime", "21.12.2026"}}, "", "The value cannot be parsed."},
@@ -138,7 +146,8 @@ TEST_F(CheatRegistryTest, InvokesATableOfSignaturesWithTextArguments) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.called + c.message);
         lastCall.clear();
-        CheatMethodInvokeInfo call(SignatureCheats::kGuid, std::string("00000000-0000-4000-8000-0000000000") + c.method, c.args);
+        CheatMethodInvokeInfo call(SignatureCheats::kGuid, std::string("00000000-0000-4000-8000-0000000000") + c.method,
+                                   c.args);
         fw::CheatInvokeResult result = CheatMethodInvoker::Invoke(call);
         EXPECT_EQ(lastCall, c.called);
         EXPECT_EQ(result.invoked, std::string(c.called).size() > 0);

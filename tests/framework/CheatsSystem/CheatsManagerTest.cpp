@@ -1,19 +1,19 @@
 // The cheats manager: server cheats (placeholders, variables, methods, redeem counts), the QA
 // mode switched on by its redeemed cheat and remembered without the code, start-up once per run.
-#include "QaFixture.h"
-
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+
 #include "framework/CheatsSystem/RegisterFrameworkCheats.h"
 #include "framework/Http/HttpPasswordRequest.h"
 #include "framework/SaveManager/SaveManager.h"
 
-#include <gtest/gtest.h>
+#include "QaFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST_F(CheatsManagerTest, TheRedeemedQaCheatSwitchesQaModeOnWithoutStoringTheCod
     EXPECT_FALSE(std::filesystem::exists(data / "SnapShots"));
 
     // The QA service answers the QA-mode code with a cheat that does nothing else.
-    qa.On("GET", "/api/v2/cheats/game/redeem/\xC3\xB1qamodefortests", Reply{200, R"({"success":1,"bundle":{"json":"{}"}})"});
+    qa.On("GET", "/api/v2/cheats/game/redeem/\xC3\xB1qamodefortests",
+          Reply{200, R"({"success":1,"bundle":{"json":"{}"}})"});
     fw::HttpPasswordRequest::CallQuenCheat(qa_test::kQaCode, "");
     ASSERT_TRUE(AwaitReplies(1));
     EXPECT_TRUE(CheatsManager::IsQaMode());

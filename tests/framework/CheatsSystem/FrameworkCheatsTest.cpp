@@ -1,11 +1,12 @@
 // The framework's and the replay system's cheats: key and address checks before anything is
 // sent, the privacy dialogs, and the replay cheats reporting their missing feature until hooked.
-#include "QaFixture.h"
-
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/CheatsSystem/QuenframeworkCheats.h"
 #include "framework/Core/CCPA.h"
 #include "framework/ReplayInputsSystem/ReplaySystemCheats.h"
+
+#include "QaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST_F(FrameworkCheatsTest, KeysAreSixCharactersThatReadAsAnInteger) {
         const char* key;
         bool valid;
     };
-    const Case cases[] = {{"123456", true}, {"012345", true}, {"-12345", true}, {"12345", false},
+    const Case cases[] = {{"123456", true},  {"012345", true},   {"-12345", true},  {"12345", false},
                           {"12345a", false}, {"1234567", false}, {" 12345", false}, {"", false}};
     for (const Case& c : cases) EXPECT_EQ(QuenframeworkCheats::IsValidKey(c.key), c.valid) << c.key;
 
@@ -76,7 +77,9 @@ TEST_F(FrameworkCheatsTest, ReplayCheatsSayWhenTheReplaySystemIsNotRunning) {
     // Hooked: the macro played, and a stopped recording uploaded.
     std::vector<std::string> played;
     ReplaySystemCheats::hooks.startReadingFile = [&](const std::string& m) { played.push_back(m); };
-    ReplaySystemCheats::hooks.stopRecording = [] { return std::optional<std::string>("Resolution 540 960\nDown 0 1 1"); };
+    ReplaySystemCheats::hooks.stopRecording = [] {
+        return std::optional<std::string>("Resolution 540 960\nDown 0 1 1");
+    };
     qa.On("POST", "/api/v2/cheats/game/macros", Reply{200, R"({"success":1,"insertId":12})"});
     ReplaySystemCheats::StopRecordingAndUpload();
     ASSERT_TRUE(AwaitReplies(1));
@@ -84,7 +87,8 @@ TEST_F(FrameworkCheatsTest, ReplayCheatsSayWhenTheReplaySystemIsNotRunning) {
     EXPECT_EQ(fakes().dialogs->toasts.back().text, "Macro uploaded: 12");
 
     qa.ClearRequests();
-    qa.On("GET", "/api/v2/cheats/game/macros/5", Reply{200, R"({"success":1,"message":{"idMacro":5,"macro":"Loop 2"}})"});
+    qa.On("GET", "/api/v2/cheats/game/macros/5",
+          Reply{200, R"({"success":1,"message":{"idMacro":5,"macro":"Loop 2"}})"});
     ReplaySystemCheats::DownloadAndExecuteMacro(5);
     ASSERT_TRUE(AwaitReplies(1));
     EXPECT_EQ(played, std::vector<std::string>{"Loop 2"});

@@ -3,9 +3,11 @@
 // HTTP helper and a cheats manager (not started).
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/Core/Settings.h"
 #include "framework/Net/HttpRequestCore.h"
+
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"

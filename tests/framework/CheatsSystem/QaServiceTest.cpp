@@ -1,9 +1,9 @@
 // The cheats manager's client of the QA service against a local peer: the fields of every
 // endpoint on the wire in the service's order, and good, malformed and failing replies.
-#include "QaFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+
+#include "QaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +35,38 @@ TEST_F(QaServiceTest, EveryEndpointSendsItsFieldsInOrder) {
         std::vector<std::string> fields;
     };
     const Case cases[] = {
-        {"devices", [] { CheatsManager::RegisterQaDevice("tester@studio.example", true); }, "POST", base + "/game/devices",
-         {"deviceUniqueIdentifier", "deviceDescription", "OS", "mailAddress", "tokenCM", "bundleName", "resH", "resW", "framerate"}},
-        {"verify", [] { CheatsManager::VerifyMe("123456", nullptr, nullptr); }, "POST", base + "/game/verifyDevice",
+        {"devices",
+         [] { CheatsManager::RegisterQaDevice("tester@studio.example", true); },
+         "POST",
+         base + "/game/devices",
+         {"deviceUniqueIdentifier", "deviceDescription", "OS", "mailAddress", "tokenCM", "bundleName", "resH", "resW",
+          "framerate"}},
+        {"verify",
+         [] { CheatsManager::VerifyMe("123456", nullptr, nullptr); },
+         "POST",
+         base + "/game/verifyDevice",
          {"deviceUniqueIdentifier", "bundleName", "key"}},
-        {"snapshot upload", [&] { CheatsManager::UploadSnapshot(&snapshot, "[]"); }, "POST", base + "/game/snapshots",
+        {"snapshot upload",
+         [&] { CheatsManager::UploadSnapshot(&snapshot, "[]"); },
+         "POST",
+         base + "/game/snapshots",
          {"json", "name", "description", "deviceUniqueIdentifier", "version", "bundleName", "version", "creationTime"}},
-        {"snapshot download", [] { CheatsManager::DownloadSnapshot("42"); }, "GET", base + "/game/snapshots/42",
+        {"snapshot download",
+         [] { CheatsManager::DownloadSnapshot("42"); },
+         "GET",
+         base + "/game/snapshots/42",
          {"bundleName", "version", "dui"}},
         {"macro upload",
-         [] { CheatsManager::UploadMacro("m", "d", "Resolution 540 960", engine::DateTime(2026, 1, 2, 3, 4, 5), nullptr); }, "POST",
-         base + "/game/macros", {"macro", "name", "description", "deviceUniqueIdentifier", "bundleName", "version", "creationTime"}},
-        {"macro download", [] { CheatsManager::DownloadMacro(7, nullptr); }, "GET", base + "/game/macros/7",
+         [] {
+             CheatsManager::UploadMacro("m", "d", "Resolution 540 960", engine::DateTime(2026, 1, 2, 3, 4, 5), nullptr);
+         },
+         "POST",
+         base + "/game/macros",
+         {"macro", "name", "description", "deviceUniqueIdentifier", "bundleName", "version", "creationTime"}},
+        {"macro download",
+         [] { CheatsManager::DownloadMacro(7, nullptr); },
+         "GET",
+         base + "/game/macros/7",
          {"bundleName", "version", "deviceUniqueIdentifier"}},
     };
     for (const Case& c : cases) {
@@ -127,19 +147,17 @@ TEST_F(QaServiceTest, VerificationCallsBackBySuccess) {
         int successes, errors;
     };
     const Case cases[] = {
-        {Reply{200, R"({"success":1})"}, 1, 0},
-        {Reply{200, R"({"success":0,"message":"no"})"}, 0, 1},
-        {Reply{200, R"({"success":2})"}, 0, 1},
-        {Reply{200, ""}, 0, 1},
-        {Reply{200, "<html>"}, 0, 0},
-        {Reply{.closeWithoutReply = true}, 0, 1},
+        {Reply{200, R"({"success":1})"}, 1, 0}, {Reply{200, R"({"success":0,"message":"no"})"}, 0, 1},
+        {Reply{200, R"({"success":2})"}, 0, 1}, {Reply{200, ""}, 0, 1},
+        {Reply{200, "<html>"}, 0, 0},           {Reply{.closeWithoutReply = true}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.body);
         qa.ClearRequests();
         qa.On("POST", "/api/v2/cheats/game/verifyDevice", c.reply);
         int ok = 0, bad = 0;
-        CheatsManager::VerifyMe("123456", [&] { ++ok; }, [&] { ++bad; });
+        CheatsManager::VerifyMe(
+            "123456", [&] { ++ok; }, [&] { ++bad; });
         ASSERT_TRUE(AwaitReplies(1));
         EXPECT_EQ(ok, c.successes);
         EXPECT_EQ(bad, c.errors);
@@ -153,8 +171,9 @@ TEST_F(QaServiceTest, SnapshotUploadRepliesTellUploadsFromUpdates) {
     auto c = CheatsManager::OnUpdateSetSuccess.Subscribe([&] { ++updated; });
     auto d = CheatsManager::OnUpdateSetFail.Subscribe([&] { ++updateFailed; });
     fw::SnapShot snapshot;
-    for (const char* body : {R"({"success":1,"insertId":31})", R"({"success":0})", R"({"success":1,"message":"Update done"})",
-                             R"({"success":0,"message":"Update refused"})", R"({"success":-1})", "not json"}) {
+    for (const char* body :
+         {R"({"success":1,"insertId":31})", R"({"success":0})", R"({"success":1,"message":"Update done"})",
+          R"({"success":0,"message":"Update refused"})", R"({"success":-1})", "not json"}) {
         qa.ClearRequests();
         qa.On("POST", "/api/v2/cheats/game/snapshots", Reply{200, body});
         CheatsManager::UploadSnapshot(&snapshot, "[]");
@@ -181,7 +200,8 @@ TEST_F(QaServiceTest, MacrosSucceedOnlyWithSuccessOne) {
                              R"({"success":0,"message":{"idMacro":7}})"}) {
         qa.ClearRequests();
         qa.On("GET", "/api/v2/cheats/game/macros/7", Reply{200, body});
-        CheatsManager::DownloadMacro(7, [&](const CheatsManager::Macro& m) { macros.push_back(m.name + ":" + m.macro); });
+        CheatsManager::DownloadMacro(7,
+                                     [&](const CheatsManager::Macro& m) { macros.push_back(m.name + ":" + m.macro); });
         ASSERT_TRUE(AwaitReplies(1));
     }
     EXPECT_EQ(macros, std::vector<std::string>{"walk:Resolution 540 960"});

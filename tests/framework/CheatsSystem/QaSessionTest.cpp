@@ -1,11 +1,10 @@
 // A tester's session against a local QA service: register and verify the device, switch QA
 // mode on with its code, call cheats, take a snapshot, upload it, download it again and apply it,
 // and send a recording up and play it back down.
-#include "QaFixture.h"
-
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+
 #include "framework/CheatsSystem/CheatsManager.h"
 #include "framework/CheatsSystem/QuenframeworkCheats.h"
 #include "framework/CheatsSystem/RegisterFrameworkCheats.h"
@@ -14,12 +13,13 @@
 #include "framework/Net/HttpRequestCore.h"
 #include "framework/ReplayInputsSystem/ReplaySystemCheats.h"
 #include "framework/SaveManager/SaveManager.h"
+
+#include "QaFixture.h"
 #include "peers/QaServicePeer.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {
@@ -57,7 +57,8 @@ TEST_F(QaSessionTest, SnapshotsGoUpAndComeBackDown) {
     Settle();
     EXPECT_EQ(PlayerPrefs::GetInt(CheatsManager::kRegisteredDeviceKey, 0), 1);
     int verified = 0;
-    CheatsManager::VerifyMe("123456", [&] { ++verified; }, nullptr);
+    CheatsManager::VerifyMe(
+        "123456", [&] { ++verified; }, nullptr);
     Settle();
     EXPECT_EQ(verified, 1);
 
@@ -94,7 +95,9 @@ TEST_F(QaSessionTest, SnapshotsGoUpAndComeBackDown) {
 
 TEST_F(QaSessionTest, ARecordingGoesUpAndPlaysBackDown) {
     std::vector<std::string> played;
-    fw::ReplaySystemCheats::hooks.stopRecording = [] { return std::optional<std::string>("Resolution 540 960\nWait 1"); };
+    fw::ReplaySystemCheats::hooks.stopRecording = [] {
+        return std::optional<std::string>("Resolution 540 960\nWait 1");
+    };
     fw::ReplaySystemCheats::hooks.startReadingFile = [&](const std::string& m) { played.push_back(m); };
     fw::ReplaySystemCheats::StopRecordingAndUpload();
     Settle();

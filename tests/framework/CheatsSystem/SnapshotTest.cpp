@@ -1,18 +1,18 @@
 // Save snapshots in QA mode: the timed loop, the chain of a branch, restore and restore back to
 // the present, the cap, hostile names in the index, a damaged index or document, and downloads.
-#include "QaFixture.h"
-
 #include "engine/core/SafeFiles.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+
 #include "framework/CheatsSystem/SnapShotSettings.h"
 #include "framework/SaveManager/SaveManager.h"
 #include "framework/TimeManager/NTimeManager.h"
 
-#include <gtest/gtest.h>
+#include "QaFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -158,8 +158,9 @@ TEST_F(SnapshotTest, HostileNamesInTheIndexAreDroppedAndABadIndexIsKeptAside) {
     fs::create_directories(data / "SnapShots");
     {
         std::ofstream(data / "SnapShots" / "Good.txt") << "[]";
-        std::ofstream(data / "SHDB.txt") << R"({"snapShot":[{"file":"../../prefs"},{"file":"a/b"},{"file":".."},{"file":""},)"
-                                         << R"({"file":"Good"},{"file":"x\u0000y"}],"lastSnapshot":""})";
+        std::ofstream(data / "SHDB.txt")
+            << R"({"snapShot":[{"file":"../../prefs"},{"file":"a/b"},{"file":".."},{"file":""},)"
+            << R"({"file":"Good"},{"file":"x\u0000y"}],"lastSnapshot":""})";
     }
     manager->Init();
     auto all = CheatsManager::GetAllSnapShots();
@@ -178,10 +179,13 @@ TEST_F(SnapshotTest, HostileNamesInTheIndexAreDroppedAndABadIndexIsKeptAside) {
 TEST_F(SnapshotTest, ADownloadedSnapshotIsKeptAsImportantAndCanBeApplied) {
     manager->Init();
     SetDays(1);
-    qa.On("GET", "/api/v2/cheats/game/snapshots/77",
-          Reply{200, std::string(R"({"success":1,"bundle":{"idSnapshot":77,"name":"party","description":"d","version":"0.1.0",)") +
-                         R"x("creationTime":"2026-11-02 10:20:30","device":{"description":"Pixel (qa-1)","OS":"Android"},)x" +
-                         R"("json":"[{\"value\":\"44\",\"IdVariable\":\"3d69df4e-4e87-4b92-b3c0-9a9848945ee3\"}]"}})"});
+    qa.On(
+        "GET", "/api/v2/cheats/game/snapshots/77",
+        Reply{200,
+              std::string(
+                  R"({"success":1,"bundle":{"idSnapshot":77,"name":"party","description":"d","version":"0.1.0",)") +
+                  R"x("creationTime":"2026-11-02 10:20:30","device":{"description":"Pixel (qa-1)","OS":"Android"},)x" +
+                  R"("json":"[{\"value\":\"44\",\"IdVariable\":\"3d69df4e-4e87-4b92-b3c0-9a9848945ee3\"}]"}})"});
     int downloaded = 0;
     auto sub = CheatsManager::OnDownloadSetSuccess.Subscribe([&] { ++downloaded; });
     CheatsManager::DownloadSnapshot("77");
@@ -209,7 +213,6 @@ TEST_F(SnapshotTest, ADownloadedSnapshotIsKeptAsImportantAndCanBeApplied) {
     EXPECT_EQ(fakes().dialogs->dialogs[0].message, "Snapshot 77 downloaded successfully");
     fakes().dialogs->Press(1); // "Apply snapshot"
     EXPECT_EQ(Days(), 44);
-
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "framework/Core/CCPA.h"
-
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
+#include "framework/Core/CCPA.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <optional>
@@ -14,7 +15,11 @@ namespace {
 class CCPATest : public engine::test::HeadlessTest {};
 
 TEST_F(CCPATest, MinorByAgeAndOptOuts) {
-    struct Case { std::optional<int> age; int gdpr, ccpa; bool minor; };
+    struct Case {
+        std::optional<int> age;
+        int gdpr, ccpa;
+        bool minor;
+    };
     const Case cases[] = {
         {std::nullopt, 0, 0, false}, // never asked reads as 99 here
         {17, 0, 0, true},

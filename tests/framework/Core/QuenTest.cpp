@@ -1,9 +1,11 @@
 #include "engine/core/Loop.h"
 #include "engine/scene/FindObjects.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/Core/QuenManager.h"
 #include "framework/Core/Singleton.h"
 #include "framework/SaveManager/SaveTestSupport.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+
 #include "framework/Core/Settings.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -55,7 +57,8 @@ TEST_F(SettingsTest, AFileLargerThanTheBoundIsIgnoredWithAWarning) {
     engine::Application::SetDataPath(dir.path());
     {
         std::ofstream out(dir.path() / fw::Settings::kFileName);
-        out << R"({"qaServiceUrl": "http://127.0.0.1:1", "pad": ")" << std::string(fw::Settings::kMaxFileBytes, 'x') << "\"}";
+        out << R"({"qaServiceUrl": "http://127.0.0.1:1", "pad": ")" << std::string(fw::Settings::kMaxFileBytes, 'x')
+            << "\"}";
     }
     fw::Settings::Reload();
     engine::LogCapture logs;

@@ -7,9 +7,11 @@
 #include "engine/platform/ConfiguredInstalledApps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/CrossPromo/CrossPromoItem.h"
 #include "framework/CrossPromo/CrossPromoManager.h"
+
 #include "peers/TestHttpServer.h"
 #include "support/DrainUntil.h"
 #include "support/HeadlessFixture.h"
@@ -38,11 +40,11 @@ std::string Config(const std::string& cdn, int spacing, const std::string& apps)
            std::to_string(spacing) + R"(,"crossSale":[)" + apps + R"(]},"cdnUrl":")" + cdn + R"("}})";
 }
 
-std::string App(const std::string& id, int weight, const std::string& file, const std::string& size, bool enabled = true,
-                const std::string& extra = "") {
+std::string App(const std::string& id, int weight, const std::string& file, const std::string& size,
+                bool enabled = true, const std::string& extra = "") {
     return R"({"id":")" + id + R"(","name":")" + id + R"(","googleId":"com.studio.)" + id + R"(","weight":)" +
-           std::to_string(weight) + R"(,"media":[{"filename":")" + file + R"(","imageSize":")" + size + R"(","enabled":)" +
-           (enabled ? "true" : "false") + "}]" + extra + "}";
+           std::to_string(weight) + R"(,"media":[{"filename":")" + file + R"(","imageSize":")" + size +
+           R"(","enabled":)" + (enabled ? "true" : "false") + "}]" + extra + "}";
 }
 
 const std::string kPortrait = "INTERSTITIAL_PORTRAIT_1536x2048";
@@ -79,8 +81,9 @@ protected:
 };
 
 TEST_F(CrossPromoManagerTest, TheQueryIsTheServicesTextByteForByte) {
-    EXPECT_EQ(CrossPromoManager::QueryBody("com.quenlox.mirelot", CrossPromoManager::AgeGroup::Kid),
-              R"({"query": "query { application(googleId: \"com.quenlox.mirelot\", ageCategory: \"kid\") { id name googleId spacingLength crossSale { id name googleId media { filename imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } "})");
+    EXPECT_EQ(
+        CrossPromoManager::QueryBody("com.quenlox.mirelot", CrossPromoManager::AgeGroup::Kid),
+        R"({"query": "query { application(googleId: \"com.quenlox.mirelot\", ageCategory: \"kid\") { id name googleId spacingLength crossSale { id name googleId media { filename imageSize enabled } weight clickUrl impressionUrl} }, cdnUrl } "})");
 }
 
 TEST_F(CrossPromoManagerTest, FetchesStoresAndPreparesThePortraitPicture) {
@@ -106,7 +109,8 @@ class CrossPromoCacheTest : public CrossPromoManagerTest, public ::testing::With
 
 TEST_P(CrossPromoCacheTest, AStoredConfigIsKeptAnHour) {
     Serve(Config(server.Url("/cdn/"), 0, App("alpha", 1, "a.png", kPortrait)));
-    PlayerPrefs::SetString(CrossPromoManager::kConfigDataKey, Config(server.Url("/cdn/"), 0, App("alpha", 1, "a.png", kPortrait)));
+    PlayerPrefs::SetString(CrossPromoManager::kConfigDataKey,
+                           Config(server.Url("/cdn/"), 0, App("alpha", 1, "a.png", kPortrait)));
     PlayerPrefs::SetString(CrossPromoManager::kConfigTimeStampKey,
                            engine::Culture::ToString(CrossPromoManager::UnixNow() - GetParam().age));
     PlayerPrefs::SetString(CrossPromoManager::kConfigAgeGroupKey, "Adult");
@@ -131,7 +135,8 @@ TEST_F(CrossPromoManagerTest, ANewAgeGroupDropsTheStoredConfig) {
 
 TEST_F(CrossPromoManagerTest, WeightsShareTheDrawsAndInstalledAppsAreSkipped) {
     auto* m = Make();
-    auto reply = CrossPromoData::Parse(Config("x", 0, App("alpha", 1, "a.png", kPortrait) + "," + App("beta", 3, "b.png", kPortrait)));
+    auto reply = CrossPromoData::Parse(
+        Config("x", 0, App("alpha", 1, "a.png", kPortrait) + "," + App("beta", 3, "b.png", kPortrait)));
     ASSERT_TRUE(reply);
     m->config = reply->data.application;
     std::map<std::string, int> picks;
@@ -186,31 +191,37 @@ TEST_P(CrossPromoBadReplyTest, NothingIsCachedAndNothingShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CrossPromoBadReplyTest,
-                         ::testing::Values(BadReply{"NotJson", "<html>", 200}, BadReply{"NoApplication", R"({"data":{"cdnUrl":"x"}})", 200},
+                         ::testing::Values(BadReply{"NotJson", "<html>", 200},
+                                           BadReply{"NoApplication", R"({"data":{"cdnUrl":"x"}})", 200},
                                            BadReply{"ServerError", "oops", 500}, BadReply{"Empty", "", 200}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CrossPromoManagerTest, ShowsAfterTheSpacingReportsTheImpressionAndOpensTheStore) {
     server.On("GET", "/impression", peers::Reply{200, "ok"});
-    Serve(Config(server.Url("/cdn/"), 600,
-                 App("alpha", 1, "a.png", kPortrait, true, R"(,"impressionUrl":")" + server.Url("/impression") + R"(")")));
+    Serve(Config(
+        server.Url("/cdn/"), 600,
+        App("alpha", 1, "a.png", kPortrait, true, R"(,"impressionUrl":")" + server.Url("/impression") + R"(")")));
     auto* m = Make();
     m->UpdateAgeGroup(CrossPromoManager::AgeGroup::Adult);
     ASSERT_TRUE(Prepared(m, Size::InterstitialPortrait));
 
-    PlayerPrefs::SetString(CrossPromoManager::kLastImpressionKey, engine::Culture::ToString(CrossPromoManager::UnixNow() - 599));
+    PlayerPrefs::SetString(CrossPromoManager::kLastImpressionKey,
+                           engine::Culture::ToString(CrossPromoManager::UnixNow() - 599));
     EXPECT_FALSE(m->ShowFullscreen());
-    PlayerPrefs::SetString(CrossPromoManager::kLastImpressionKey, engine::Culture::ToString(CrossPromoManager::UnixNow() - 601));
+    PlayerPrefs::SetString(CrossPromoManager::kLastImpressionKey,
+                           engine::Culture::ToString(CrossPromoManager::UnixNow() - 601));
     ASSERT_TRUE(m->ShowFullscreen());
     ASSERT_TRUE(server.WaitForRequests(3)); // the config, the picture, the impression
     EXPECT_EQ(server.RequestsTo("GET", "/impression").size(), 1u);
     m->fullscreenItem->GoToGame();
     ASSERT_FALSE(engine::Application::OpenedURLs().empty());
-    EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://play.google.com/store/apps/details?id=com.studio.alpha");
+    EXPECT_EQ(engine::Application::OpenedURLs().back(),
+              "https://play.google.com/store/apps/details?id=com.studio.alpha");
 }
 
 TEST_F(CrossPromoManagerTest, APictureThatDoesNotDecodeIsNotShownNotCountedAndDeleted) {
-    server.On("POST", "/graphql", peers::Reply{200, Config(server.Url("/cdn/"), 0, App("alpha", 1, "a.png", kPortrait))});
+    server.On("POST", "/graphql",
+              peers::Reply{200, Config(server.Url("/cdn/"), 0, App("alpha", 1, "a.png", kPortrait))});
     server.On("GET", "/cdn/alpha/a.png", peers::Reply{200, "not a picture", "image/png"});
     auto* m = Make();
     m->UpdateAgeGroup(CrossPromoManager::AgeGroup::Adult);

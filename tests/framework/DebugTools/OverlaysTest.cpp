@@ -5,11 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/RectTransform.h"
+
 #include "framework/CheatsSystem/QuenframeworkCheats.h"
 #include "framework/DebugTools/PointerInput.h"
 #include "framework/DebugTools/TimeDebug.h"
 #include "framework/Http/PasswordController.h"
 #include "framework/TimeManager/NTimeManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

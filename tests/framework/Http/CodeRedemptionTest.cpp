@@ -1,21 +1,22 @@
 // The code field against local stand-ins for the rewards service and the QA service.
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/scene/FindObjects.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/FindObjects.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/Http/PasswordController.h"
 #include "framework/Net/HttpRequestCore.h"
+
 #include "peers/ClosedPort.h"
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {
@@ -95,7 +96,11 @@ TEST_F(CodeRedemptionTest, SplitsCodesAndCleansParameters) {
         {"abc 1,2", "abc", "1,2", "1,2"},
         {"abc", "abc", "", ""},
         {"a@b_c-1   x ,  y ", "a@b_c-1", "x ,  y ", "x,y"},
-        {"\xC3\xB1""Code p", "\xC3\xB1""Code", "p", "p"},
+        {"\xC3\xB1"
+         "Code p",
+         "\xC3\xB1"
+         "Code",
+         "p", "p"},
         {"a.b c", "a.b c", "", ""},
         {"abc \"1,2\",3\nnext", "abc", "\"1,2\",3", "1,2,3"},
     };
@@ -114,18 +119,29 @@ TEST(MailAddressTest, Addresses) {
         bool valid;
     };
     const Case cases[] = {
-        {"tester@studio.com", true},       {"First.Last@Mail.Example.ORG", true}, {"a+b@x1.io", true},
-        {"\"john doe\"@mail.com", true},  {"\"a\\\"b\"@mail.com", true},       {".a@mail.com", false},
-        {"a.@mail.com", false},            {"a..b@mail.com", false},              {"a@mail", false},
-        {"a@-mail.com", false},            {"a@mail.c", false},                   {"a@mail.c0m", false},
-        {"a b@mail.com", false},           {"\"a\"b\"@mail.com", false},          {"", false},
+        {"tester@studio.com", true},
+        {"First.Last@Mail.Example.ORG", true},
+        {"a+b@x1.io", true},
+        {"\"john doe\"@mail.com", true},
+        {"\"a\\\"b\"@mail.com", true},
+        {".a@mail.com", false},
+        {"a.@mail.com", false},
+        {"a..b@mail.com", false},
+        {"a@mail", false},
+        {"a@-mail.com", false},
+        {"a@mail.c", false},
+        {"a@mail.c0m", false},
+        {"a b@mail.com", false},
+        {"\"a\"b\"@mail.com", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(fw::HttpPasswordRequest::IsValidEmail(c.text), c.valid) << c.text;
 }
 
 TEST_F(CodeRedemptionTest, UnknownRewardGoesToTheQaServiceWithItsFields) {
     rewards.On("POST", "/api/claimV2/", Reply{200, R"({"success":0,"reply":"","bundles":[]})"});
-    qa.On("GET", "/api/v2/cheats/game/redeem/a@b", Reply{200, R"({"success":1,"code":0,"message":"","insertId":0,"bundle":{"json":"{}"}})"});
+    qa.On("GET", "/api/v2/cheats/game/redeem/a@b",
+          Reply{200, R"({"success":1,"code":0,"message":"","insertId":0,"bundle":{"json":"{}"}})"});
     PlayerPrefs::SetInt("dUIToServer", 1);
     PlayerPrefs::SetString("CEMS", R"({"a@b":2})");
     int successes = 0;
@@ -159,9 +175,10 @@ TEST_F(CodeRedemptionTest, UnknownRewardGoesToTheQaServiceWithItsFields) {
 }
 
 TEST_F(CodeRedemptionTest, RewardIsPaidOnceAndRecorded) {
-    rewards.On("POST", "/api/claimV2/",
-               Reply{200, RewardReply(R"({"reply":"","quantity":50,"reward_type":"gems","reward_name":""},)"
-                                      R"({"quantity":100,"reward_type":"COINS"},{"quantity":5,"reward_type":"HATS"})")});
+    rewards.On(
+        "POST", "/api/claimV2/",
+        Reply{200, RewardReply(R"({"reply":"","quantity":50,"reward_type":"gems","reward_name":""},)"
+                               R"({"quantity":100,"reward_type":"COINS"},{"quantity":5,"reward_type":"HATS"})")});
     PlayerPrefs::SetString("CodesUsed", "xgift,gift2,");
     Redeem("Gift");
     EXPECT_EQ(field->inputText(), "Enjoy!");
@@ -222,10 +239,19 @@ TEST_F(CodeRedemptionTest, RepliesThatDoNotPay) {
         bool qaAsked;
     };
     const Case cases[] = {
-        {"other product", Reply{200, RewardReply(R"({"quantity":5,"reward_type":"GEMS"})", "OtherGame")}, {}, "u.u", false},
+        {"other product",
+         Reply{200, RewardReply(R"({"quantity":5,"reward_type":"GEMS"})", "OtherGame")},
+         {},
+         "u.u",
+         false},
         {"qa refuses", Reply{200, "{}"}, Reply{200, R"({"success":0,"message":"no"})"}, "WRONG CODE!", true},
-        {"qa success other than 1", Reply{200, "{}"}, Reply{200, R"({"success":2,"bundle":{"json":"{}"}})"}, "WRONG CODE!", true},
-        {"rewards status 500", Reply{500, RewardReply(R"({"quantity":5,"reward_type":"GEMS"})")}, {}, "try later", false},
+        {"qa success other than 1", Reply{200, "{}"}, Reply{200, R"({"success":2,"bundle":{"json":"{}"}})"},
+         "WRONG CODE!", true},
+        {"rewards status 500",
+         Reply{500, RewardReply(R"({"quantity":5,"reward_type":"GEMS"})")},
+         {},
+         "try later",
+         false},
         {"rewards status 404", Reply{404, "{}"}, {}, "try later", false},
     };
     for (const Case& c : cases) {
@@ -286,7 +312,8 @@ TEST_F(CodeRedemptionTest, LateReplyIsRecordedUnderItsOwnCode) {
             std::this_thread::sleep_for(5ms);
             return field->gems == 20;
         },
-        2000)) << field->gems;
+        2000))
+        << field->gems;
     EXPECT_EQ(PlayerPrefs::GetString("CodesUsed"), "first,second,");
 }
 
@@ -320,8 +347,10 @@ TEST_F(CodeRedemptionTest, PressGuardSurvivesASceneReload) {
 
 TEST_F(CodeRedemptionTest, LocalCodesNeedNoRequest) {
     int overlays = 0, crossLines = 0;
-    auto sub = fw::PasswordController::OnToggleTouchOverlay.Subscribe([&](bool lines) { ++(lines ? crossLines : overlays); });
-    for (const char* key : {fw::Settings::kGiveEverythingCode, fw::Settings::kPointerOverlayCode, fw::Settings::kCrossLinesOverlayCode}) {
+    auto sub =
+        fw::PasswordController::OnToggleTouchOverlay.Subscribe([&](bool lines) { ++(lines ? crossLines : overlays); });
+    for (const char* key :
+         {fw::Settings::kGiveEverythingCode, fw::Settings::kPointerOverlayCode, fw::Settings::kCrossLinesOverlayCode}) {
         field->SetInputText(fw::Settings::GetString(key));
         field->_acceptButton->Press();
         Settle();

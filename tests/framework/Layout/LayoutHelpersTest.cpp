@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "framework/Layout/AnimationEnd.h"
 #include "framework/Layout/AutoHeight.h"
 #include "framework/Layout/Calcule.h"
@@ -15,6 +16,7 @@
 #include "framework/Layout/LocalizationString.h"
 #include "framework/Layout/SetRectTransformDepedingScreenOrientation.h"
 #include "framework/SplashScreen/BasicSetupData.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,9 @@ protected:
         engine::Resources::Unregister(fw::BasicSetupData::assetPath);
         HeadlessTest::TearDown();
     }
-    static engine::RectTransform* Rect(engine::GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform()); }
+    static engine::RectTransform* Rect(engine::GameObject* go) {
+        return dynamic_cast<engine::RectTransform*>(go->transform());
+    }
 };
 
 TEST_F(LayoutHelpersTest, GridCellsFillTheContainer) {
@@ -40,9 +44,9 @@ TEST_F(LayoutHelpersTest, GridCellsFillTheContainer) {
         engine::Vector2 cell;
     };
     const Case cases[] = {
-        {960, 540, 0, 0, 0, 0, {490, 590}},  // two side by side
-        {540, 960, 0, 0, 0, 0, {990, 290}},  // one above the other
-        {600, 600, 0, 0, 0, 0, {990, 290}},  // a square screen is portrait
+        {960, 540, 0, 0, 0, 0, {490, 590}}, // two side by side
+        {540, 960, 0, 0, 0, 0, {990, 290}}, // one above the other
+        {600, 600, 0, 0, 0, 0, {990, 290}}, // a square screen is portrait
         {960, 540, 5, 15, 20, 30, {470, 540}},
     };
     for (const Case& c : cases) {
@@ -113,7 +117,9 @@ TEST_F(LayoutHelpersTest, TextByLanguageAndReplacements) {
     data->gameName = "Mirelot";
     engine::Resources::Register<fw::BasicSetupData>(fw::BasicSetupData::assetPath, data);
     fw::LocalizationString s;
-    s.mydata = {{SystemLanguage::English, "Play {GameName}!"}, {SystemLanguage::Spanish, ""}, {SystemLanguage::Spanish, "Juega"},
+    s.mydata = {{SystemLanguage::English, "Play {GameName}!"},
+                {SystemLanguage::Spanish, ""},
+                {SystemLanguage::Spanish, "Juega"},
                 {SystemLanguage::French, "Jouez a {GameName}"}};
     s.replaceStrings = {{"!", "?"}, {"a ", "b "}, {"b", "c"}};
     EXPECT_EQ(s.Resolve(SystemLanguage::Spanish), "Play Mirelot?") << "the first Spanish entry wins, empty or not";

@@ -1,14 +1,14 @@
 // What HttpRequestCore puts on the wire, and that each request calls back exactly once, on the
 // main thread, whatever the outcome.
+#include "engine/scene/GameObject.h"
+
 #include "framework/Net/HttpRequestCore.h"
 
-#include "engine/scene/GameObject.h"
 #include "peers/ClosedPort.h"
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {
@@ -67,8 +67,8 @@ TEST_F(HttpRequestCoreTest, GetSendsTheQueryFieldsInOrderDecodedByThePeer) {
     auto recorded = server.RequestsTo("GET", "/game/redeem/ABC");
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0].target, "/game/redeem/ABC?uuid=u%201&name=ni%C3%B1o&mail=a%40b.c&uuid=dup");
-    EXPECT_EQ(recorded[0].query, (std::vector<HttpField>{{"uuid", "u 1"}, {"name", "ni\xC3\xB1o"}, {"mail", "a@b.c"},
-                                                          {"uuid", "dup"}}));
+    EXPECT_EQ(recorded[0].query,
+              (std::vector<HttpField>{{"uuid", "u 1"}, {"name", "ni\xC3\xB1o"}, {"mail", "a@b.c"}, {"uuid", "dup"}}));
     EXPECT_TRUE(calls[0].isDone);
     EXPECT_FALSE(calls[0].error);
     EXPECT_EQ(calls[0].responseCode, 200);
@@ -86,8 +86,7 @@ TEST_F(HttpRequestCoreTest, FormPostKeepsFieldOrderAndDuplicates) {
     auto recorded = server.RequestsTo("POST", "/api/claimV2/");
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0].body, "uuid=dev%201&reward=%C3%B1%40%2B&reward=second");
-    EXPECT_EQ(recorded[0].form,
-              (std::vector<HttpField>{{"uuid", "dev 1"}, {"reward", "ñ@+"}, {"reward", "second"}}));
+    EXPECT_EQ(recorded[0].form, (std::vector<HttpField>{{"uuid", "dev 1"}, {"reward", "ñ@+"}, {"reward", "second"}}));
 }
 
 TEST_F(HttpRequestCoreTest, FormWithFileDataAndPatchGoAsMultipart) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "framework/Core/Quen.h"
 #include "framework/PopupManager/ConfirmationPopup.h"
 #include "framework/PopupManager/ModalWithClosePopup.h"
@@ -15,6 +16,7 @@
 #include "framework/PopupManager/NavItemOpenLink.h"
 #include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SplashScreen/BasicSetupData.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,8 @@ protected:
     }
     void TearDown() override {
         engine::Resources::Unregister(fw::BasicSetupData::assetPath);
-        for (const char* t : {"Popups/AppExitPopup", "Popups/PlainPopup", "Popups/Named"}) engine::Templates::Unregister(t);
+        for (const char* t : {"Popups/AppExitPopup", "Popups/PlainPopup", "Popups/Named"})
+            engine::Templates::Unregister(t);
         PopupNavigationController::AllowBackButton = true;
         HeadlessTest::TearDown();
     }

@@ -7,10 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/ReplayInputsSystem/PanZoom.h"
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 #include "framework/ReplayInputsSystem/VirtualTouch.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -126,13 +128,14 @@ TEST_P(ReplayLoopTest, RunsEachChunkItsCountThenStops) {
 }
 
 const std::string kRes = "Resolution 720 x 1280 @ 60Hz\n";
-INSTANTIATE_TEST_SUITE_P(Macros, ReplayLoopTest,
-                         ::testing::Values(LoopCase{"WhileTwo", kRes + "While 2\nTap 1 1\nEnd\nTap 2 2\n", 3, 1},
-                                           LoopCase{"WhileTwoNoFinalLineFeed", kRes + "While 2\nTap 1 1\nEnd\nTap 2 2", 3, 1},
-                                           LoopCase{"WhileWithoutCountRunsOnce", kRes + "While\nTap 1 1\nEnd\nTap 2 2\n", 1, 1},
-                                           LoopCase{"NoFinalLineFeedRunsTheLastLineOnce", kRes + "Tap 1 1\nTap 2 2", 1, 1},
-                                           LoopCase{"EmptyLineEndsTheMacro", kRes + "Tap 1 1\n\nTap 2 2\n", 1, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Macros, ReplayLoopTest,
+    ::testing::Values(LoopCase{"WhileTwo", kRes + "While 2\nTap 1 1\nEnd\nTap 2 2\n", 3, 1},
+                      LoopCase{"WhileTwoNoFinalLineFeed", kRes + "While 2\nTap 1 1\nEnd\nTap 2 2", 3, 1},
+                      LoopCase{"WhileWithoutCountRunsOnce", kRes + "While\nTap 1 1\nEnd\nTap 2 2\n", 1, 1},
+                      LoopCase{"NoFinalLineFeedRunsTheLastLineOnce", kRes + "Tap 1 1\nTap 2 2", 1, 1},
+                      LoopCase{"EmptyLineEndsTheMacro", kRes + "Tap 1 1\n\nTap 2 2\n", 1, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -157,14 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"ZeroResolution", "Resolution 0 x 0 @ 60Hz\nTap 1 1\n"},
                       RefusedCase{"AbsurdResolution", "Resolution 99999999 x 5 @ 60Hz\nTap 1 1\n"},
                       RefusedCase{"UnknownKeyword", kRes + "Hold 1 1\nTap 1 1\n"},
-                      RefusedCase{"NotANumber", kRes + "Tap x 1\n"},
-                      RefusedCase{"NonFinite", kRes + "Tap nan 1\n"},
-                      RefusedCase{"Absurd", kRes + "Tap 1e30 1\n"},
-                      RefusedCase{"MissingArgument", kRes + "Tap 5\n"},
+                      RefusedCase{"NotANumber", kRes + "Tap x 1\n"}, RefusedCase{"NonFinite", kRes + "Tap nan 1\n"},
+                      RefusedCase{"Absurd", kRes + "Tap 1e30 1\n"}, RefusedCase{"MissingArgument", kRes + "Tap 5\n"},
                       RefusedCase{"NegativeWait", kRes + "Wait -3\nTap 1 1\n"},
                       RefusedCase{"LoopCountNotANumber", kRes + "While many\nTap 1 1\nEnd\n"},
-                      RefusedCase{"WhileAsTheLastMarker", kRes + "While 3\nTap 1 1\n"},
-                      RefusedCase{"Empty", ""}),
+                      RefusedCase{"WhileAsTheLastMarker", kRes + "While 3\nTap 1 1\n"}, RefusedCase{"Empty", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ReplayPlayerTest, WithoutResolutionPointsAreTakenAsThisScreens) {
@@ -264,8 +264,8 @@ namespace {
 
 // Random lines of the macro's words and numbers: every one ends, none crashes or hangs.
 TEST_F(ReplayPlayerTest, RandomMacrosAlwaysEnd) {
-    const char* words[] = {"Resolution", "Wait", "Tap", "Swipe", "Pinch", "Field", "While", "End", "x", "@", "",
-                           "0",          "1",    "-1",  "2,5",   "nan",   "1e9",   "60Hz",  " ",   "\t"};
+    const char* words[] = {"Resolution", "Wait", "Tap", "Swipe", "Pinch", "Field", "While", "End",  "x", "@",
+                           "",           "0",    "1",   "-1",    "2,5",   "nan",   "1e9",   "60Hz", " ", "\t"};
     std::uint32_t state = 12345;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;

@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+
 #include "framework/ReplayInputsSystem/KeyboardButtonKey.h"
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
 #include "framework/ReplayInputsSystem/VirtualKeyBoard.h"
 #include "framework/ReplayInputsSystem/VirtualTouch.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <string>
@@ -112,7 +114,8 @@ TEST_F(ReplayRecorderTest, ARecordedMacroPlaysBackToTheSameTouches) {
         if (!reader->IsReading()) ++after;
         Step(1);
         for (int t = 0; t < engine::Input::touchCount(); ++t)
-            if (engine::Input::GetTouch(t).phase == engine::TouchPhase::Began) began.push_back(engine::Input::GetTouch(t).position);
+            if (engine::Input::GetTouch(t).phase == engine::TouchPhase::Began)
+                began.push_back(engine::Input::GetTouch(t).position);
     }
     ASSERT_EQ(began.size(), 2u);
     EXPECT_EQ(began[0], (engine::Vector2{120, 300}));
@@ -124,8 +127,18 @@ TEST_F(ReplayRecorderTest, TwoDragsStartedTogetherEndTogether) {
     int ended = 0;
     int endFrameA = -1, endFrameB = -1;
     int frame = 0;
-    touch->HoldClickOverSeconds([&] { ++ended; endFrameA = frame; }, 0, {10, 10}, {200, 10}, 1.f);
-    touch->HoldClickOverSeconds([&] { ++ended; endFrameB = frame; }, 1, {10, 50}, {200, 50}, 1.f);
+    touch->HoldClickOverSeconds(
+        [&] {
+            ++ended;
+            endFrameA = frame;
+        },
+        0, {10, 10}, {200, 10}, 1.f);
+    touch->HoldClickOverSeconds(
+        [&] {
+            ++ended;
+            endFrameB = frame;
+        },
+        1, {10, 50}, {200, 50}, 1.f);
     EXPECT_EQ(VirtualTouch::TouchCount(), 2);
     for (; frame < 90 && ended < 2; ++frame) Step(1);
     EXPECT_EQ(ended, 2);

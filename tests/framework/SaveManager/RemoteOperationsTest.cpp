@@ -1,6 +1,6 @@
-#include "SaveTestSupport.h"
-
 #include "engine/core/Log.h"
+
+#include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST_F(RemoteOperationsTest, OperationByTypeValueAndOperand) {
     struct Case {
         VarOperations op;
         const char* id;
-        const char* start;   // nullptr: never written
+        const char* start; // nullptr: never written
         const char* operand;
         bool ok;
         const char* expected; // the text afterwards

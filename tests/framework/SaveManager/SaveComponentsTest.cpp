@@ -1,13 +1,14 @@
-#include "SaveTestSupport.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/SaveManager/SaveManagerInitializator.h"
 #include "framework/SaveManager/TestSaveManager.h"
 #include "framework/SaveManager/VariableDisk.h"
 #include "framework/SaveManager/VariableRev.h"
+
+#include "SaveTestSupport.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
 // A process killed right after the debounced write has lost nothing it set.
 #include "SaveTestSupport.h"
-
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>

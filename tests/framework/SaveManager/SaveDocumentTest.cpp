@@ -1,7 +1,7 @@
-#include "SaveTestSupport.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+
+#include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_F(SaveDocumentTest, BurstOfWritesLeadsToOneWriteThreeSecondsAfterTheLast) {
 TEST_F(SaveDocumentTest, ExpiryOvertakenByANewChangeWritesNothing) {
     SaveManager::Initialize();
     Var(kInt).SetValue(1);
-    clock->Advance(3000); // handed over, not yet run
+    clock->Advance(3000);  // handed over, not yet run
     Var(kInt).SetValue(2); // restarts the timer
     RunFrameWork();
     EXPECT_EQ(Document(), "[]");
@@ -196,10 +196,12 @@ TEST_F(MigrationTest, OldSaveIsMigratedThroughTheMapOnce) {
     // Written before the old key went.
     EXPECT_NE(Document().find("Ana"), std::string::npos);
     EXPECT_FALSE(fw::SaveController::dirty());
-    EXPECT_TRUE(log.Contains("The Variable \"OldUser:Missing\" don't exist in NewCollection File (Or not parse Guid assigned)"));
+    EXPECT_TRUE(log.Contains(
+        "The Variable \"OldUser:Missing\" don't exist in NewCollection File (Or not parse Guid assigned)"));
     EXPECT_TRUE(log.Contains("The Collection \"Gone:A\" don't exist"));
     EXPECT_FALSE(log.Contains("OldUser:BadGuid")); // skipped silently
-    for (const char* line : {"Exist", "Scriptble: ", "Reading", "Set : ", "Delete"}) EXPECT_TRUE(log.Contains(line)) << line;
+    for (const char* line : {"Exist", "Scriptble: ", "Reading", "Set : ", "Delete"})
+        EXPECT_TRUE(log.Contains(line)) << line;
 
     log.Clear();
     SaveManager::RestartCollection();

@@ -4,14 +4,14 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "framework/SaveManager/SaveController.h"
 #include "framework/SaveManager/SaveManager.h"
 #include "framework/SaveManager/SaveTimer.h"
 #include "framework/TimeManager/NTimeManager.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>

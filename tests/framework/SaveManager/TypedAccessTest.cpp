@@ -1,11 +1,12 @@
-#include "SaveTestSupport.h"
-
 #include "engine/core/Log.h"
+
 #include "framework/SaveManager/FormatException.h"
 #include "framework/SaveManager/NewVariableInfo.h"
 #include "framework/SaveManager/OverflowException.h"
 #include "framework/SaveManager/PersistentVariable.h"
 #include "framework/SaveManager/genericClass.h"
+
+#include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +99,11 @@ TEST_F(TypedAccessTest, MismatchedTagsConvertWithAWarning) {
         {kInt, [](fw::VariableBase& v) { v.SetValue(true); }, "1", "The type dont match"},
         {kString, [](fw::VariableBase& v) { v.SetValue(true); }, "True", "The type dont match in StrVar"},
         {kBool, [](fw::VariableBase& v) { v.SetValue(0); }, "False", "The type dont match"},
-        {kDate, [](fw::VariableBase& v) { v.SetValue("2024-03-05 14:07:09"); }, "2024-03-05 14:07:09.0000000", "The type dont match"},
+        {kDate, [](fw::VariableBase& v) { v.SetValue("2024-03-05 14:07:09"); }, "2024-03-05 14:07:09.0000000",
+         "The type dont match"},
         {kRecord, [](fw::VariableBase& v) { v.SetValue(5); }, "5", "The type dont match"},
-        {kInt, [](fw::VariableBase& v) { v.SetValue(engine::DateTime(2024, 1, 1)); }, nullptr, "Invalid Cast in IntVar!!!"},
+        {kInt, [](fw::VariableBase& v) { v.SetValue(engine::DateTime(2024, 1, 1)); }, nullptr,
+         "Invalid Cast in IntVar!!!"},
         {kDate, [](fw::VariableBase& v) { v.SetValue(1.5); }, nullptr, "Invalid Cast in DateVar!!!"},
         {kBool, [](fw::VariableBase& v) { v.SetValue(Pet{}); }, nullptr, "Invalid Cast in BoolVar!!!"},
     };

@@ -1,7 +1,8 @@
-#include "SaveTestSupport.h"
-
 #include "engine/core/Log.h"
+
 #include "framework/SaveManager/Collection.h"
+
+#include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ TEST_F(VariableStoreTest, SearchByPathOrPattern) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith(c.key, c.atStart), c.expected) << c.key;
-    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("user:", false, std::type_index(typeid(int))), V{"User:Days"});
+    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("user:", false, std::type_index(typeid(int))),
+              V{"User:Days"});
 }
 
 TEST_F(VariableStoreTest, AllVariablesKeysByType) {

@@ -1,11 +1,13 @@
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "framework/CrossPromo/CrossPromotion.h"
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
-#include "engine/core/Screen.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +64,8 @@ TEST_F(AgeGateNumpadTest, KeypadSequences) {
         int age;
     };
     const Case cases[] = {
-        {"", "- -", 0},    {"1", "1", 1},    {"12", "12", 12}, {"123", "23", 23}, {"123b", "2", 2},
-        {"123bb", "- -", 0}, {"0", "- -", 0}, {"00", "- -", 0}, {"b", "- -", 0},   {"05", "5", 5},
-        {"1b7", "7", 7},   {"99b9", "99", 99},
+        {"", "- -", 0},  {"1", "1", 1},    {"12", "12", 12}, {"123", "23", 23}, {"123b", "2", 2}, {"123bb", "- -", 0},
+        {"0", "- -", 0}, {"00", "- -", 0}, {"b", "- -", 0},  {"05", "5", 5},    {"1b7", "7", 7},  {"99b9", "99", 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

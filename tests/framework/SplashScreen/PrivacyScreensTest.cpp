@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "framework/PopupManager/OutOfAppPopup.h"
 #include "framework/SplashScreen/ConsentSettings.h"
 #include "framework/SplashScreen/OptOutPopup.h"
@@ -14,6 +15,7 @@
 #include "framework/SplashScreen/PrivacyCenterPopup.h"
 #include "framework/SplashScreen/SetPrivacyPreferences.h"
 #include "framework/SplashScreen/ShowCCPAOrUMP.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +71,8 @@ protected:
         centre->popupParent = engine::GameObject::Create("Parent")->transform();
     }
     void TearDown() override {
-        for (const char* t : {"Popups/PrivacyCenterStandAlonePortrait Variant", "Popups/PrivacyCenterStandAloneLandscape Variant",
-                              "Popups/OutOfApp"})
+        for (const char* t : {"Popups/PrivacyCenterStandAlonePortrait Variant",
+                              "Popups/PrivacyCenterStandAloneLandscape Variant", "Popups/OutOfApp"})
             engine::Templates::Unregister(t);
         HeadlessTest::TearDown();
     }

@@ -10,11 +10,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "framework/CrossPromo/CrossPromotion.h"
 #include "framework/SplashScreen/AgeGateNumpad.h"
 #include "framework/SplashScreen/BasicSetupData.h"
 #include "framework/SplashScreen/GDPRPopUp.h"
 #include "framework/SplashScreen/SplashScreenController.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +85,12 @@ engine::GameObject* BuildAgeGate(engine::Transform* parent) {
 struct Row {
     const char* name;
     double utcHours;
-    int noticeSeen;          // -1: key absent
-    int storedAge;           // -1: key absent
+    int noticeSeen; // -1: key absent
+    int storedAge;  // -1: key absent
     bool generalAudience;
-    int sessions;            // -1: key absent
-    int tutorialFinished;    // -1: key absent
-    int typedAge;            // what the player types at the age gate
+    int sessions;         // -1: key absent
+    int tutorialFinished; // -1: key absent
+    int typedAge;         // what the player types at the age gate
     Screens screens;
     int ageAfter;
     int sessionsAfter;
@@ -113,7 +115,8 @@ protected:
         engine::Resources::Register<fw::BasicSetupData>(fw::BasicSetupData::assetPath, data);
         engine::Templates::Register("Popups/TestNotice", BuildNotice);
         engine::Templates::Register("Popups/TestAgeGate", BuildAgeGate);
-        engine::SceneManager::RegisterScene("TestMain", 1, [](engine::Scene&) { engine::GameObject::Create("MainRoot"); });
+        engine::SceneManager::RegisterScene("TestMain", 1,
+                                            [](engine::Scene&) { engine::GameObject::Create("MainRoot"); });
     }
     void TearDown() override {
         g_screens = nullptr;
@@ -130,7 +133,8 @@ protected:
         splash->canvasAnimation = canvas;
         splash->splashAnimation = engine::GameObject::Create("Animation", canvas->transform());
         splash->progressBar = engine::GameObject::Create("Bar", go->transform())->AddComponent<engine::Image>();
-        splash->gameSplashImage = engine::GameObject::Create("Cover", go->transform())->AddComponent<engine::CanvasGroup>();
+        splash->gameSplashImage =
+            engine::GameObject::Create("Cover", go->transform())->AddComponent<engine::CanvasGroup>();
         splash->QLLogo = engine::GameObject::Create("Logo", go->transform());
         splash->fullscreenpopup = engine::GameObject::Create("Fullscreen", go->transform())->transform();
         return splash;
@@ -191,7 +195,19 @@ TEST_P(SplashScreenTest, StepsInOrderAndKeysAfter) {
 INSTANTIATE_TEST_SUITE_P(
     Sequence, SplashScreenTest,
     ::testing::Values(
-        Row{"FirstLaunchInBand", 3, -1, -1, false, -1, -1, 30, {"notice", "agegate", "consent"}, 30, 2, "EU", {"resume", "resume"}},
+        Row{"FirstLaunchInBand",
+            3,
+            -1,
+            -1,
+            false,
+            -1,
+            -1,
+            30,
+            {"notice", "agegate", "consent"},
+            30,
+            2,
+            "EU",
+            {"resume", "resume"}},
         Row{"OutOfBandEast", 4, -1, 25, false, 2, 0, 0, {"consent"}, 25, 3, "WW", {"resume"}},
         Row{"OutOfBandWest", -3, -1, -1, false, -1, -1, 40, {"agegate", "consent"}, 40, 2, "WW", {"resume", "resume"}},
         Row{"WestEdgeOfBand", -2, 0, 20, false, -1, -1, 0, {"notice", "consent"}, 20, 2, "EU", {"resume"}},
@@ -205,7 +221,19 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NoAdBeforeTutorial", 8, -1, 30, false, 3, 0, 0, {"consent"}, 30, 4, "WW", {"resume"}},
         Row{"NoAdOffTheThird", 8, -1, 30, false, 4, 1, 0, {"consent"}, 30, 5, "WW", {"resume"}},
         // The launch counter holds at the int limit instead of wrapping.
-        Row{"SessionsHoldAtTheLimit", 8, -1, 30, false, 2147483647, 1, 0, {"consent"}, 30, 2147483647, "WW", {"resume"}}),
+        Row{"SessionsHoldAtTheLimit",
+            8,
+            -1,
+            30,
+            false,
+            2147483647,
+            1,
+            0,
+            {"consent"},
+            30,
+            2147483647,
+            "WW",
+            {"resume"}}),
     [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
 
 class SplashScreenTimingTest : public SplashScreenTest {};
@@ -253,7 +281,8 @@ TEST_F(SplashScreenTimingTest, SceneAsImageActivatesTheMainSceneBeforeTheConsent
     fakes.consent->answerAtOnce = false;
     engine::platform::Platform::SetConsent(fakes.consent);
     auto* splash = MakeSplash();
-    splash->gameSplashBackground = engine::GameObject::Create("Background", splash->transform())->AddComponent<engine::Image>();
+    splash->gameSplashBackground =
+        engine::GameObject::Create("Background", splash->transform())->AddComponent<engine::Image>();
     ASSERT_TRUE(StepUntil([&] { return fakes.consent->gatherCount == 1; }, 1000));
     Step(5);
     EXPECT_NE(engine::GameObject::Find("MainRoot"), nullptr);

@@ -1,8 +1,9 @@
 // The network-time client, against a local SNTP peer.
-#include "framework/TimeManager/CastleTime.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+
+#include "framework/TimeManager/CastleTime.h"
+
 #include "peers/TestSntpServer.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 // The framework clock's arithmetic (offset, snapshot), its main-thread queue, its scheduler and
 // the day model.
-#include "framework/TimeManager/NTimeManager.h"
-
 #include "engine/core/Log.h"
+#include "engine/core/WorkerTimer.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "framework/TimeManager/CastleTime.h"
+#include "framework/TimeManager/NTimeManager.h"
 #include "framework/TimeManager/TimeTest.h"
-#include "engine/core/WorkerTimer.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {

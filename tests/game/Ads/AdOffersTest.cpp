@@ -1,20 +1,21 @@
 // The tank's ad offers and the golden cat: when they show, their cool-downs on the trusted
 // clock, what they pay, and that a reward is paid once.
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+
 #include "game/Ads/FlyingAd.h"
 #include "game/Ads/MedusadBehaviour.h"
 #include "game/Ads/QuenAds.h"
 #include "game/Ads/RewardedAd.h"
 #include "game/Ads/RewardedXPAD.h"
-
-#include "engine/platform/Platform.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/GameObject.h"
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Time/DateEvents.h"
 #include "game/Time/SongOfTime.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,10 @@ protected:
 };
 
 TEST_F(AdOffersTest, EachOfferHidesForItsCoolDownOnTheTrustedClock) {
-    struct Case { const char* name; TimeSpan coolDown; };
+    struct Case {
+        const char* name;
+        TimeSpan coolDown;
+    };
     GameObject* coinObject = nullptr;
     GameObject* xpObject = nullptr;
     GameObject* jellyObject = nullptr;
@@ -75,7 +79,12 @@ TEST_F(AdOffersTest, EachOfferHidesForItsCoolDownOnTheTrustedClock) {
     ASSERT_TRUE(xpObject->activeSelf());
     ASSERT_TRUE(jellyObject->activeSelf());
 
-    const struct { game::AdOffer* offer; GameObject* object; TimeSpan coolDown; float checkEvery; } rows[] = {
+    const struct {
+        game::AdOffer* offer;
+        GameObject* object;
+        TimeSpan coolDown;
+        float checkEvery;
+    } rows[] = {
         {coin, coinObject, TimeSpan(1, 0, 0), 0.1f},
         {xp, xpObject, TimeSpan::FromHours(static_cast<double>(1.15f)), 1.f},
         {jelly, jellyObject, TimeSpan(0, 15, 0), 15.f},

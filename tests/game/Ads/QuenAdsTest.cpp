@@ -1,10 +1,12 @@
-#include "game/Ads/QuenAds.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "framework/Core/Settings.h"
+
+#include "game/Ads/QuenAds.h"
+
 #include "support/HeadlessFixture.h"
 
 using engine::AudioListener;
@@ -47,9 +49,9 @@ std::vector<std::string> Expected(bool minor) {
     }
     calls.push_back("meta:is_child_directed=" + v);
     calls.push_back(std::string("consent:") + (minor ? "false" : "true"));
-    for (const char* key : {"do_not_sell", "AdColony_COPPA", "AdColony_APP_Child_Directed", "AdMob_TFCD", "AdMob_TFUA",
-                            "AppLovin_AgeRestrictedUser", "Chartboost_Coppa", "DT_IsChild", "Meta_Mixed_Audience",
-                            "Mintegral_COPPA"})
+    for (const char* key :
+         {"do_not_sell", "AdColony_COPPA", "AdColony_APP_Child_Directed", "AdMob_TFCD", "AdMob_TFUA",
+          "AppLovin_AgeRestrictedUser", "Chartboost_Coppa", "DT_IsChild", "Meta_Mixed_Audience", "Mintegral_COPPA"})
         calls.push_back(std::string("meta:") + key + "=" + v);
     calls.push_back(std::string("meta:Pangle_COPPA=") + (minor ? "1" : "0"));
     for (const char* key : {"tapjoy_coppa", "Tapjoy_optOutAdvertisingID", "EngineAds_coppa", "Vungle_coppa"})
@@ -61,7 +63,12 @@ std::vector<std::string> Expected(bool minor) {
 }
 
 TEST_F(QuenAdsTest, MetadataOrderForMinorsAndAdults) {
-    struct Case { const char* name; std::optional<int> age; int gdpr; bool minor; };
+    struct Case {
+        const char* name;
+        std::optional<int> age;
+        int gdpr;
+        bool minor;
+    };
     for (const Case& c : {Case{"no age", std::nullopt, 0, false}, Case{"adult", 30, 0, false},
                           Case{"child", 12, 0, true}, Case{"opted out", 30, 1, true}}) {
         SCOPED_TRACE(c.name);

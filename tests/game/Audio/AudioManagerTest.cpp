@@ -3,12 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Audio/PartyMusic.h"
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/AxolotlStats.h"
+#include "game/Pet/ExperienceBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,8 @@ protected:
         music->clip = AudioClip::CreateSilent("music", 30.0f);
         auto* m = go->AddComponent<AudioManager>();
         m->MusicSource = music;
-        for (int i = 0; i < eSoundClipsCount; ++i) m->Clips.push_back(AudioClip::CreateSilent("clip" + std::to_string(i), 1.0f, i));
+        for (int i = 0; i < eSoundClipsCount; ++i)
+            m->Clips.push_back(AudioClip::CreateSilent("clip" + std::to_string(i), 1.0f, i));
         Step(1);
         return m;
     }
@@ -127,7 +130,7 @@ TEST_F(AudioManagerTest, PartyMusicByLove) {
     party->lowLoveClip = AudioClip::CreateSilent("low", 10.0f);
     party->middleLoveClip = AudioClip::CreateSilent("middle", 10.0f);
     party->highLoveClip = AudioClip::CreateSilent("high", 10.0f);
-    const std::pair<float, const char*> cases[] = {{0.0f, "low"}, {32.9f, "low"}, {33.0f, "middle"},
+    const std::pair<float, const char*> cases[] = {{0.0f, "low"},     {32.9f, "low"},  {33.0f, "middle"},
                                                    {65.9f, "middle"}, {66.0f, "high"}, {100.0f, "high"}};
     for (const auto& [love, name] : cases) {
         AxolotlStats::SetStat(eAxolotlStat::LOVE, love);

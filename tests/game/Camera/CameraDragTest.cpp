@@ -1,20 +1,21 @@
 #include "engine/core/Screen.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/input/TouchPhase.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputModule.h"
+
 #include "game/Camera/CameraBehaviour.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace game {

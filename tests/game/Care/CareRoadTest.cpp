@@ -1,6 +1,5 @@
 // The care road end to end on the game's main scene, driven only by injected touches: feed,
 // collect the sticker, evolve with ten taps, and a restart that continues where it stopped.
-#include "content/scenes/MainSceneLayout.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -20,11 +20,13 @@
 #include "game/Time/DateEvents.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
+
+#include "content/scenes/MainSceneLayout.h"
+
 #include "support/MainSceneFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -60,8 +62,12 @@ protected:
 
     static Vector2 FoodButton() { return ScreenPointOf("HUD/MainUI/LowerButtons/FoodButton"); }
     static Vector2 EvolveButton() { return ScreenPointOf("HUD/MainUI/UpperButtons/EvolveButton"); }
-    static Vector2 FreeFood() { return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(content::layout::kFreeFoodSlot)); }
-    static Vector2 PricedFood() { return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(1 - content::layout::kFreeFoodSlot)); }
+    static Vector2 FreeFood() {
+        return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(content::layout::kFreeFoodSlot));
+    }
+    static Vector2 PricedFood() {
+        return ScreenPointOf("HUD/MainUI/FoodMenu/Food" + std::to_string(1 - content::layout::kFreeFoodSlot));
+    }
     static bool MenuOpen() { return ActiveObject("HUD/MainUI/FoodMenu"); }
 
     void Touch(Vector2 at) { TapAt(at); }
@@ -86,7 +92,9 @@ protected:
         return n;
     }
     static bool ButtonLit() {
-        return engine::GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")->GetComponent<engine::Button>()->interactable();
+        return engine::GameObject::Find("HUD/MainUI/UpperButtons/EvolveButton")
+            ->GetComponent<engine::Button>()
+            ->interactable();
     }
     static bool BodyShown(eAxolotlAge age) {
         return ExperienceBehaviour::instance->bodies[static_cast<std::size_t>(age)]->activeInHierarchy();
@@ -250,7 +258,8 @@ TEST_F(CareRoadTest, TutorialFeedsRefillMoreAndStepTheTutorial) {
     FirstTutorial::Play(eTutorialStep::FEED_TUTORIAL);
     Step(2);
     auto* dialog = engine::GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog");
-    auto* arrow = engine::GameObject::Find("TutorialCanvas")->transform()->Find("FirstTutorial/SignalArrow")->gameObject();
+    auto* arrow =
+        engine::GameObject::Find("TutorialCanvas")->transform()->Find("FirstTutorial/SignalArrow")->gameObject();
     ASSERT_NE(dialog, nullptr);
     Touch(FoodButton());
     ASSERT_TRUE(MenuOpen());

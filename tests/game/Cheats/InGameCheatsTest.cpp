@@ -1,8 +1,10 @@
 // The game's cheats: commands handed to the promotional-code console once it exists, ids
 // range-checked first, and coins and gems paid.
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Cheats/InGameCheatDefinitions.h"
 #include "game/Currency/Inventory.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +38,8 @@ TEST_F(InGameCheatsTest, CommandsReachTheConsoleAndIdsAreRangeChecked) {
     InGameCheatDefinitions::UnlockDecoration(20);
     InGameCheatDefinitions::UnlockEgg(3);
     InGameCheatDefinitions::IncreaseExperience(-5);
-    const std::vector<std::string> expected{":GetPet", ":Nuking", "_Pet.50", "_LootItem.59", "_Cap.44", "_Kind.14",
-                                            "_Orna.123", "_Ovo.3", "_Lvl.-5"};
+    const std::vector<std::string> expected{":GetPet",  ":Nuking",   "_Pet.50", "_LootItem.59", "_Cap.44",
+                                            "_Kind.14", "_Orna.123", "_Ovo.3",  "_Lvl.-5"};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(fakes().dialogs->toasts.back().text, "Decoration id out of range: 20");
 }

@@ -1,8 +1,10 @@
 // The cheat classes the game ships, each with its methods, found through the layers' own
 // registration functions.
 #include "engine/core/Log.h"
+
 #include "framework/CheatsSystem/CheatMethodInvoker.h"
 #include "framework/CheatsSystem/RegisterFrameworkCheats.h"
+
 #include "game/Cheats/RegisterGameCheats.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +42,9 @@ TEST_F(ShippedCheatClassesTest, TheShippedClassesAreAllRegisteredWithTheirMethod
     EXPECT_NE(exported.find("\"internalType\": \"System.Boolean\""), std::string::npos);
 
     // The test class writes to the log.
-    EXPECT_TRUE(fw::CheatMethodInvoker::Invoke({"F95DD097-01B6-49FE-9173-C8303DAE263C", "224A15E3-1B11-46D4-A023-470ACC06A238",
-                                            {{"System.Int32", "3"}, {"System.String", "x"}}})
+    EXPECT_TRUE(fw::CheatMethodInvoker::Invoke({"F95DD097-01B6-49FE-9173-C8303DAE263C",
+                                                "224A15E3-1B11-46D4-A023-470ACC06A238",
+                                                {{"System.Int32", "3"}, {"System.String", "x"}}})
                     .invoked);
     EXPECT_TRUE(log.Contains("AAA with parameters int: 3, string: x"));
 }

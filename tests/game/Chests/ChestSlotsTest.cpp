@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+
 #include "game/Chests/ChestController.h"
 #include "game/Chests/ChestPurchaser.h"
 #include "game/Chests/ChestSlot.h"
@@ -13,6 +14,7 @@
 #include "game/Items/ItemController.h"
 #include "game/Time/DateEvents.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +165,7 @@ TEST_F(ChestSlots, BuyingASlotChargesOnceAndOtherwiseOpensTheShop) {
         const char* name;
         int slot;
         int gems;
-        bool unlocked;  // the slot after the purchase
+        bool unlocked; // the slot after the purchase
         int gemsAfter;
         bool shop;
     };

@@ -1,7 +1,9 @@
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Stickers/StickerController.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

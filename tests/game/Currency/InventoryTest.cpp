@@ -1,11 +1,10 @@
-#include "game/Currency/Inventory.h"
-
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Currency/CurrencyArea.h"
+#include "game/Currency/Inventory.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
 
@@ -50,10 +49,8 @@ struct PurchaseCase {
 
 TEST(Inventory, PurchaseTable) {
     const PurchaseCase cases[] = {
-        {"equal price", true, 50, 50, true, 0, true},
-        {"one short", true, 49, 50, false, 49, false},
-        {"unloaded sees 0", false, 50, 10, false, 0, false},
-        {"price 0 unloaded", false, 50, 0, true, 0, true},
+        {"equal price", true, 50, 50, true, 0, true},        {"one short", true, 49, 50, false, 49, false},
+        {"unloaded sees 0", false, 50, 10, false, 0, false}, {"price 0 unloaded", false, 50, 0, true, 0, true},
         {"price 0 loaded", true, 50, 0, true, 50, true},
     };
     for (const auto& c : cases) {
@@ -129,7 +126,7 @@ TEST(Inventory, WipedStoreGetsBalancesBackAtNextChange) {
 }
 
 TEST(CurrencyArea, LabelsPadToThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{0, "000"}, {5, "005"}, {7, "007"}, {42, "042"},
+    const std::pair<int, const char*> cases[] = {{0, "000"},  {5, "005"},   {7, "007"},    {42, "042"},
                                                  {99, "099"}, {100, "100"}, {1234, "1234"}};
     for (const auto& [n, text] : cases) EXPECT_EQ(CurrencyArea::PadCount(n), text) << n;
 }

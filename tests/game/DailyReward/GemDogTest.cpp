@@ -1,21 +1,22 @@
 // The gem dog's daily reward: its schedule on the trusted clock, the time label, the streak of
 // free gifts, the paid sales, the stand's decorations and the window's gate.
-#include "game/DailyReward/GemDogManager.h"
-
 #include "engine/platform/Platform.h"
-#include "engine/render/Sprite.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/DailyReward/DailyRewardDay.h"
+#include "game/DailyReward/GemDogManager.h"
 #include "game/DailyReward/GemDogUI.h"
 #include "game/DailyReward/Pearltle.h"
 #include "game/DailyReward/SellSlot.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,9 @@ protected:
         manager->TimeLeftLabel = label;
     }
 
-    void SetNow(DateTime local) { fakes().trustedClock->Set(DateTime::SpecifyKind(local, engine::DateTimeKind::Local)); }
+    void SetNow(DateTime local) {
+        fakes().trustedClock->Set(DateTime::SpecifyKind(local, engine::DateTimeKind::Local));
+    }
     DateTime Now() { return fakes().trustedClock->Now(); }
     void Open() {
         window->SetActive(true);
@@ -95,7 +98,8 @@ protected:
     }
     bool Checked(int day) { return slot->allDailyRewards[static_cast<std::size_t>(day)]->mainSprite->sprite == check; }
 
-    std::shared_ptr<engine::Sprite> check = engine::Sprite::Create("Check", 4, 4, [] { return engine::PixelBuffer(4, 4); });
+    std::shared_ptr<engine::Sprite> check =
+        engine::Sprite::Create("Check", 4, 4, [] { return engine::PixelBuffer(4, 4); });
     GameObject* shop = nullptr;
     GameObject* window = nullptr;
     GameObject* badge = nullptr;
@@ -106,7 +110,10 @@ protected:
 };
 
 TEST_F(GemDogTest, TriggerSetsTenOClockOfTheNextDayAndTheLabelCountsWholeHours) {
-    struct Case { int hour, minute; const char* label; };
+    struct Case {
+        int hour, minute;
+        const char* label;
+    };
     for (const Case& c : {Case{9, 30, "24h30m"}, Case{23, 50, "10h10m"}, Case{10, 0, "24h0m"}, Case{0, 5, "33h55m"},
                           Case{14, 59, "19h1m"}}) {
         SCOPED_TRACE(c.label);
@@ -156,7 +163,7 @@ TEST_F(GemDogTest, WindingTheClockBackGivesNothingAndDaysAwayGiveOneReward) {
 
 TEST_F(GemDogTest, AZoneChangeMovesTheRewardWithTheLocalWallClock) {
     SetNow(DateTime(2026, 3, 5, 9, 0, 0));
-    manager->CheckGemDogTimes(); // next: 6 March 10:00 local
+    manager->CheckGemDogTimes();                        // next: 6 March 10:00 local
     fakes().trustedClock->Advance(TimeSpan(24, 30, 0)); // 6 March 09:30 in the old zone
     manager->CheckGemDogTimes();
     EXPECT_EQ(GemDogManager::GemDogCount(), 1);

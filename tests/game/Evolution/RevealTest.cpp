@@ -2,14 +2,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CreateUIObject.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Evolution/HidCanvas.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

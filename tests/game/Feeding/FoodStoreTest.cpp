@@ -2,10 +2,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+
 #include "game/Feeding/DragFood.h"
 #include "game/Feeding/FoodStore.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ TEST_F(FoodStoreTest, SlotsShowTheirFoodOrTheEmptyButtonAndTheFreeHint) {
         bool emptyButton;
         bool freeHint;
     };
-    for (const Case c : {Case{true, false, true, true}, Case{true, true, true, false}, Case{false, false, false, false}}) {
+    for (const Case c :
+         {Case{true, false, true, true}, Case{true, true, true, false}, Case{false, false, false, false}}) {
         TearDown();
         SetUp();
         if (c.tutorialDone) engine::PlayerPrefs::SetString(TutorialManager::firstTutorialKey, "DONE");

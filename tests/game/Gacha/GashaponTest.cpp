@@ -1,16 +1,17 @@
-#include "game/Gacha/GashaponManager.h"
-
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Ads/QuenAds.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
+#include "game/Gacha/GashaponManager.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ TEST_F(Gashapon, OpeningShufflesNineDistinctEggsAndHidesTheListedObjects) {
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_FALSE(cm->mainUI->activeSelf());
     EXPECT_FALSE(gacha->isAdBased); // no ad service in the scene
-    gacha->DeactivateGasha(); // the end of the exit animation
+    gacha->DeactivateGasha();       // the end of the exit animation
     EXPECT_FALSE(gacha->gameObject()->activeSelf());
     EXPECT_TRUE(CameraDrag::Locked);
     EXPECT_TRUE(hidden->activeSelf());

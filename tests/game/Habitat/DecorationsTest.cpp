@@ -3,7 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Habitat/HabitatItemController.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,9 @@ protected:
         Step();
         return controller;
     }
-    static bool Shown(HabitatItemController* c, int id) { return c->items[static_cast<std::size_t>(id)]->gameObject()->activeSelf(); }
+    static bool Shown(HabitatItemController* c, int id) {
+        return c->items[static_cast<std::size_t>(id)]->gameObject()->activeSelf();
+    }
 };
 
 TEST_F(DecorationsTest, StoredDecorationsShowAtStartAndAnUnlockShowsAtOnce) {

@@ -1,10 +1,11 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Input/InputManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -82,14 +83,10 @@ TEST_F(GestureTest, SwipeDirections) {
     };
     using D = eSwipeDirection;
     const Case cases[] = {
-        {0, 200, D::Up, D::Up},
-        {200, 200, D::Up, D::UpRight},           // 45 degrees
-        {200, 0, D::Right, D::Right},
-        {200, -200, D::Right, D::RightDown},     // 135 degrees
-        {0, -200, D::Down, D::Down},
-        {-200, -200, D::Down, D::DownLeft},      // 225 degrees
-        {-200, 0, D::Left, D::Left},
-        {-200, 200, D::Up, D::LeftUp},           // 315 degrees
+        {0, 200, D::Up, D::Up},       {200, 200, D::Up, D::UpRight},       // 45 degrees
+        {200, 0, D::Right, D::Right}, {200, -200, D::Right, D::RightDown}, // 135 degrees
+        {0, -200, D::Down, D::Down},  {-200, -200, D::Down, D::DownLeft},  // 225 degrees
+        {-200, 0, D::Left, D::Left},  {-200, 200, D::Up, D::LeftUp},       // 315 degrees
     };
     for (const auto& c : cases) {
         four_.clear();

@@ -6,11 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
-#include "game/Audio/AudioManager.h"
-#include "game/Camera/CameraDrag.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include "game/Audio/AudioManager.h"
+#include "game/Camera/CameraDrag.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/FunBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
@@ -22,6 +23,7 @@
 #include "game/Pet/PetInput.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <algorithm>
@@ -53,9 +55,12 @@ protected:
     static engine::Vector2 OnPet() { return PetOnScreen(); }
     // Open water above and to the right of the pet.
     static engine::Vector2 BesidePet() {
-        return ScreenPointOfWorld(engine::GameObject::Find("Axolotl")->transform()->position() + engine::Vector3{1.5f, 1.8f, 0.f});
+        return ScreenPointOfWorld(engine::GameObject::Find("Axolotl")->transform()->position() +
+                                  engine::Vector3{1.5f, 1.8f, 0.f});
     }
-    void StartedAgo(const std::string& name, double seconds) { DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds)); }
+    void StartedAgo(const std::string& name, double seconds) {
+        DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds));
+    }
     // The effects playing now.
     static std::vector<eSoundClips> SoundsPlaying() {
         std::vector<eSoundClips> out;

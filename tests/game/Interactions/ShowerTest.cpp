@@ -2,6 +2,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
@@ -13,6 +14,7 @@
 #include "game/Pet/CleanTimer.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/eAxolotlAge.h"
+
 #include "support/CareScene.h"
 
 #include <algorithm>

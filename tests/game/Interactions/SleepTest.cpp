@@ -2,13 +2,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
+
 #include "game/Interactions/SleepBehaviour.h"
+#include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Particles/ParticleManager.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>

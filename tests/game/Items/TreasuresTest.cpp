@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Items/BFD_Chest.h"
 #include "game/Items/ItemController.h"
@@ -17,10 +18,10 @@
 #include "game/Items/ItemSlot.h"
 #include "game/Items/WorldItemsManager.h"
 #include "game/Text/LanguageWizard.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace game {
@@ -34,8 +35,9 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         for (int id = 0; id < 60; ++id)
-            engine::Resources::Register<engine::Sprite>(ItemController::SpritePath(id, 0),
-                                                        engine::Sprite::Create("Item", 8, 8, nullptr, 100.f, {0.5f, 0.5f}, {}));
+            engine::Resources::Register<engine::Sprite>(
+                ItemController::SpritePath(id, 0),
+                engine::Sprite::Create("Item", 8, 8, nullptr, 100.f, {0.5f, 0.5f}, {}));
     }
 
     // A log book page of `cells` cells, shown.
@@ -52,9 +54,11 @@ protected:
             slot->button = cell->AddComponent<engine::Button>();
             slot->display = GameObject::Create("Picture", cell->transform())->AddComponent<engine::Image>();
         }
-        for (int i = 0; i < 4; ++i) log->dots.emplace_back(GameObject::Create("Dot", root->transform())->AddComponent<engine::Image>());
+        for (int i = 0; i < 4; ++i)
+            log->dots.emplace_back(GameObject::Create("Dot", root->transform())->AddComponent<engine::Image>());
         log->selectedRenderer = GameObject::Create("Selected", root->transform())->AddComponent<engine::Image>();
-        log->selectedDescription = GameObject::Create("Description", root->transform())->AddComponent<engine::TextLabel>();
+        log->selectedDescription =
+            GameObject::Create("Description", root->transform())->AddComponent<engine::TextLabel>();
         root->SetActive(true);
         return log;
     }

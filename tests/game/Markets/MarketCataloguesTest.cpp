@@ -1,12 +1,13 @@
+#include "engine/core/ProcessReset.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Markets/HatsDataManager.h"
 
-#include "engine/core/ProcessReset.h"
-#include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Resources.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
 
 #include <functional>
@@ -117,7 +118,8 @@ TEST_F(MarketCataloguesTest, UnlockedRacesFollowTheEggGroups) {
     EXPECT_EQ(EggsGroupDataManager::GetRandomUnlockedRace(), eRaces::Simple);
     EggsGroupDataManager::UnlockEggGroup(13);
     PlayerPrefs::SetInt("EggGroup_3", 1); // a code command writes the key directly
-    EXPECT_EQ(EggsGroupDataManager::GetUnlockedRaces(), (std::vector<eRaces>{eRaces::Simple, eRaces::Dessert, eRaces::Royal}));
+    EXPECT_EQ(EggsGroupDataManager::GetUnlockedRaces(),
+              (std::vector<eRaces>{eRaces::Simple, eRaces::Dessert, eRaces::Royal}));
     EXPECT_EQ(EggsGroupDataManager::SpritePath(3), "EggGroups/EggGroup_Dessert");
 }
 
@@ -140,9 +142,13 @@ TEST_F(MarketCataloguesTest, SlotsAndHats) {
     EXPECT_EQ(HatsDataManager::SpritePath(44), "Hats/Hat_44");
 }
 
-
 TEST_F(MarketCataloguesTest, SpritesLoadFromTheirPathsOnce) {
-    struct Case { std::string path; std::function<std::shared_ptr<engine::Sprite>(int)> get; int id; int total; };
+    struct Case {
+        std::string path;
+        std::function<std::shared_ptr<engine::Sprite>(int)> get;
+        int id;
+        int total;
+    };
     const Case cases[] = {
         {"EggGroups/EggGroup_Dessert", EggsGroupDataManager::GetSprite, 3, 15},
         {"Food/Food_7", FoodDataManager::GetSprite, 7, 36},

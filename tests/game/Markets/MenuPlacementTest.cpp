@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+
 #include "game/Markets/AutomaticFoodMenuManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Markets/FoodMarket.h"
@@ -12,6 +13,7 @@
 #include "game/Markets/HatsDataManager.h"
 #include "game/Markets/HatsEquipedSlot.h"
 #include "game/Markets/PlaceableMarketSlot.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <array>
@@ -30,7 +32,8 @@ protected:
         market = page->AddComponent<FoodMarket>();
         manager = page->AddComponent<AutomaticFoodMenuManager>();
         for (int i = 0; i < 3; ++i) {
-            auto* slot = GameObject::Create("MenuSlot" + std::to_string(i), page->transform())->AddComponent<FoodMenuSlot>();
+            auto* slot =
+                GameObject::Create("MenuSlot" + std::to_string(i), page->transform())->AddComponent<FoodMenuSlot>();
             slot->id = i;
             slot->FoodRenderer = GameObject::Create("Food", slot->transform())->AddComponent<engine::Image>();
             market->MenuSlots.emplace_back(slot);
@@ -84,7 +87,8 @@ TEST_F(MenuPlacementTest, TapPlacesTheFoodByTheMenuRules) {
         manager->EquipFood();
         EXPECT_EQ(Stored(), c.after) << c.name;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(slots[static_cast<std::size_t>(i)]->HasFood(), c.after[static_cast<std::size_t>(i)] >= 0) << c.name << " slot " << i;
+            EXPECT_EQ(slots[static_cast<std::size_t>(i)]->HasFood(), c.after[static_cast<std::size_t>(i)] >= 0)
+                << c.name << " slot " << i;
     }
 }
 
@@ -119,7 +123,8 @@ TEST_F(MenuPlacementTest, HatsMoveBetweenSlotsAndComeOff) {
     std::array<HatsEquipedSlot*, 2> hatSlots{};
     int redressed = 0;
     for (int i = 0; i < 2; ++i) {
-        auto* slot = GameObject::Create("HatSlot" + std::to_string(i), page->transform())->AddComponent<HatsEquipedSlot>();
+        auto* slot =
+            GameObject::Create("HatSlot" + std::to_string(i), page->transform())->AddComponent<HatsEquipedSlot>();
         slot->id = i;
         slot->HatRenderer = GameObject::Create("Hat", slot->transform())->AddComponent<engine::Image>();
         slot->crossToUnequip = GameObject::Create("Cross", slot->transform());

@@ -2,8 +2,10 @@
 // in flight together, and a missed ball that leaves the streak be.
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/MiniGames/BallMinigame.h"
 #include "game/MiniGames/BallMinigame_CatchItem.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>

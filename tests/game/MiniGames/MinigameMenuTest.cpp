@@ -5,12 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/Tutorial/TutorialManager.h"
+
 #include "game/MiniGames/Bubble.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/MiniGames/MinigameBubble.h"
 #include "game/MiniGames/MinigameStreak.h"
 #include "game/Stickers/StickerParticle.h"
+#include "game/Tutorial/TutorialManager.h"
+
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +107,8 @@ TEST_F(MinigameMenuTest, TheMenuStaysShutDuringTheFirstTutorial) {
 }
 
 TEST_F(MinigameMenuTest, StreakBarStepsAndPaysOnTheFifth) {
-    const std::pair<int, float> bars[] = {{0, 0.16f}, {1, 0.368f}, {2, 0.577f}, {3, 0.784f}, {4, 1.f}, {5, 0.f}, {-1, 0.f}};
+    const std::pair<int, float> bars[] = {{0, 0.16f}, {1, 0.368f}, {2, 0.577f}, {3, 0.784f},
+                                          {4, 1.f},   {5, 0.f},    {-1, 0.f}};
     for (auto [streak, fill] : bars) EXPECT_FLOAT_EQ(MinigameStreak::Fill(streak), fill) << streak;
 
     MinigameBubble::instance->OnPointerClick();

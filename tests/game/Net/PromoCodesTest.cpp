@@ -5,20 +5,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+
 #include "framework/Core/Settings.h"
 #include "framework/Http/PasswordController.h"
 #include "framework/Net/HttpRequestCore.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Net/MirelotPasswordController.h"
 #include "game/Net/NetState.h"
 #include "game/Net/QuenNetActions.h"
 #include "game/Net/QuenNetInputField.h"
+
 #include "peers/ClosedPort.h"
 #include "peers/TestHttpServer.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 namespace {
@@ -80,9 +82,10 @@ protected:
 };
 
 TEST_F(PromoCodesTest, ClaimSendsUuidThenTheSlugKeyAndPaysBothBundlesAtOnce) {
-    service.On("POST", kPath,
-               Reply{200, R"({"slug":"x","status":"used","reply":"Enjoy!","bundles":[{"reward_type":"coins","quantity":150},)"
-                          R"({"reward_type":"Gems","quantity":7}],"extra":1})"});
+    service.On(
+        "POST", kPath,
+        Reply{200, R"({"slug":"x","status":"used","reply":"Enjoy!","bundles":[{"reward_type":"coins","quantity":150},)"
+                   R"({"reward_type":"Gems","quantity":7}],"extra":1})"});
     ASSERT_TRUE(Claim("Spring Gift"));
     EXPECT_EQ(input->text(), "Enjoy!");
     // Credited with the reply, before any flight lands.
@@ -110,10 +113,12 @@ TEST_F(PromoCodesTest, GivenUuidGoesOnTheWireAsItIs) {
 }
 
 TEST_F(PromoCodesTest, QuantitiesOutsideTheServiceRangeAreRefused) {
-    service.On("POST", kPath,
-               Reply{200, R"({"reply":"Hm","bundles":[{"reward_type":"COINS","quantity":0},{"reward_type":"COINS","quantity":-5},)"
-                          R"({"reward_type":"GEMS","quantity":1000001},{"reward_type":"GEMS","quantity":1000000},)"
-                          R"({"reward_type":"COINS","quantity":"9"}]})"});
+    service.On(
+        "POST", kPath,
+        Reply{200,
+              R"({"reply":"Hm","bundles":[{"reward_type":"COINS","quantity":0},{"reward_type":"COINS","quantity":-5},)"
+              R"({"reward_type":"GEMS","quantity":1000001},{"reward_type":"GEMS","quantity":1000000},)"
+              R"({"reward_type":"COINS","quantity":"9"}]})"});
     ASSERT_TRUE(Claim("big"));
     EXPECT_EQ(input->text(), "Hm");
     EXPECT_EQ(Inventory::GoldCount(), 0);
@@ -186,11 +191,19 @@ TEST_F(PromoCodesTest, CommandWordsRunForTesters) {
         int value;
     };
     const Case cases[] = {
-        {":GetMeal", "AxolFood_35", 1}, {":GetCap", "AxolHat_44", 1},  {":GetKinds", "EggGroup_14", 1},
-        {":GetPet", "COLOR_UNLOCKED_ADULT_Blue_Draco", 1},             {"_Meal.7", "AxolFood_7", 1},
-        {"_Cap.3.9", "AxolHat_3", 1},   {"_LootItem.12", "ITEM_0_12", 1}, {"_Orna.4", "HABITAT_ITEM_4_0", 1},
-        {"_Pet.999", "COLOR_UNLOCKED_ADULT_999", 1},                   {"_Meal.x", "AxolFood_0", 0},
-        {"_Meal.", "AxolFood_0", 0},    {"_Meal", "AxolFood_0", 0},      {":getmeal", "AxolFood_0", 0},
+        {":GetMeal", "AxolFood_35", 1},
+        {":GetCap", "AxolHat_44", 1},
+        {":GetKinds", "EggGroup_14", 1},
+        {":GetPet", "COLOR_UNLOCKED_ADULT_Blue_Draco", 1},
+        {"_Meal.7", "AxolFood_7", 1},
+        {"_Cap.3.9", "AxolHat_3", 1},
+        {"_LootItem.12", "ITEM_0_12", 1},
+        {"_Orna.4", "HABITAT_ITEM_4_0", 1},
+        {"_Pet.999", "COLOR_UNLOCKED_ADULT_999", 1},
+        {"_Meal.x", "AxolFood_0", 0},
+        {"_Meal.", "AxolFood_0", 0},
+        {"_Meal", "AxolFood_0", 0},
+        {":getmeal", "AxolFood_0", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

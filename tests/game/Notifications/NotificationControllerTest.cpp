@@ -5,13 +5,14 @@
 #include "engine/platform/FakeTrustedClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Notifications/NotificationController.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>

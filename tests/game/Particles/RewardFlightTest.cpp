@@ -1,8 +1,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/CurvedAnimation.h"
 #include "game/Particles/ParticleManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +114,9 @@ TEST_F(RewardFlightTest, BunchesShareOnePoolThatGrowsToTheParticlesInTheAir) {
     int intervals = 0;
     int spawns = 0;
     for (int b = 0; b < 2; ++b) {
-        manager_->SpawnBunch(5, {0, 0, 0}, nullptr, eParticleTarget::coins, engine::Color::white(), 0.01f,
-                             [&] { ++ends; }, [&] { ++intervals; }, [&] { ++spawns; });
+        manager_->SpawnBunch(
+            5, {0, 0, 0}, nullptr, eParticleTarget::coins, engine::Color::white(), 0.01f, [&] { ++ends; },
+            [&] { ++intervals; }, [&] { ++spawns; });
     }
     StepSeconds(0.2);
     // Ten in the air at once, none landed yet: the pool grew to ten.

@@ -1,13 +1,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/ExperienceBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace game {
@@ -17,8 +18,10 @@ using engine::PlayerPrefs;
 
 TEST(AxolotlStats, SetStatClampsBeforeStoringAndRaising) {
     std::vector<float> food, love;
-    auto f = AxolotlStats::StatEvents()[static_cast<int>(eAxolotlStat::FOOD)].Subscribe([&](float v) { food.push_back(v); });
-    auto l = AxolotlStats::StatEvents()[static_cast<int>(eAxolotlStat::LOVE)].Subscribe([&](float v) { love.push_back(v); });
+    auto f =
+        AxolotlStats::StatEvents()[static_cast<int>(eAxolotlStat::FOOD)].Subscribe([&](float v) { food.push_back(v); });
+    auto l =
+        AxolotlStats::StatEvents()[static_cast<int>(eAxolotlStat::LOVE)].Subscribe([&](float v) { love.push_back(v); });
     AxolotlStats::SetStat(eAxolotlStat::FOOD, 150.0f);
     AxolotlStats::SetStat(eAxolotlStat::LOVE, -3.0f);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("AXOLOTLSTAT_FOOD"), 100.0f);

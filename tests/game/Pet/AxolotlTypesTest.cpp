@@ -1,25 +1,26 @@
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eColor.h"
 #include "game/Pet/eRaces.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Resources.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+using engine::PlayerPrefs;
 using game::ColorDataController;
 using game::eAxolType;
-using game::eRaces;
 using game::EggsGroupDataManager;
-using engine::PlayerPrefs;
+using game::eRaces;
 
 namespace {
 
@@ -28,10 +29,13 @@ class AxolotlTypesTest : public engine::test::HeadlessTest {};
 void Own(eAxolType type) { PlayerPrefs::SetInt("AXOLOTL_UNLOCKED_" + game::EnumName(type), 1); }
 
 TEST_F(AxolotlTypesTest, EnumNamesAndNumbers) {
-    struct Case { int value; const char* name; };
-    for (const Case& c : {Case{0, "Blue_Draco"}, Case{2, "Blue_Simple"}, Case{19, "Pink_Simple"},
-                          Case{35, "Yellow_Zappy"}, Case{36, "Pink_Toon"}, Case{42, "Purple_Abismal"},
-                          Case{47, "Red_Royal"}, Case{50, "Yellow_Moth"}}) {
+    struct Case {
+        int value;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{0, "Blue_Draco"}, Case{2, "Blue_Simple"}, Case{19, "Pink_Simple"}, Case{35, "Yellow_Zappy"},
+          Case{36, "Pink_Toon"}, Case{42, "Purple_Abismal"}, Case{47, "Red_Royal"}, Case{50, "Yellow_Moth"}}) {
         EXPECT_EQ(game::EnumName(static_cast<eAxolType>(c.value)), c.name) << c.value;
     }
     EXPECT_EQ(game::EnumName(static_cast<eAxolType>(51)), "51");
@@ -89,7 +93,8 @@ TEST_F(AxolotlTypesTest, UnlockedColoursStartWithTypeZeroAndFollowUnlocks) {
 
 TEST_F(AxolotlTypesTest, UnlockedColoursAreReadOnceFromTheOlderKeys) {
     PlayerPrefs::SetInt("COLOR_UNLOCKED_Teal_Gem", 1);
-    EXPECT_EQ(ColorDataController::UnlockedColors(), (std::vector<eAxolType>{eAxolType::Blue_Draco, eAxolType::Teal_Gem}));
+    EXPECT_EQ(ColorDataController::UnlockedColors(),
+              (std::vector<eAxolType>{eAxolType::Blue_Draco, eAxolType::Teal_Gem}));
     PlayerPrefs::SetInt("COLOR_UNLOCKED_Red_Gem", 1); // not read again during the run
     EXPECT_FALSE(ColorDataController::IsColorUnlocked(static_cast<int>(eAxolType::Red_Gem)));
 }
@@ -102,7 +107,8 @@ TEST_F(AxolotlTypesTest, UniqueRandomColoursNeverRepeatAndStopAtTheList) {
         auto colours = ColorDataController::GetUniqueRandomColors(5);
         ASSERT_EQ(colours.size(), 3u);
         std::sort(colours.begin(), colours.end());
-        EXPECT_EQ(colours, (std::vector<eAxolType>{eAxolType::Blue_Draco, eAxolType::Pink_Simple, eAxolType::Blue_Royal}));
+        EXPECT_EQ(colours,
+                  (std::vector<eAxolType>{eAxolType::Blue_Draco, eAxolType::Pink_Simple, eAxolType::Blue_Royal}));
     }
     EXPECT_EQ(ColorDataController::GetUniqueRandomColors(2).size(), 2u);
     EXPECT_TRUE(ColorDataController::GetUniqueRandomColors(0).empty());
@@ -147,7 +153,8 @@ TEST_F(AxolotlTypesTest, SameSeedSameDraws) {
     // Draco includes type 0, which a new egg can be.
     engine::Random::InitState(1);
     bool sawZero = false;
-    for (int i = 0; i < 300 && !sawZero; ++i) sawZero = ColorDataController::GetRandomUnlockedOrderedId() == eAxolType::Blue_Draco;
+    for (int i = 0; i < 300 && !sawZero; ++i)
+        sawZero = ColorDataController::GetRandomUnlockedOrderedId() == eAxolType::Blue_Draco;
     EXPECT_TRUE(sawZero);
 }
 
@@ -160,9 +167,9 @@ TEST_F(AxolotlTypesTest, LockedAxolotlsListUnownedTypesOfUnlockedRacesInOrder) {
     engine::LogCapture log;
     const auto locked = ColorDataController::GetLockedAxolotls();
     using T = eAxolType;
-    EXPECT_EQ(locked, (std::vector<T>{T::Brown_Simple, T::Green_Simple, T::Orange_Simple, T::Pink_Simple,
-                                      T::Purple_Simple, T::Red_Simple, T::Teal_Simple, T::Yellow_Zappy,
-                                      T::Blue_Zappy}));
+    EXPECT_EQ(locked,
+              (std::vector<T>{T::Brown_Simple, T::Green_Simple, T::Orange_Simple, T::Pink_Simple, T::Purple_Simple,
+                              T::Red_Simple, T::Teal_Simple, T::Yellow_Zappy, T::Blue_Zappy}));
     EXPECT_TRUE(log.Contains("Simple __  CHECK __ 0"));
     EXPECT_TRUE(log.Contains("Zappy __  CHECK __ 1"));
 }
@@ -176,7 +183,6 @@ TEST_F(AxolotlTypesTest, ResourcePathsUseDeclaredNames) {
     EXPECT_EQ(ColorDataController::EmojiPath(19), "Emojis/Sprites/Emoji_Pink_Simple");
     EXPECT_EQ(ColorDataController::EggPath(46), "Emojis/Eggs/Egg_Blue_Royal");
 }
-
 
 TEST_F(AxolotlTypesTest, EmojiSpritesAreCachedAndMissingOnesRetried) {
     EXPECT_EQ(ColorDataController::GetSprite(19), nullptr);

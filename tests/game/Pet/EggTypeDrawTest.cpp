@@ -1,15 +1,16 @@
-#include "game/Pet/EggTypeDraw.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/HatsDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ColorDataController.h"
+#include "game/Pet/EggTypeDraw.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Pet/eRaces.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <algorithm>

@@ -3,12 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/PetInput.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -12,16 +12,16 @@ struct LevelCase {
 
 TEST(NeedCurve, LevelFollowsGraceThenLinearFall) {
     const LevelCase cases[] = {
-        {-50.0, 100.0f},                       // a start date in the future
+        {-50.0, 100.0f}, // a start date in the future
         {0.0, 100.0f},
         {299.0, 100.0f},
-        {300.9, 100.0f},                       // truncated to 300 s: still in grace
+        {300.9, 100.0f}, // truncated to 300 s: still in grace
         {301.0, 100.0f - 1.0f / 3300.0f * 100.0f},
         {1000.0, 100.0f - 700.0f / 3300.0f * 100.0f},
         {1950.0, 50.0f},
         {3600.0, 0.0f},
         {3601.0, 0.0f},
-        {1.0e12, 0.0f},                        // the never-date, years ago
+        {1.0e12, 0.0f}, // the never-date, years ago
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(NeedCurve::LevelAt(c.seconds), c.level, 1e-4f) << c.seconds << " s";
@@ -37,11 +37,10 @@ struct RefillCase {
 
 TEST(NeedCurve, RefillMovesStartDateByThirtyThreeSecondsAPoint) {
     const RefillCase cases[] = {
-        {1000.0, 18, 0},        // deficit 700 - 594 = 106 <= 300: full again
-        {3000.0, 18, 2406},     // deficit 2700 - 594 = 2106
-        {0.0, -50, 1950},       // the party on full needs
-        {299.0, -50, 1950},
-        {1.0e12, 18, 300 + 3300 - 594}, // long empty: deficit capped at 3300
+        {1000.0, 18, 0},                                    // deficit 700 - 594 = 106 <= 300: full again
+        {3000.0, 18, 2406},                                 // deficit 2700 - 594 = 2106
+        {0.0, -50, 1950},                                   // the party on full needs
+        {299.0, -50, 1950}, {1.0e12, 18, 300 + 3300 - 594}, // long empty: deficit capped at 3300
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NeedCurve::RefillStartOffset(c.seconds, c.points), c.offset) << c.seconds << " s, " << c.points;

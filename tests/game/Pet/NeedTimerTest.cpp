@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
@@ -16,6 +17,7 @@
 #include "game/Pet/Timer.h"
 #include "game/Time/DateEvents.h"
 #include "game/Time/SongOfTime.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +39,12 @@ protected:
     }
 
     void FinishTutorial() { PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE"); }
-    void StartedAgo(const std::string& name, double seconds) { DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds)); }
-    double SinceStart(const std::string& name) { return (fakes_.trustedClock->Now() - DateEvents::GetDate(name)).TotalSeconds(); }
+    void StartedAgo(const std::string& name, double seconds) {
+        DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds));
+    }
+    double SinceStart(const std::string& name) {
+        return (fakes_.trustedClock->Now() - DateEvents::GetDate(name)).TotalSeconds();
+    }
     void AwayFor(TimeSpan trusted, TimeSpan device) {
         engine::Loop::NotifyPause(true);
         fakes_.trustedClock->Advance(trusted);
@@ -69,8 +75,8 @@ protected:
 float Food() { return AxolotlStats::GetStat(eAxolotlStat::FOOD); }
 
 TEST_F(NeedTimerTest, LevelsAlongTheCurve) {
-    const std::pair<double, float> cases[] = {{0.0, 100.0f}, {299.0, 100.0f}, {301.0, 99.9697f},
-                                              {1950.0, 50.0f}, {3600.0, 0.0f}};
+    const std::pair<double, float> cases[] = {
+        {0.0, 100.0f}, {299.0, 100.0f}, {301.0, 99.9697f}, {1950.0, 50.0f}, {3600.0, 0.0f}};
     auto* timer = Make<HungerTimer>("Hunger");
     Step(1);
     for (const auto& [ago, level] : cases) {
@@ -167,10 +173,10 @@ TEST_F(NeedTimerTest, RefillArithmetic) {
         float level;
     };
     const Case cases[] = {
-        {1000.0, 18, 0.0, 100.0f},     // deficit 106 <= 300: full with a fresh grace period
-        {3000.0, 18, 2406.0, 36.18f},  // deficit 2106
-        {0.0, -50, 1950.0, 50.0f},     // the party on full needs
-        {1.0e9, 18, 3006.0, 18.0f},    // long empty: one feed is 18 points
+        {1000.0, 18, 0.0, 100.0f},    // deficit 106 <= 300: full with a fresh grace period
+        {3000.0, 18, 2406.0, 36.18f}, // deficit 2106
+        {0.0, -50, 1950.0, 50.0f},    // the party on full needs
+        {1.0e9, 18, 3006.0, 18.0f},   // long empty: one feed is 18 points
     };
     auto* timer = Make<HungerTimer>("Hunger");
     Step(1);

@@ -1,10 +1,12 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/PetSkinController.h"
 #include "game/Pet/Skinner.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -131,7 +132,8 @@ TEST_F(PetSkinTest, BabyAndChildUseTheSharedSpritesTintedByTheTypesMaterial) {
         const char* prefix;
         float scale;
     } cases[] = {{eAxolotlAge::BABY, "baby", 0.65f}, {eAxolotlAge::CHILD, "child", 0.8f}};
-    const engine::Material* pink = skinner->GetSpecificAxolotl(static_cast<int>(eAxolType::Pink_Clown))->colorMaterial.get();
+    const engine::Material* pink =
+        skinner->GetSpecificAxolotl(static_cast<int>(eAxolType::Pink_Clown))->colorMaterial.get();
     for (const auto& c : cases) {
         ShowAs(c.age);
         for (std::size_t i = 0; i < 7; ++i) {

@@ -1,12 +1,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 

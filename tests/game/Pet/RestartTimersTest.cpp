@@ -2,11 +2,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/HungerTimer.h"
 #include "game/Pet/LoveTimer.h"
 #include "game/Pet/RestartTimers.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "game/Release/ReleaseEvent.h"
-
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Release/ActivateEvolutionAnimation.h"
+#include "game/Release/ReleaseEvent.h"
 #include "game/Release/SerpentPath.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,15 @@
-#include "game/Release/SerpentPath.h"
-
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/BFDNewSticker.h"
 #include "game/Release/ReleaseEvent.h"
+#include "game/Release/SerpentPath.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
-#include "game/Release/SerpentPath.h"
-
 #include "engine/core/Random.h"
 
-#include <gtest/gtest.h>
+#include "game/Release/SerpentPath.h"
 
+#include <gtest/gtest.h>
 #include <set>
 
 namespace game {
@@ -59,10 +58,10 @@ TEST(SerpentRewardRoll, RollTable) {
         eSerpentReward expected;
     };
     const Row rows[] = {
-        {0, false, eSerpentReward::Decoration},  {60, false, eSerpentReward::Decoration},
-        {61, false, eSerpentReward::Gold},       {89, false, eSerpentReward::Gold},
-        {90, false, eSerpentReward::Gem},        {99, false, eSerpentReward::Gem},
-        {0, true, eSerpentReward::Gold},         {60, true, eSerpentReward::Gold},
+        {0, false, eSerpentReward::Decoration}, {60, false, eSerpentReward::Decoration},
+        {61, false, eSerpentReward::Gold},      {89, false, eSerpentReward::Gold},
+        {90, false, eSerpentReward::Gem},       {99, false, eSerpentReward::Gem},
+        {0, true, eSerpentReward::Gold},        {60, true, eSerpentReward::Gold},
         {90, true, eSerpentReward::Gem},
     };
     FakeDecorations deco;

@@ -8,18 +8,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Share/AxolScreenShare.h"
 #include "game/Share/ScreenTaker.h"
 #include "game/Share/SocialShareState.h"
 #include "game/Text/LanguageWizard.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(Share, ARectangleIsReadFromItsLowerCornerWithItsSizeRoundedHalfToEven) {
                           Case{{100, 200}, {401.5f, 600}, 302, 400}, Case{{400, 600}, {100, 200}, 300, 400}}) {
         fakes().screenCapture->areas.clear();
         std::optional<engine::PixelBuffer> picture;
-        taker->CaptureRect(c.min, c.max, [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); }, TextureFormat::RGB24);
+        taker->CaptureRect(
+            c.min, c.max, [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); }, TextureFormat::RGB24);
         ASSERT_EQ(fakes().screenCapture->areas.size(), 1u);
         const engine::Rect area = fakes().screenCapture->areas[0];
         EXPECT_FLOAT_EQ(area.x, 100.f);
@@ -78,8 +80,9 @@ TEST_F(Share, ARectangleIsReadFromItsLowerCornerWithItsSizeRoundedHalfToEven) {
 
 TEST_F(Share, AnInterfaceRectangleOfAnOverlayCanvasIsCapturedWhereItIsDrawn) {
     std::optional<engine::PixelBuffer> picture;
-    taker->CaptureRect(Area({100, 200}, {300, 400}), [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); },
-                       TextureFormat::RGBA32);
+    taker->CaptureRect(
+        Area({100, 200}, {300, 400}), [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); },
+        TextureFormat::RGBA32);
     ASSERT_EQ(fakes().screenCapture->areas.size(), 1u);
     EXPECT_EQ(fakes().screenCapture->areas[0], engine::Rect(100, 200, 300, 400));
     ASSERT_TRUE(picture);
@@ -88,16 +91,20 @@ TEST_F(Share, AnInterfaceRectangleOfAnOverlayCanvasIsCapturedWhereItIsDrawn) {
 
 TEST_F(Share, ACaptureOffTheScreenIsClampedAndAnEmptyOneGivesNothing) {
     std::optional<engine::PixelBuffer> picture;
-    taker->CaptureRect(Vector2{500, 900}, Vector2{700, 1100}, [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); },
-                       TextureFormat::RGB24);
+    taker->CaptureRect(
+        Vector2{500, 900}, Vector2{700, 1100}, [&](std::optional<engine::PixelBuffer> p) { picture = std::move(p); },
+        TextureFormat::RGB24);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 40);
     EXPECT_EQ(picture->height, 60);
     bool called = false;
-    taker->CaptureRect(Vector2{600, 100}, Vector2{700, 200}, [&](std::optional<engine::PixelBuffer> p) {
-        called = true;
-        picture = std::move(p);
-    }, TextureFormat::RGB24);
+    taker->CaptureRect(
+        Vector2{600, 100}, Vector2{700, 200},
+        [&](std::optional<engine::PixelBuffer> p) {
+            called = true;
+            picture = std::move(p);
+        },
+        TextureFormat::RGB24);
     EXPECT_TRUE(called);
     EXPECT_FALSE(picture);
 }
@@ -181,7 +188,9 @@ TEST_F(Share, TheDesktopShareWritesAPngIntoThePicturesFolderAndToastsItsPath) {
     char magic[4] = {};
     in.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "pictures"), std::filesystem::directory_iterator{}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "pictures"),
+                            std::filesystem::directory_iterator{}),
+              2);
     ASSERT_EQ(fakes().dialogs->toasts.size(), 2u);
     EXPECT_NE(fakes().dialogs->toasts[1].text.find(first.string()), std::string::npos);
 }

@@ -1,9 +1,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CreateUIObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Skins/ChangeColorWindow.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

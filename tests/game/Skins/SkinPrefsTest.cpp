@@ -1,7 +1,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Pet/Skinner.h"
 #include "game/Skins/AxolotlSkinPrefs.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

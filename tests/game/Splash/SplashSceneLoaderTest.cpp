@@ -1,5 +1,3 @@
-#include "game/Splash/SplashSceneLoader.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -9,6 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
+
+#include "game/Splash/SplashSceneLoader.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
@@ -6,6 +7,7 @@
 #include "game/Stickers/StickerController.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Trips/TravelBehaviour.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,14 +7,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+
 #include "game/Currency/Inventory.h"
 #include "game/Store/QuenStoreManager.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +36,8 @@ protected:
         std::vector<DesktopPurchases::CatalogEntry> catalog;
         for (const char* word : {"pearlpack1", "pearlpack2", "pearlpack3", "specialdeal1", "deal1", "deal2", "gems1"})
             catalog.push_back({word, {word, "", "$1", "USD", 1.0}});
-        auto store = std::make_shared<DesktopPurchases>(catalog, engine::platform::LoopTimeDelay(), dir / "journal.json");
+        auto store =
+            std::make_shared<DesktopPurchases>(catalog, engine::platform::LoopTimeDelay(), dir / "journal.json");
         engine::platform::Platform::SetPurchases(store);
         engine::GameObject::Create("Store")->AddComponent<QuenStoreManager>();
         Inventory::GetCoinCount();
@@ -104,11 +106,13 @@ TEST_P(PurchaseKillTest, TheNextRunEndsWithOnePayment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PurchaseKillTest,
-                         ::testing::Values(KillAt::WhileCrediting, KillAt::AfterCreditBeforeCompletion, KillAt::AfterCompletion),
+                         ::testing::Values(KillAt::WhileCrediting, KillAt::AfterCreditBeforeCompletion,
+                                           KillAt::AfterCompletion),
                          [](const auto& p) {
                              switch (p.param) {
                              case KillAt::WhileCrediting: return std::string("WhileCrediting");
-                             case KillAt::AfterCreditBeforeCompletion: return std::string("AfterCreditBeforeCompletion");
+                             case KillAt::AfterCreditBeforeCompletion:
+                                 return std::string("AfterCreditBeforeCompletion");
                              case KillAt::AfterCompletion: return std::string("AfterCompletion");
                              }
                              return std::string();

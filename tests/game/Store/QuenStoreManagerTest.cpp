@@ -1,16 +1,17 @@
 // The in-app store on the scriptable purchase service: what each product pays, that every
 // purchase is answered complete and credited once, and what the shop page does with it.
-#include "game/Store/QuenStoreManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Currency/Inventory.h"
+#include "game/Store/QuenStoreManager.h"
 #include "game/Store/StoreProduct.h"
 #include "game/Store/StoreUI.h"
 #include "game/Time/DateEvents.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ protected:
 TEST_F(QuenStoreManagerTest, SevenConsumablesWithThePackagePrefixInOrder) {
     Create();
     ASSERT_EQ(store().initializeCalls.size(), 1u);
-    const std::vector<std::string> words{"pearlpack1", "pearlpack2", "pearlpack3", "specialdeal1", "deal1", "deal2", "gems1"};
+    const std::vector<std::string> words{"pearlpack1", "pearlpack2", "pearlpack3", "specialdeal1",
+                                         "deal1",      "deal2",      "gems1"};
     ASSERT_EQ(store().initializeCalls[0].size(), words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         EXPECT_EQ(store().initializeCalls[0][i].id, "org.mirelot.game." + words[i]);
@@ -72,7 +74,11 @@ TEST_F(QuenStoreManagerTest, SevenConsumablesWithThePackagePrefixInOrder) {
 }
 
 TEST_F(QuenStoreManagerTest, EachProductPaysItsRowOfTheTableOnce) {
-    struct Row { int index; int gems; int coins; };
+    struct Row {
+        int index;
+        int gems;
+        int coins;
+    };
     const Row rows[] = {{0, 20, 0}, {1, 50, 0}, {2, 100, 0}, {3, 150, 3000}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}};
     CreateReady();
     for (const Row& row : rows) {
@@ -139,7 +145,8 @@ TEST_F(QuenStoreManagerTest, FailuresAndRefusalsLeaveTheWalletAlone) {
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_EQ(Inventory::GemCount(), 3);
-    EXPECT_TRUE(logs.Contains("QuenStore OnPurchaseFailed: FAIL. Product: '" + Id(0) + "', PurchaseFailureReason: UserCancelled"));
+    EXPECT_TRUE(logs.Contains("QuenStore OnPurchaseFailed: FAIL. Product: '" + Id(0) +
+                              "', PurchaseFailureReason: UserCancelled"));
 
     // A product the table does not know is completed and pays nothing.
     EXPECT_EQ(store().FirePurchase("org.other.app.pearlpack1"), PurchaseProcessingResult::Complete);

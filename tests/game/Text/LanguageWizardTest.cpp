@@ -1,12 +1,14 @@
-#include "game/Text/LanguageWizard.h"
-
-#include "content/fonts/RegisterFontAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
+
 #include "game/Text/Game.h"
+#include "game/Text/LanguageWizard.h"
 #include "game/Text/Treasures.h"
+
+#include "content/fonts/RegisterFontAssets.h"
+
 #include "support/HeadlessFixture.h"
 
 using engine::SystemLanguage;
@@ -27,7 +29,9 @@ protected:
         HeadlessTest::TearDown();
     }
     static void Device(SystemLanguage l) { engine::Application::SetSystemLanguage(l); }
-    static std::string Text(Game::rowIds id, int column) { return Game::Instance().GetRow(id)->GetStringDataByIndex(column); }
+    static std::string Text(Game::rowIds id, int column) {
+        return Game::Instance().GetRow(id)->GetStringDataByIndex(column);
+    }
 };
 
 TEST_F(LanguageWizardTest, FirstStartStoresTheDeviceLanguage) {
@@ -47,7 +51,11 @@ TEST_F(LanguageWizardTest, FirstStartStoresTheDeviceLanguage) {
 
 // Language number -> column read by key, column read by id, language id, font set.
 TEST_F(LanguageWizardTest, LanguageTable) {
-    struct Case { SystemLanguage language; int byKey, byId, id; const char* fontSet; };
+    struct Case {
+        SystemLanguage language;
+        int byKey, byId, id;
+        const char* fontSet;
+    };
     const Case cases[] = {
         {SystemLanguage::English, 0, 0, 0, "MainFont"},
         {SystemLanguage::Spanish, 1, 1, 1, "MainFont"},
@@ -56,7 +64,8 @@ TEST_F(LanguageWizardTest, LanguageTable) {
         {SystemLanguage::Russian, 4, 4, 4, "Russian"},
         {SystemLanguage::Chinese, 5, 5, 5, "Chinesse"},
         {SystemLanguage::ChineseSimplified, 5, 5, 5, "Chinesse"},
-        {SystemLanguage::ChineseTraditional, 6, 6, 6, "ChineseTraditional"}, // the Chinese asset, drawn with the Traditional face
+        {SystemLanguage::ChineseTraditional, 6, 6, 6,
+         "ChineseTraditional"}, // the Chinese asset, drawn with the Traditional face
         {SystemLanguage::Japanese, 7, 7, 7, "Japan"},
         {SystemLanguage::German, 8, 8, 8, "MainFont"},
         {SystemLanguage::Italian, 9, 9, 9, "MainFont"},

@@ -1,14 +1,12 @@
 // The build-time generator must stop the build on a broken sheet and say where it is broken.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -25,9 +23,8 @@ struct RunResult {
 class TextTableGenerator : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("texttablegen_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("texttablegen_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -93,7 +90,8 @@ TEST_F(TextTableGenerator, RejectsBrokenSheetsWithTheLineAtFault) {
 }
 
 TEST_F(TextTableGenerator, KeepsQuotedCommasQuotesAndLineBreaks) {
-    const std::string csv = "\xEF\xBB\xBF" + kHeader + "first,\"say \"\"hi\"\", then\r\nwave\",b,c,d,e,f,g,h,i,j,k,l,\r\n" +
+    const std::string csv = "\xEF\xBB\xBF" + kHeader +
+                            "first,\"say \"\"hi\"\", then\r\nwave\",b,c,d,e,f,g,h,i,j,k,l,\r\n" +
                             "\r\nsecond,\\back,b,c,d,e,f,g,h,i,j,k,l,m";
     const RunResult result = Run(csv);
     ASSERT_EQ(result.exitCode, 0) << result.output;

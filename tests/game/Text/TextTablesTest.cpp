@@ -1,10 +1,9 @@
+#include "engine/core/Log.h"
+
 #include "game/Text/Game.h"
 #include "game/Text/Treasures.h"
 
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,7 +113,8 @@ TEST(TextTables, QuotedEnglishTextsAreExact) {
         {"tutorial_9", "Every mirelot you release leaves something amazing behind. Let's get a new one!"},
         {"tutorial_10", "This is an mirelot egg. I wonder what the symbol on this egg means?!"},
         {"tutorial_11", "To hatch the mirelot, tap the egg repeatedly."},
-        {"tutorial_12", "Mirelots come in all sorts of different shapes and colors. Care for them every day and watch them grow!"},
+        {"tutorial_12",
+         "Mirelots come in all sorts of different shapes and colors. Care for them every day and watch them grow!"},
         {"tutorial_egg_1", "Tap the button to unlock new eggs!"},
         {"tutorial_egg_2", "New eggs contain new species of mirelot. Be sure to collect them all!"},
         {"tutorial_minigames", "If you want to get more coins, try playing these mini-games."},
@@ -206,8 +206,8 @@ TEST(TextTables, TextsAreTrimmedAtBothEndsOnly) {
     EXPECT_EQ(Game::Instance().GetRow(Game::rowIds::tutorial_1)->_EN.back(), '!');
     EXPECT_EQ(Treasures::Instance().GetGenRow(0)->GetStringDataByIndex(12), "Ia hanya main permainan Quenlox Games.");
 
-    const GameRow row("key", " \tfirst line\n  second line \r\n", "\n", "", "a", "b", "c", "d", "e", "f", "g", "h",
-                      "i", "  j  k  ");
+    const GameRow row("key", " \tfirst line\n  second line \r\n", "\n", "", "a", "b", "c", "d", "e", "f", "g", "h", "i",
+                      "  j  k  ");
     EXPECT_EQ(row._EN, "first line\n  second line");
     EXPECT_EQ(row._SP, "");
     EXPECT_EQ(row._MY, "j  k");

@@ -1,7 +1,7 @@
-#include "game/Time/DateEvents.h"
-
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+
+#include "game/Time/DateEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +62,12 @@ TEST(DateEvents, GapEndsTheIndexAndNextSaveRewritesFromZero) {
 }
 
 TEST(DateEvents, LoadSkipsMissingAndUnreadableDatesAndDuplicates) {
-    PlayerPrefs::SetString("SavedTime_Key_0", "Missing");      // its own key is absent
+    PlayerPrefs::SetString("SavedTime_Key_0", "Missing"); // its own key is absent
     PlayerPrefs::SetString("SavedTime_Key_1", "Garbled");
     PlayerPrefs::SetString("Garbled", "not a date");
     PlayerPrefs::SetString("SavedTime_Key_2", "Good");
     PlayerPrefs::SetString("Good", "2026-01-02 03:04:05.0000000");
-    PlayerPrefs::SetString("SavedTime_Key_3", "Good");          // the first occurrence wins
+    PlayerPrefs::SetString("SavedTime_Key_3", "Good"); // the first occurrence wins
 
     EXPECT_EQ(DateEvents::GetDate("Missing"), DateTime(2010, 1, 1));
     EXPECT_EQ(DateEvents::GetDate("Garbled"), DateTime(2010, 1, 1));

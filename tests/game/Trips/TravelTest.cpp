@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+
 #include "game/Chests/AxolotlChest.h"
 #include "game/Chests/ChestController.h"
 #include "game/Chests/ChestSlot.h"
@@ -17,10 +18,10 @@
 #include "game/Stickers/StickerController.h"
 #include "game/Trips/TravelBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace game {
@@ -92,8 +93,8 @@ TEST_F(Trips, BrewingScheduleRunsOverTheFirstFourteenChestsThenThirtyToThirtyFou
         int minutesMin, minutesMax;
         int storedAfter;
     };
-    for (const Case& c : {Case{0, 1, 1, 1}, Case{1, 3, 3, 2}, Case{6, 10, 10, 7}, Case{13, 35, 35, 14}, Case{14, 30, 34, 14},
-                          Case{500, 30, 34, 500}, Case{-3, 30, 34, -3}}) {
+    for (const Case& c : {Case{0, 1, 1, 1}, Case{1, 3, 3, 2}, Case{6, 10, 10, 7}, Case{13, 35, 35, 14},
+                          Case{14, 30, 34, 14}, Case{500, 30, 34, 500}, Case{-3, 30, 34, -3}}) {
         PlayerPrefs::SetInt(TravelBehaviour::chestScheduleKey, c.stored);
         const int m = TravelBehaviour::NextBrewingMinutes();
         EXPECT_GE(m, c.minutesMin) << c.stored;

@@ -2,8 +2,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/AnimatedGameText.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +79,8 @@ TEST_F(AnimatedGameTextTest, ADelayShorterThanAFrameKeepsItsPace) {
 TEST_F(AnimatedGameTextTest, TapsCompleteThenWaitHalfASecondThenContinueOnce) {
     text_->PreviousText = "<";
     text_->ExtraText = ">";
-    text_->TriggerAnimation(Row::tutorial_3, [this] { ++finished_; }, [this] { ++continued_; });
+    text_->TriggerAnimation(
+        Row::tutorial_3, [this] { ++finished_; }, [this] { ++continued_; });
     EXPECT_TRUE(arrow_->activeSelf());
     EXPECT_EQ(text_->TextToDraw(), "<Mirelots love to be pet.>");
     Step(3);

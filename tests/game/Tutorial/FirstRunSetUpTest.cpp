@@ -1,13 +1,14 @@
-#include "game/Tutorial/TutorialManager.h"
-
 #include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/ColorDataController.h"
 #include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "game/Tutorial/TutorialManager.h"
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
 #include <algorithm>
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>

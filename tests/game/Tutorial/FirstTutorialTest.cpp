@@ -4,12 +4,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Camera/CameraDrag.h"
 #include "game/Currency/Inventory.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Notifications/NotificationController.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/CleanTimer.h"
@@ -20,7 +22,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/CanvasManager.h"
-#include "game/Notifications/NotificationController.h"
+
 #include "support/CareScene.h"
 
 #include <algorithm>
@@ -313,11 +315,16 @@ TEST_F(FirstTutorialTest, PlayedFromAFreshStoreToTheHatchedEgg) {
     StepSeconds(2.1);
     EXPECT_EQ(fakes().notifications->permissionRequests.size(), 1u);
 
-    const std::vector<std::string> expected{
-        "AXOLOTL_DESCRIPTION", "PET_TUTORIAL", "PET_COMPLIMENT", "PET_FINISH", "FEED_TUTORIAL",
-        "FEED_WAIT_FILL", "BAR_TUTORIAL", "BAR_TUTORIAL_2", "GUNK_ACTIVATE", "SHOWER_TUTORIAL",
-        "TURN_OFF_SHOWER", "TAP_EVOLUTION", "DISABLE_TAP_TUTORIAL", "SERPENT_REWARD_TUTORIAL",
-        "PRESENT_EGG", "NEW_EGG_TUTORIAL", "DISABLE_TAP_TUTORIAL", "SHOW_CHILD", "ENDTUTORIAL"};
+    const std::vector<std::string> expected{"AXOLOTL_DESCRIPTION",  "PET_TUTORIAL",
+                                            "PET_COMPLIMENT",       "PET_FINISH",
+                                            "FEED_TUTORIAL",        "FEED_WAIT_FILL",
+                                            "BAR_TUTORIAL",         "BAR_TUTORIAL_2",
+                                            "GUNK_ACTIVATE",        "SHOWER_TUTORIAL",
+                                            "TURN_OFF_SHOWER",      "TAP_EVOLUTION",
+                                            "DISABLE_TAP_TUTORIAL", "SERPENT_REWARD_TUTORIAL",
+                                            "PRESENT_EGG",          "NEW_EGG_TUTORIAL",
+                                            "DISABLE_TAP_TUTORIAL", "SHOW_CHILD",
+                                            "ENDTUTORIAL"};
     EXPECT_EQ(Events(), expected);
 
     // Finished: every later step is ignored, the coins are paid once.

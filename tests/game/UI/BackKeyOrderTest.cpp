@@ -1,8 +1,7 @@
 #include "game/UI/CloseApp.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -53,8 +52,7 @@ const Case kCases[] = {
     {"TreasureCoveWithDescriptionHidesDescription",
      [](BackKeyState& s) { s.treasureCove = s.treasureCloseButton = s.itemDescription = true; },
      A::HideItemDescription},
-    {"TreasureCoveWithoutCloseButtonFallsThrough", [](BackKeyState& s) { s.treasureCove = true; },
-     A::ShowExitPopup},
+    {"TreasureCoveWithoutCloseButtonFallsThrough", [](BackKeyState& s) { s.treasureCove = true; }, A::ShowExitPopup},
     {"FinishedChestRevealExits", [](BackKeyState& s) { s.chestRevealFinished = s.minigameBubbles = true; },
      A::ExitChestReveal},
     {"BubblesBeforeDanceAndBall", [](BackKeyState& s) { s.minigameBubbles = s.minigameDance = s.minigameBall = true; },

@@ -1,3 +1,14 @@
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextLabel.h"
+
+#include "game/Text/Game.h"
+#include "game/Text/LanguageWizard.h"
 #include "game/UI/LanguageButton.h"
 #include "game/UI/LanguageLocalize.h"
 #include "game/UI/LanguageLocalizeNoMaterial.h"
@@ -5,16 +16,7 @@
 #include "game/UI/UpdateText.h"
 
 #include "content/fonts/RegisterFontAssets.h"
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/CreateUIObject.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/TextLabel.h"
-#include "game/Text/Game.h"
-#include "game/Text/LanguageWizard.h"
+
 #include "support/HeadlessFixture.h"
 
 using engine::SystemLanguage;
@@ -34,7 +36,9 @@ protected:
         engine::Application::SetSystemLanguage(std::nullopt);
         HeadlessTest::TearDown();
     }
-    static std::string Text(Game::rowIds id, int column) { return Game::Instance().GetRow(id)->GetStringDataByIndex(column); }
+    static std::string Text(Game::rowIds id, int column) {
+        return Game::Instance().GetRow(id)->GetStringDataByIndex(column);
+    }
 
     engine::TextLabel* NewLabel(const std::string& name) {
         return engine::CreateUIObject(name)->AddComponent<engine::TextLabel>();
@@ -138,7 +142,11 @@ TEST_F(LanguageLabelsTest, UnknownKeyShowsEmptyAndLogs) {
 }
 
 TEST_F(LanguageLabelsTest, LanguageButtonsTintAndSwitch) {
-    struct Flag { engine::Button* button; engine::Image* image; game::LanguageButton* lb; };
+    struct Flag {
+        engine::Button* button;
+        engine::Image* image;
+        game::LanguageButton* lb;
+    };
     auto make = [](SystemLanguage l) {
         auto* go = engine::CreateUIObject(std::string(engine::ToString(l)));
         auto* image = go->AddComponent<engine::Image>();
@@ -177,7 +185,10 @@ TEST_F(LanguageLabelsTest, TitlePictureByLanguageId) {
     auto french = engine::Sprite::Create("Title_FR", 4, 4, nullptr);
     title->Tittles = {english, nullptr, french};
 
-    struct Case { SystemLanguage language; std::shared_ptr<engine::Sprite> shown; };
+    struct Case {
+        SystemLanguage language;
+        std::shared_ptr<engine::Sprite> shown;
+    };
     for (const Case& c : {Case{SystemLanguage::French, french}, Case{SystemLanguage::Spanish, nullptr},
                           Case{SystemLanguage::Korean, english}, Case{SystemLanguage::Indonesian, english}}) {
         SCOPED_TRACE(std::string(engine::ToString(c.language)));
@@ -199,7 +210,6 @@ TEST_F(LanguageLabelsTest, TitlePictureByLanguageId) {
     go->SetActive(true);
     EXPECT_FALSE(image->enabled());
 }
-
 
 TEST_F(LanguageLabelsTest, InputFieldTakesTheFontForTextAndPlaceholder) {
     auto* go = engine::CreateUIObject("Field");

@@ -8,7 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
+
 #include "framework/PopupManager/OutOfAppPopup.h"
+
 #include "game/Audio/AudioManager.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Text/LanguageWizard.h"
@@ -16,6 +18,7 @@
 #include "game/UI/EditInputField.h"
 #include "game/UI/RateMe.h"
 #include "game/UI/Settings.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +53,8 @@ protected:
 };
 
 TEST_F(SettingsPageTest, VolumeStepsDownToTheTwentieth) {
-    const std::pair<float, float> cases[] = {{0.737f, 0.7f}, {0.999f, 0.95f}, {1.f, 1.f}, {0.f, 0.f}, {0.05f, 0.05f}, {1.7f, 1.f}};
+    const std::pair<float, float> cases[] = {{0.737f, 0.7f}, {0.999f, 0.95f}, {1.f, 1.f},
+                                             {0.f, 0.f},     {0.05f, 0.05f},  {1.7f, 1.f}};
     for (const auto& [slider, stored] : cases) EXPECT_FLOAT_EQ(Settings::VolumeFor(slider), stored) << slider;
 
     Settings* settings = MakePage();
@@ -91,20 +95,21 @@ TEST_F(SettingsPageTest, LanguageNameFollowsTheLanguageAndAnUnlistedOneShowsTheE
 }
 
 TEST_F(SettingsPageTest, SupportMailCarriesTheDeviceFactsEscaped) {
-    Settings::MailFacts facts{"help@example.org", "Mirelot", "0.1.0", "Test Model", "Linux Test", "Spanish", 0.5f, 4096, false};
+    Settings::MailFacts facts{"help@example.org", "Mirelot", "0.1.0", "Test Model", "Linux Test",
+                              "Spanish",          0.5f,      4096,    false};
     const std::string link = Settings::SupportMailLink(facts);
     const std::string prefix = "mailto:help%40example.org?subject=MIRELOT-%200.1.0&body=";
     ASSERT_EQ(link.rfind(prefix, 0), 0u) << link;
     EXPECT_EQ(link.find('+'), std::string::npos);
     EXPECT_EQ(link.find(' '), std::string::npos);
     const std::string body = engine::Url::Unescape(link.substr(prefix.size()));
-    EXPECT_EQ(body,
-              "The next information will help us understand your issue. You can delete any information that you "
-              "don't feel comfortable sharing.\r\n\r\nSystem: Test Model - Linux Test\r\nLanguage: Spanish\r\n"
-              "Battery Level: 50 +\r\nMemory: 4096\r\nPlease make sure to check your Spam folder in case you "
-              "don\u2019t hear from us soon.");
+    EXPECT_EQ(body, "The next information will help us understand your issue. You can delete any information that you "
+                    "don't feel comfortable sharing.\r\n\r\nSystem: Test Model - Linux Test\r\nLanguage: Spanish\r\n"
+                    "Battery Level: 50 +\r\nMemory: 4096\r\nPlease make sure to check your Spam folder in case you "
+                    "don\u2019t hear from us soon.");
     facts.minor = true;
-    EXPECT_NE(engine::Url::Unescape(Settings::SupportMailLink(facts)).find("Battery Level: 50 -\r\n"), std::string::npos);
+    EXPECT_NE(engine::Url::Unescape(Settings::SupportMailLink(facts)).find("Battery Level: 50 -\r\n"),
+              std::string::npos);
 }
 
 TEST_F(SettingsPageTest, AMinorSeesTheConfirmationBeforeTheMailOpens) {
@@ -136,7 +141,9 @@ TEST_F(SettingsPageTest, RateAnswersDecideWhetherThePromptComesBack) {
         void (RateMe::*answer)();
         int stored;
         bool comesBack;
-    } cases[] = {{"later", &RateMe::RemindLater, 1, true}, {"no", &RateMe::DontRate, 0, false}, {"yes", &RateMe::Rate, 2, false}};
+    } cases[] = {{"later", &RateMe::RemindLater, 1, true},
+                 {"no", &RateMe::DontRate, 0, false},
+                 {"yes", &RateMe::Rate, 2, false}};
     for (const Case& c : cases) {
         cm->OpenRateMe(2);
         ASSERT_TRUE(cm->rateUs->activeSelf()) << c.name;

@@ -2,10 +2,12 @@
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/Pet/AxolotlStats.h"
 #include "game/UI/CloseUI.h"
 #include "game/UI/UpdateButtonBar.h"
 #include "game/UI/UpdateStatFill.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@ namespace {
 
 class StatBarTest : public engine::test::HeadlessTest {
 protected:
-    engine::RectTransform* rectOf(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+    engine::RectTransform* rectOf(engine::GameObject* go) {
+        return static_cast<engine::RectTransform*>(go->transform());
+    }
 
     static float FillY(float f) { return -91.4f + f * (2.f + 91.4f); }
     static float FillH(float f) { return -171.9f + f * (14.9f + 171.9f); }
@@ -35,14 +39,13 @@ TEST_F(StatBarTest, StatFillIgnoresValuesFromNinetyUpToButNotIncludingHundred) {
         float value;
         float drawnAs; // the fraction the bar shows afterwards
     } cases[] = {
-        {95.f, 1.f},       // ignored: stays full
-        {90.f, 1.f},       // ignored
-        {99.99f, 1.f},     // ignored
-        {89.9f, 0.899f},   // redrawn
-        {93.f, 0.899f},    // ignored again: keeps 89.9 %
-        {100.f, 1.f},      // full is always drawn
-        {40.f, 0.4f},
-        {0.f, 0.f},
+        {95.f, 1.f},     // ignored: stays full
+        {90.f, 1.f},     // ignored
+        {99.99f, 1.f},   // ignored
+        {89.9f, 0.899f}, // redrawn
+        {93.f, 0.899f},  // ignored again: keeps 89.9 %
+        {100.f, 1.f},    // full is always drawn
+        {40.f, 0.4f},    {0.f, 0.f},
     };
     for (const auto& c : cases) {
         AxolotlStats::SetStat(eAxolotlStat::FOOD, c.value);

@@ -1,15 +1,16 @@
-#include "game/UI/CanvasManager.h"
-#include "game/UI/CloseApp.h"
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Text/LanguageWizard.h"
+#include "game/UI/CanvasManager.h"
+#include "game/UI/CloseApp.h"
+
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(Switchboard, RatePromptEveryThirdAttemptWhileRateLaterIsOne) {
         bool shows;
     };
     const Row rows[] = {
-        {2, -1, true}, {5, -1, true}, {8, 1, true}, {2, 0, false}, {5, 2, false},
+        {2, -1, true},   {5, -1, true},  {8, 1, true},  {2, 0, false}, {5, 2, false},
         {-1, -1, false}, {-4, 1, false}, {0, 1, false}, {3, 1, false}, {4, 1, false},
     };
     for (const Row& r : rows) {
@@ -225,10 +226,10 @@ TEST(PageSwipeTest, SidewaysDragsTurnOnePageAndOthersNone) {
         engine::Vector2 from, to;
         int turn;
     } cases[] = {
-        {{300.f, 400.f}, {100.f, 400.f}, 1},   // pulled left: the next page
-        {{100.f, 400.f}, {300.f, 400.f}, -1},  // pulled right: the previous page
-        {{200.f, 400.f}, {250.f, 400.f}, 0},   // too short
-        {{200.f, 400.f}, {300.f, 560.f}, 0},   // more up than sideways
+        {{300.f, 400.f}, {100.f, 400.f}, 1},  // pulled left: the next page
+        {{100.f, 400.f}, {300.f, 400.f}, -1}, // pulled right: the previous page
+        {{200.f, 400.f}, {250.f, 400.f}, 0},  // too short
+        {{200.f, 400.f}, {300.f, 560.f}, 0},  // more up than sideways
         {{200.f, 400.f}, {200.f - game::PageSwipe::kMinSwipe, 400.f}, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(game::PageSwipe::TurnFor(c.from, c.to), c.turn) << c.from.x << "->" << c.to.x;
