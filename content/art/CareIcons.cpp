@@ -1,5 +1,6 @@
 #include "content/art/CareIcons.h"
 
+#include "content/art/PaintCanvas.h"
 #include "content/art/Painter.h"
 #include "content/art/Palette.h"
 
@@ -9,14 +10,7 @@ namespace content::art {
 
 using engine::Vector2;
 
-namespace {
-struct Canvas {
-    engine::PixelBuffer buf;
-    Painter p;
-    float s;
-    explicit Canvas(int size) : buf(size, size), p(buf), s(static_cast<float>(size)) {}
-};
-} // namespace
+using Canvas = PaintCanvas;
 
 engine::PixelBuffer PaintNeedRing(int size) {
     engine::PixelBuffer buf(size, size);

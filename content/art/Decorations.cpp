@@ -1,5 +1,6 @@
 #include "content/art/Decorations.h"
 
+#include "content/art/PaintCanvas.h"
 #include "content/art/Painter.h"
 #include "content/art/Palette.h"
 
@@ -11,16 +12,7 @@ namespace {
 
 using engine::Vector2;
 
-struct Canvas {
-    engine::PixelBuffer buf;
-    Painter p;
-    float s;
-    explicit Canvas(int size) : buf(size, size), p(buf), s(static_cast<float>(size)) {}
-    Vector2 At(float x, float y) const { return {s * x, s * y}; }
-    void Box(float x, float y, float w, float h, ColorF c, float r = 0.f) {
-        p.FillShaded(Shape::RoundedRect(s * x, s * y, s * w, s * h, s * r), c);
-    }
-};
+using Canvas = PaintCanvas;
 
 void Castle(Canvas& k) {
     const ColorF stone = ColorF::Hex(0xB9B2C9);

@@ -1,5 +1,6 @@
 #include "content/art/MarketArt.h"
 
+#include "content/art/PaintCanvas.h"
 #include "content/art/Painter.h"
 #include "content/art/Palette.h"
 #include "content/art/PetParts.h"
@@ -12,13 +13,7 @@ namespace {
 
 using engine::Vector2;
 
-struct Canvas {
-    engine::PixelBuffer buf;
-    Painter p;
-    float s;
-    explicit Canvas(int size) : buf(size, size), p(buf), s(static_cast<float>(size)) {}
-    Vector2 At(float x, float y) const { return {s * x, s * y}; }
-};
+using Canvas = PaintCanvas;
 
 constexpr std::array<std::uint32_t, 6> kFlavours{0xE9857A, 0x8BCB6B, 0xF2C14E, 0x9C7BD8, 0x5FB8D9, 0xF08DB8};
 constexpr std::array<std::uint32_t, 5> kHatColours{0x3B3F6B, 0xD9534F, 0x4FA36B, 0xF2C14E, 0x8E6BD1};

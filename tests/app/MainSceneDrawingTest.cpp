@@ -18,6 +18,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include "support/GameLanguages.h"
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
@@ -148,19 +149,7 @@ TEST_F(MainSceneDrawingTest, TheTutorialHandPointsAtTheButtonOfEachCareStep) {
 // The labels of the interface keep their ink inside their boxes in every language.
 TEST_F(MainSceneDrawingTest, LabelsKeepTheirInkInsideTheirBoxesInEveryLanguage) {
     using engine::SystemLanguage;
-    const SystemLanguage languages[] = {SystemLanguage::English,
-                                        SystemLanguage::Spanish,
-                                        SystemLanguage::French,
-                                        SystemLanguage::Portuguese,
-                                        SystemLanguage::Russian,
-                                        SystemLanguage::ChineseSimplified,
-                                        SystemLanguage::ChineseTraditional,
-                                        SystemLanguage::Japanese,
-                                        SystemLanguage::German,
-                                        SystemLanguage::Italian,
-                                        SystemLanguage::Korean,
-                                        SystemLanguage::Thai,
-                                        SystemLanguage::Indonesian};
+    const auto& languages = engine::test::kGameLanguages;
     const char* labels[] = {"HUD/MainUI/UpperButtons/EvolveButton/Label",
                             "TutorialCanvas/FirstTutorial/PopUp/Dialog/Next/Label"};
     ASSERT_TRUE(StepUntil(

@@ -14,6 +14,7 @@
 #include "content/fonts/RegisterFontAssets.h"
 #include "content/popups/PopupBuilders.h"
 
+#include "support/GameLanguages.h"
 #include "support/HeadlessFixture.h"
 #include "support/SdlTestWindow.h"
 
@@ -82,19 +83,7 @@ TEST_F(PopupFontsTest, EveryPopupLabelHasItsGlyphsInEveryLanguage) {
         {"PrivacyCenter", content::popups::BuildPrivacyCenterPortrait},
         {"OutOfApp", content::popups::BuildOutOfAppPopup},
     };
-    const SystemLanguage languages[] = {SystemLanguage::English,
-                                        SystemLanguage::Spanish,
-                                        SystemLanguage::French,
-                                        SystemLanguage::Portuguese,
-                                        SystemLanguage::Russian,
-                                        SystemLanguage::ChineseSimplified,
-                                        SystemLanguage::ChineseTraditional,
-                                        SystemLanguage::Japanese,
-                                        SystemLanguage::German,
-                                        SystemLanguage::Italian,
-                                        SystemLanguage::Korean,
-                                        SystemLanguage::Thai,
-                                        SystemLanguage::Indonesian};
+    const auto& languages = engine::test::kGameLanguages;
     auto& fonts = window->frameRenderer().fonts();
     std::map<std::string, std::string> english; // label path -> its English text
     for (SystemLanguage language : languages) {
