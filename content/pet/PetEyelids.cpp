@@ -1,6 +1,6 @@
 #include "content/pet/PetEyelids.h"
 
-#include "game/Pet/Skinner.h"
+#include "game/Skins/Skinner.h"
 
 namespace content::pet {
 

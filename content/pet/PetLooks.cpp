@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include "game/Pet/PetSkinController.h"
+#include "game/Skins/PetSkinController.h"
 
 #include "content/anim/PetAnimator.h"
 #include "content/art/AxolotlPreview.h"

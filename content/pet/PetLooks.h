@@ -5,9 +5,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 
-#include "game/Pet/Skinner.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Skins/Skinner.h"
 
 #include <array>
 

@@ -4,9 +4,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/Axolog/AxologLoader.h"
-#include "game/Pet/Skinner.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Skins/Skinner.h"
 #include "game/UI/PageSwipe.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/MarketArt.h"
 #include "content/art/Palette.h"

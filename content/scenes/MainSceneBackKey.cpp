@@ -1,7 +1,7 @@
 // The back key on the main screen and the question it asks before the player leaves the game.
 #include "engine/ui/Button.h"
 
-#include "game/UI/CloseApp.h"
+#include "game/UI/Switchboard/CloseApp.h"
 
 #include "content/art/Icons.h"
 #include "content/art/Palette.h"

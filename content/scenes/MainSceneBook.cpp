@@ -9,7 +9,7 @@
 #include "game/Release/SerpentPath.h"
 #include "game/UI/BookAnimation.h"
 #include "game/UI/BookIndex.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/CareIcons.h"
 #include "content/art/Icons.h"

@@ -3,7 +3,7 @@
 
 #include "game/Habitat/HabitatItemController.h"
 #include "game/Release/SerpentPath.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/Decorations.h"
 #include "content/scenes/MainSceneParts.h"

@@ -17,8 +17,8 @@
 #include "game/Markets/HatsEquipedSlot.h"
 #include "game/Markets/MarketSlot.h"
 #include "game/Markets/PlaceableMarketSlot.h"
-#include "game/UI/CanvasManager.h"
 #include "game/UI/PageSwipe.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/CareIcons.h"
 #include "content/art/Icons.h"

@@ -10,7 +10,7 @@
 #include "game/Items/WorldItemsManager.h"
 #include "game/Net/QuenNetActions.h"
 #include "game/Net/QuenNetInputField.h"
-#include "game/UI/LanguageLocalize.h"
+#include "game/UI/Localization/LanguageLocalize.h"
 
 #include "content/art/CareIcons.h"
 #include "content/art/Icons.h"

@@ -9,11 +9,11 @@
 
 #include "framework/SplashScreen/PrivacyCenterController.h"
 
-#include "game/UI/CanvasManager.h"
 #include "game/UI/EditInputField.h"
-#include "game/UI/LanguageButton.h"
+#include "game/UI/Localization/LanguageButton.h"
 #include "game/UI/RateMe.h"
 #include "game/UI/Settings.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/CareIcons.h"
 #include "content/art/Flags.h"

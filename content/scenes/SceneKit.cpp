@@ -16,7 +16,7 @@
 #include "engine/ui/TextLabel.h"
 
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/LanguageLocalize.h"
+#include "game/UI/Localization/LanguageLocalize.h"
 
 namespace content::kit {
 

@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "game/Currency/Inventory.h"
-#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Pet/PetBehaviour.h"
 
 namespace game {

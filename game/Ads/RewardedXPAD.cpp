@@ -3,8 +3,8 @@
 #include "engine/core/Waits.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Particles/ParticleManager.h"
-#include "game/Pet/ExperienceBehaviour.h"
 
 namespace game {
 

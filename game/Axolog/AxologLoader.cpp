@@ -1,7 +1,7 @@
 #include "game/Axolog/AxologLoader.h"
 
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/Skinner.h"
+#include "game/Skins/Skinner.h"
+#include "game/Types/ColorDataController.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-#include "game/Pet/AxolotlType.h"
+#include "game/Skins/AxolotlType.h"
 
 #include <memory>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "game/Markets/FoodDataManager.h"
 #include "game/Markets/HatsDataManager.h"
 #include "game/Particles/ParticleManager.h"
-#include "game/Pet/eAxolType.h"
+#include "game/Types/eAxolType.h"
 
 namespace game {
 namespace {

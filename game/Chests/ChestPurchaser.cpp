@@ -3,7 +3,7 @@
 #include "game/Chests/ChestController.h"
 #include "game/Chests/ChestSlot.h"
 #include "game/Currency/Inventory.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/Items/BFD_Chest.h"
 #include "game/Items/ItemController.h"
 #include "game/Particles/ParticleManager.h"
-#include "game/UI/CanvasManager.h"
 #include "game/UI/InterfaceWorldPoint.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include <cmath>
 

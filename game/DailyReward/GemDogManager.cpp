@@ -9,7 +9,7 @@
 #include "game/DailyReward/GemDogUI.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/UpdateText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include "game/DailyReward/DailyRewardDay.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Localization/UpdateText.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 #include "game/UI/UiWorldPoint.h"
-#include "game/UI/UpdateText.h"
 
 #include <algorithm>
 

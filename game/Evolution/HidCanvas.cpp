@@ -3,10 +3,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Notifications/NotificationController.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 

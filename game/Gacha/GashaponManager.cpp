@@ -15,12 +15,12 @@
 #include "game/Currency/Inventory.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/EggTypeDraw.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Types/ColorDataController.h"
+#include "game/Types/EggTypeDraw.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

@@ -11,14 +11,14 @@
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
+#include "game/Needs/CleanTimer.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/CleanTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

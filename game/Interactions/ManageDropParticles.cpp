@@ -6,8 +6,8 @@
 
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Needs/CleanTimer.h"
 #include "game/Particles/ParticleManager.h"
-#include "game/Pet/CleanTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Tutorial/FirstTutorial.h"

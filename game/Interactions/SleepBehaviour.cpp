@@ -2,11 +2,11 @@
 
 #include "engine/core/ProcessReset.h"
 
+#include "game/Needs/SleepTimer.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Tutorial/TutorialManager.h"
 

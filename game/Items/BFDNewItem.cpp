@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/Share/AxolScreenShare.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/UI/InterfaceWorldPoint.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/UpdateText.h"
 
 namespace game {
 

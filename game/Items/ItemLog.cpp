@@ -8,7 +8,7 @@
 #include "game/Items/ItemPage.h"
 #include "game/Items/ItemSlot.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/UpdateText.h"
 
 namespace game {
 namespace {

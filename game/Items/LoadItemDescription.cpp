@@ -4,7 +4,7 @@
 
 #include "game/Items/ItemController.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/UpdateText.h"
 
 namespace game {
 

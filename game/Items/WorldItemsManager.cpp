@@ -13,7 +13,7 @@
 #include "game/Items/ItemController.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include <algorithm>
 

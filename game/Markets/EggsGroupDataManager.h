@@ -1,7 +1,7 @@
 #pragma once
 // The egg market's catalogue: one egg group per axolotl race; group 0 (Simple) is always open.
 // The open groups decide the races new eggs are drawn from.
-#include "game/Pet/eRaces.h"
+#include "game/Types/eRaces.h"
 
 #include <memory>
 #include <string>

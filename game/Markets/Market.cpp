@@ -7,7 +7,7 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
 #include "game/Markets/MarketSlot.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

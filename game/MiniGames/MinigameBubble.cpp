@@ -6,7 +6,7 @@
 #include "game/DailyReward/Pearltle.h"
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "game/Audio/AudioManager.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Evolution/ExperienceBehaviour.h"
+#include "game/Types/ColorDataController.h"
 
 namespace game {
 namespace {

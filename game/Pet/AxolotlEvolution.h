@@ -4,8 +4,8 @@
 // experience writes its default.
 #include "engine/core/Event.h"
 
-#include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
+#include "game/Types/eAxolType.h"
 
 #include <string>
 

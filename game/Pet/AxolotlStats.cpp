@@ -3,9 +3,9 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "game/Pet/CleanTimer.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/LoveTimer.h"
+#include "game/Needs/CleanTimer.h"
+#include "game/Needs/HungerTimer.h"
+#include "game/Needs/LoveTimer.h"
 #include "game/Tutorial/TutorialManager.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SpriteController.h"
 
 namespace game {

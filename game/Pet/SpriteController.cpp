@@ -4,7 +4,7 @@
 
 #include "game/Audio/AudioManager.h"
 #include "game/Camera/CameraDrag.h"
-#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Release/SerpentPath.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 

@@ -13,14 +13,14 @@
 
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
-#include "game/Pet/EggTypeDraw.h"
-#include "game/Pet/eAxolType.h"
 #include "game/Release/BFDNewSticker.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/UpdateText.h"
+#include "game/Types/EggTypeDraw.h"
+#include "game/Types/eAxolType.h"
+#include "game/UI/Localization/UpdateText.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "game/Pet/Skinner.h"
+#include "game/Skins/Skinner.h"
 
 namespace game {
 namespace {

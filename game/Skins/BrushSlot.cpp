@@ -4,11 +4,11 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/Currency/Inventory.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Types/ColorDataController.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include <functional>
 #include <string>

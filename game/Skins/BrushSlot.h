@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
-#include "game/Pet/eAxolType.h"
+#include "game/Types/eAxolType.h"
 
 namespace game {
 

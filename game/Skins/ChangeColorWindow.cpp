@@ -1,7 +1,7 @@
 #include "game/Skins/ChangeColorWindow.h"
 
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
+#include "game/Types/ColorDataController.h"
 
 namespace game {
 

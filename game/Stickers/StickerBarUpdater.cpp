@@ -1,6 +1,6 @@
 #include "game/Stickers/StickerBarUpdater.h"
 
-#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/scene/GameObject.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Particles/ScaleTweener.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Stickers/StickerController.h"
 
 namespace game {

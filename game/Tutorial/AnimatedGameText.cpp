@@ -5,7 +5,7 @@
 #include "engine/ui/Utf8.h"
 
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/UpdateText.h"
 
 namespace game {
 namespace {

@@ -11,14 +11,14 @@
 #include "game/Currency/Inventory.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
+#include "game/Needs/HungerTimer.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/HungerTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Tutorial/AnimatedGameText.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

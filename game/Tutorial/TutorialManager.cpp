@@ -11,10 +11,10 @@
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Store/QuenStoreManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Types/eAxolType.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 namespace {

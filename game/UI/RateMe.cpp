@@ -5,8 +5,8 @@
 
 #include "framework/Core/Settings.h"
 
-#include "game/UI/CanvasManager.h"
 #include "game/UI/OutOfAppLink.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Text/LanguageWizard.h"
+#include "game/UI/Localization/UpdateText.h"
 #include "game/UI/OutOfAppLink.h"
-#include "game/UI/UpdateText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/Skinner.h"
-#include "game/Pet/eAxolType.h"
+#include "game/Skins/Skinner.h"
+#include "game/Types/eAxolType.h"
 
 #include "content/pet/PetLooks.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/Interactions/FunBehaviour.h"
 #include "game/MiniGames/Snake/SnakeView.h"
-#include "game/Pet/LoveTimer.h"
+#include "game/Needs/LoveTimer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/PetSkinController.h"
+#include "game/Skins/PetSkinController.h"
 
 #include "content/art/PetParts.h"
 #include "content/pet/PetLooks.h"

@@ -21,12 +21,12 @@
 #include "game/Markets/HatsDataManager.h"
 #include "game/Markets/MarketSlot.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/PetSkinController.h"
-#include "game/Pet/Skinner.h"
+#include "game/Skins/PetSkinController.h"
+#include "game/Skins/Skinner.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/CanvasManager.h"
-#include "game/UI/CloseApp.h"
+#include "game/Types/ColorDataController.h"
+#include "game/UI/Switchboard/CanvasManager.h"
+#include "game/UI/Switchboard/CloseApp.h"
 
 #include "MainSceneFixture.h"
 

@@ -28,8 +28,8 @@
 #include "game/Time/DateEvents.h"
 #include "game/Trips/TravelBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
-#include "game/UI/CloseApp.h"
+#include "game/UI/Switchboard/CanvasManager.h"
+#include "game/UI/Switchboard/CloseApp.h"
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"

@@ -4,14 +4,14 @@
 #include "engine/ui/Button.h"
 
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Gacha/GashaponManager.h"
+#include "game/Needs/LoveTimer.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/LoveTimer.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Time/DateEvents.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/MainSceneFixture.h"
 

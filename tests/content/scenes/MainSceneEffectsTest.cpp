@@ -4,14 +4,14 @@
 #include "engine/ui/Image.h"
 
 #include "game/Currency/Inventory.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Gacha/GashaponManager.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/Skinner.h"
+#include "game/Needs/HungerTimer.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Skins/BrushSlot.h"
+#include "game/Skins/Skinner.h"
 #include "game/Time/DateEvents.h"
+#include "game/Types/ColorDataController.h"
 
 #include "support/MainSceneFixture.h"
 

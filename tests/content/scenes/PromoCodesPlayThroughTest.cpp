@@ -5,7 +5,7 @@
 #include "framework/Core/Settings.h"
 
 #include "game/Currency/Inventory.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/scenes/MainSceneFixture.h"
 

@@ -22,7 +22,7 @@
 #include "game/Store/QuenStoreManager.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"

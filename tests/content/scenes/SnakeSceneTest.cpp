@@ -18,9 +18,9 @@
 #include "game/MiniGames/Snake/Hazard.h"
 #include "game/MiniGames/Snake/HazardsSpawner.h"
 #include "game/MiniGames/Snake/SnakePlayer.h"
+#include "game/Needs/LoveTimer.h"
+#include "game/Needs/NeedCurve.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/LoveTimer.h"
-#include "game/Pet/NeedCurve.h"
 #include "game/Time/DateEvents.h"
 
 #include "content/scenes/RegisterScenes.h"

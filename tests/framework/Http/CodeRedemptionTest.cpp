@@ -314,7 +314,9 @@ TEST_F(CodeRedemptionTest, LateReplyIsRecordedUnderItsOwnCode) {
         },
         2000))
         << field->gems;
-    EXPECT_EQ(PlayerPrefs::GetString("CodesUsed"), "first,second,");
+    // The two replies race each other back, so only which codes were recorded matters.
+    const std::string used = PlayerPrefs::GetString("CodesUsed");
+    EXPECT_TRUE(used == "first,second," || used == "second,first,") << used;
 }
 
 TEST_F(CodeRedemptionTest, PressGuardSurvivesASceneReload) {

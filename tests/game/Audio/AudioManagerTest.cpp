@@ -7,9 +7,9 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Audio/PartyMusic.h"
 #include "game/Currency/Inventory.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ExperienceBehaviour.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -7,10 +7,10 @@
 
 #include "game/Camera/CameraBehaviour.h"
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/SpriteController.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 
 #include "game/Currency/Inventory.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Markets/FoodDataManager.h"
+#include "game/Needs/HungerTimer.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/HungerTimer.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Time/DateEvents.h"

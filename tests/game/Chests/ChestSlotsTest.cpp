@@ -13,7 +13,7 @@
 #include "game/Items/BFD_Chest.h"
 #include "game/Items/ItemController.h"
 #include "game/Time/DateEvents.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

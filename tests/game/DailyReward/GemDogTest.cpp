@@ -15,7 +15,7 @@
 #include "game/DailyReward/SellSlot.h"
 #include "game/Text/LanguageWizard.h"
 #include "game/Time/DateEvents.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -4,9 +4,9 @@
 #include "engine/ui/CreateUIObject.h"
 
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Evolution/HidCanvas.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

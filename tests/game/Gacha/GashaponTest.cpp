@@ -8,9 +8,9 @@
 #include "game/Gacha/GashaponManager.h"
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
 #include "game/Pet/eAxolotlAge.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Types/ColorDataController.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

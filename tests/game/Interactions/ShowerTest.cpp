@@ -4,15 +4,15 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "game/Camera/CameraDrag.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Interactions/CleanBehaviour.h"
 #include "game/Interactions/LoveBehaviour.h"
 #include "game/Interactions/ManageDropParticles.h"
 #include "game/Interactions/ShowerheadBehaviour.h"
 #include "game/MiniGames/MiniGameMenu.h"
+#include "game/Needs/CleanTimer.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/CleanTimer.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/eAxolotlAge.h"
 
 #include "support/CareScene.h"

@@ -3,12 +3,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Interactions/SleepBehaviour.h"
+#include "game/Needs/SleepTimer.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ExperienceBehaviour.h"
-#include "game/Pet/SleepTimer.h"
 #include "game/Pet/SpriteController.h"
 
 #include "support/MainSceneFixture.h"

@@ -1,10 +1,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/ExperienceBehaviour.h"
+#include "game/Types/ColorDataController.h"
 
 #include "support/HeadlessFixture.h"
 

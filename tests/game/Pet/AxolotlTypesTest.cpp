@@ -5,10 +5,10 @@
 #include "engine/scene/Resources.h"
 
 #include "game/Markets/EggsGroupDataManager.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/eAxolType.h"
-#include "game/Pet/eColor.h"
-#include "game/Pet/eRaces.h"
+#include "game/Types/ColorDataController.h"
+#include "game/Types/eAxolType.h"
+#include "game/Types/eColor.h"
+#include "game/Types/eRaces.h"
 
 #include "support/HeadlessFixture.h"
 

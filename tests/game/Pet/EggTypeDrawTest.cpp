@@ -5,11 +5,11 @@
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/HatsDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/EggTypeDraw.h"
 #include "game/Pet/eAxolotlAge.h"
-#include "game/Pet/eRaces.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/Types/ColorDataController.h"
+#include "game/Types/EggTypeDraw.h"
+#include "game/Types/eRaces.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Pet/PetInput.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Release/SerpentPath.h"

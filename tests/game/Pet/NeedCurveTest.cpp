@@ -1,4 +1,4 @@
-#include "game/Pet/NeedCurve.h"
+#include "game/Needs/NeedCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Resources.h"
 
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/PetSkinController.h"
-#include "game/Pet/Skinner.h"
+#include "game/Skins/PetSkinController.h"
+#include "game/Skins/Skinner.h"
 
 #include "support/HeadlessFixture.h"
 

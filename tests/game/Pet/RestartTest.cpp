@@ -3,10 +3,10 @@
 #include "engine/scene/GameObject.h"
 
 #include "game/Currency/Inventory.h"
+#include "game/Needs/HungerTimer.h"
+#include "game/Needs/LoveTimer.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/LoveTimer.h"
 #include "game/Time/DateEvents.h"
 
 #include "support/HeadlessFixture.h"

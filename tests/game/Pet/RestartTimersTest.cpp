@@ -3,10 +3,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 
+#include "game/Needs/HungerTimer.h"
+#include "game/Needs/LoveTimer.h"
+#include "game/Needs/RestartTimers.h"
 #include "game/Pet/AxolotlStats.h"
-#include "game/Pet/HungerTimer.h"
-#include "game/Pet/LoveTimer.h"
-#include "game/Pet/RestartTimers.h"
 #include "game/Time/DateEvents.h"
 
 #include "support/HeadlessFixture.h"

@@ -4,7 +4,7 @@
 #include "game/Release/ActivateEvolutionAnimation.h"
 #include "game/Release/ReleaseEvent.h"
 #include "game/Release/SerpentPath.h"
-#include "game/UI/CanvasManager.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

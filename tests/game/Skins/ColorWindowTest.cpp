@@ -3,8 +3,8 @@
 
 #include "game/Currency/Inventory.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
 #include "game/Skins/ChangeColorWindow.h"
+#include "game/Types/ColorDataController.h"
 
 #include "support/HeadlessFixture.h"
 

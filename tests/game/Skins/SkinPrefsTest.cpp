@@ -1,8 +1,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 
-#include "game/Pet/Skinner.h"
 #include "game/Skins/AxolotlSkinPrefs.h"
+#include "game/Skins/Skinner.h"
 
 #include "support/HeadlessFixture.h"
 

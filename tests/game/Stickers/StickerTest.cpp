@@ -1,9 +1,9 @@
 #include "engine/scene/GameObject.h"
 
 #include "game/Currency/Inventory.h"
+#include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Particles/ParticleManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ExperienceBehaviour.h"
 #include "game/Stickers/StickerController.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Trips/TravelBehaviour.h"

@@ -3,11 +3,11 @@
 #include "game/Markets/EggsGroupDataManager.h"
 #include "game/Markets/FoodDataManager.h"
 #include "game/Pet/AxolotlEvolution.h"
-#include "game/Pet/ColorDataController.h"
-#include "game/Pet/eAxolType.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/UI/CanvasManager.h"
+#include "game/Types/ColorDataController.h"
+#include "game/Types/eAxolType.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/UI/CloseApp.h"
+#include "game/UI/Switchboard/CloseApp.h"
 
 #include <functional>
 #include <gtest/gtest.h>

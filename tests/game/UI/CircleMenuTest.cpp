@@ -1,4 +1,4 @@
-#include "game/UI/CircleMenu.h"
+#include "game/UI/Widgets/CircleMenu.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -9,11 +9,11 @@
 
 #include "game/Text/Game.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/LanguageButton.h"
-#include "game/UI/LanguageLocalize.h"
-#include "game/UI/LanguageLocalizeNoMaterial.h"
-#include "game/UI/LocalizedTittle.h"
-#include "game/UI/UpdateText.h"
+#include "game/UI/Localization/LanguageButton.h"
+#include "game/UI/Localization/LanguageLocalize.h"
+#include "game/UI/Localization/LanguageLocalizeNoMaterial.h"
+#include "game/UI/Localization/LocalizedTittle.h"
+#include "game/UI/Localization/UpdateText.h"
 
 #include "content/fonts/RegisterFontAssets.h"
 

@@ -14,10 +14,10 @@
 #include "game/Audio/AudioManager.h"
 #include "game/Notifications/NotificationController.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/CanvasManager.h"
 #include "game/UI/EditInputField.h"
 #include "game/UI/RateMe.h"
 #include "game/UI/Settings.h"
+#include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -4,9 +4,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/Pet/AxolotlStats.h"
-#include "game/UI/CloseUI.h"
-#include "game/UI/UpdateButtonBar.h"
-#include "game/UI/UpdateStatFill.h"
+#include "game/UI/Switchboard/CloseUI.h"
+#include "game/UI/Widgets/UpdateButtonBar.h"
+#include "game/UI/Widgets/UpdateStatFill.h"
 
 #include "support/HeadlessFixture.h"
 

@@ -8,8 +8,8 @@
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Release/SerpentPath.h"
 #include "game/Text/LanguageWizard.h"
-#include "game/UI/CanvasManager.h"
-#include "game/UI/CloseApp.h"
+#include "game/UI/Switchboard/CanvasManager.h"
+#include "game/UI/Switchboard/CloseApp.h"
 
 #include "support/HeadlessFixture.h"
 
