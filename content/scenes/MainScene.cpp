@@ -745,6 +745,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildDecorations(parts);
     mainscene::BuildMinigames(parts);
     mainscene::BuildPromoCodes(parts);
+    mainscene::BuildPromoHooks(parts);
+    mainscene::BuildMoreGames(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

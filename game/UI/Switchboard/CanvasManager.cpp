@@ -136,6 +136,7 @@ void CanvasManager::CloseAllBookPages() {
     ShowObjectOf(snakePath, false);
     Show(itemsLog, false);
     Show(promoCodes, false);
+    Show(moreGames, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {

@@ -87,6 +87,7 @@ public:
     Ref<engine::Button> exitMinigameBall;
     Object adPopUp;
     Object promoCodes;
+    Object moreGames;
     // Mixer snapshots belong to their mixer, which outlives the scene.
     engine::AudioMixerSnapshot* openBook = nullptr;
     engine::AudioMixerSnapshot* closeBook = nullptr;
