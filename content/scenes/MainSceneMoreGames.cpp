@@ -61,6 +61,7 @@ game::QuenCrossGameObject* BuildRow(Transform* parent, int i) {
 
     auto* name = kit::AddLabel("Name", row->transform(), L::kRowName, "", L::kRowTextSize, Ink());
     name->alignment = engine::TextAlignmentOptions::Left;
+    name->fontMaterialIndex = 0;
     name->enableAutoSizing = true;
     name->fontSizeMax = L::kRowTextSize;
     item->gameName = name->gameObject()->AddComponent<game::QuenCrossGameName>();

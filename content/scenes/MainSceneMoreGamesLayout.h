@@ -6,21 +6,21 @@
 namespace content::layout::moregames {
 
 // The three promotion banners across the top of the page.
-inline constexpr float kBannersY = 300.f;
+inline constexpr float kBannersY = 262.f;
 inline constexpr float kBannerStep = 156.f;
 inline constexpr engine::Vector2 kBannerSize{144.f, 144.f};
 
-// The rows of the list: icon, name and install button.
+// The rows of the list: icon, name and install button (boxes by their anchored edge).
 inline constexpr int kRows = 5;
-inline constexpr float kFirstRowY = 150.f;
+inline constexpr float kFirstRowY = 90.f;
 inline constexpr float kRowStep = 112.f;
 inline constexpr engine::Vector2 kRowSize{448.f, 100.f};
-inline constexpr kit::Box kRowIcon{{0.f, 0.5f}, {56.f, 0.f}, {80.f, 80.f}};
-inline constexpr kit::Box kRowName{{0.f, 0.5f}, {226.f, 0.f}, {230.f, 80.f}};
-inline constexpr kit::Box kRowInstall{{1.f, 0.5f}, {-68.f, 0.f}, {112.f, 64.f}};
+inline constexpr kit::Box kRowIcon{{0.f, 0.5f}, {18.f, 0.f}, {72.f, 72.f}};
+inline constexpr kit::Box kRowName{{0.f, 0.5f}, {106.f, 0.f}, {200.f, 80.f}};
+inline constexpr kit::Box kRowInstall{{1.f, 0.5f}, {-16.f, 0.f}, {112.f, 64.f}};
 inline constexpr float kRowTextSize = 28.f;
 
-inline constexpr kit::Box kEmptyNotice{{0.5f, 0.5f}, {0.f, -60.f}, {400.f, 240.f}};
+inline constexpr kit::Box kEmptyNotice{{0.5f, 0.5f}, {0.f, -40.f}, {400.f, 240.f}};
 inline constexpr float kNoticeTextSize = 30.f;
 
 // The start-up promotion: the picture over a dimmed screen, its close button at its corner.
