@@ -219,7 +219,7 @@ void ExperienceBehaviour::SubscribeEggTap() {
 void ExperienceBehaviour::OnEggTap(engine::PointerEventData& eventData) {
     if (ableToAnimEvo) return;
     PlayTapSound();
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     SetButtonLit(false);
     EmitTap(eventData, 5.0f);
     Trigger("Egg Tap");
@@ -238,8 +238,8 @@ void ExperienceBehaviour::OnEggTap(engine::PointerEventData& eventData) {
 void ExperienceBehaviour::SetEvolutionState() {
     isEvolving = true;
     CancelActivities();
-    CameraDrag::Locked = true;
-    MiniGameMenu::canOpen = false;
+    CameraDrag::SetLocked(true, "ExperienceBehaviour");
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     auto* canvas = Canvas();
     if (canvas) Show(canvas->pearltle, false);
     SetButtonLit(false);
@@ -264,7 +264,7 @@ void ExperienceBehaviour::SetEvolutionState() {
 
 void ExperienceBehaviour::TapEvolve(engine::PointerEventData& eventData) {
     PlayTapSound();
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     ++timesTapped;
     EmitTap(eventData, 4.6f);
     if (static_cast<int>(evolutionSteps.size()) >= timesTapped) LightMarker(timesTapped - 1);
@@ -309,12 +309,12 @@ engine::Routine ExperienceBehaviour::Reveal() {
     if (age == static_cast<int>(eAxolotlAge::ADULT)) {
         if (closedBookSnap) closedBookSnap->TransitionTo(0.5f);
         TurnOffEvolveSteps();
-        CameraDrag::Locked = true;
+        CameraDrag::SetLocked(true, "ExperienceBehaviour");
         Show(releaseObj, true);
         canAdd = true;
         co_return;
     }
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "ExperienceBehaviour");
     if (age == static_cast<int>(eAxolotlAge::CHILD))
         ColorDataController::UnlockAdultColor(AxolotlEvolution::GetAxolotlIdentifier());
     Show(BFD, true);
@@ -385,11 +385,11 @@ void ExperienceBehaviour::EvolveEvent() {
         canvas->InteractableButtons(true);
         Show(canvas->mainUI, true);
     }
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "ExperienceBehaviour");
 }
 
 void ExperienceBehaviour::SetEvolutionStage() {
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "ExperienceBehaviour");
     const int age = currentAge();
     auto* canvas = Canvas();
     switch (static_cast<eAxolotlAge>(age)) {

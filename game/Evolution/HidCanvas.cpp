@@ -17,7 +17,7 @@ void HidCanvas::HideShareButton() {
 }
 
 void HidCanvas::Show() {
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "HidCanvas");
     if (auto* cam = CameraDrag::instance.Get()) cam->followTarget = false;
     if (auto* anim = animTransition.Get()) anim->SetTrigger("Enter");
     if (auto* exit = exitButton.Get()) exit->SetInteractable(false);
@@ -51,7 +51,7 @@ engine::Routine HidCanvas::FadeOut() {
 void HidCanvas::FinishBFD() {
     if (!canTap) return;
     if (auto* own = GetComponent<engine::Animator>()) own->SetTrigger("Exit");
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "HidCanvas");
     if (auto* pet = PetBehaviour::instance.Get()) pet->ResumeMoving();
     canTap = false;
 }

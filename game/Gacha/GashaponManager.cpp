@@ -145,7 +145,7 @@ void GashaponManager::ExitGasha() {
 
 void GashaponManager::DeactivateGasha() {
     if (auto* cm = CanvasManager::instance.Get()) cm->EnableActivitiesUI(false);
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "GashaponManager");
     gameObject()->SetActive(false);
 }
 

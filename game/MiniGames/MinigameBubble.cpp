@@ -46,7 +46,7 @@ void MinigameBubble::OnPointerClick() {
         Show(canvas->uppperButtons, false);
         canvas->EnableActivitiesUI(false);
     }
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "MinigameBubble");
     Pearltle::canOpen = false;
 }
 
@@ -57,7 +57,7 @@ void MinigameBubble::FinishGame() {
     if (auto* canvas = CanvasManager::instance.Get()) canvas->MinigameUI(true);
     if (auto* pet = PetBehaviour::instance.Get()) pet->ResumeMoving();
     if (auto* menu = miniGameMenu.Get()) menu->gameObject()->SetActive(true);
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "MinigameBubble");
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->EnableActivitiesUI(true);
         Show(canvas->uppperButtons, true);
