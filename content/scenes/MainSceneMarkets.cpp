@@ -284,7 +284,7 @@ void BuildHatMarket(MainParts& parts) {
     slot->redressPet = [growth] {
         auto* g = growth.Get();
         if (!g) return;
-        for (const auto& body : g->bodies) {
+        for (const auto& body : g->stage.bodies) {
             GameObject* b = body.Get();
             if (!b || !b->activeSelf()) continue;
             b->SetActive(false);

@@ -243,7 +243,7 @@ void BuildRelease(MainParts& parts) {
     event->disableEvolveButton = [evolve, growth] {
         if (auto* b = evolve.Get()) b->SetInteractable(false);
         if (auto* g = growth.Get()) {
-            if (auto* sparkle = g->evolutionButtonParticles.Get()) sparkle->SetActive(false);
+            if (auto* sparkle = g->evolve.evolutionButtonParticles.Get()) sparkle->SetActive(false);
         }
     };
     event->stopCameraFollow = [] {
@@ -281,9 +281,9 @@ void BuildRelease(MainParts& parts) {
 
     path->releaser = event;
     if (auto* g = parts.growth.Get()) {
-        g->releaseObj = release;
-        g->releaser = event;
-        g->animTransition = transition;
+        g->reveal.releaseObj = release;
+        g->reveal.releaser = event;
+        g->reveal.animTransition = transition;
     }
     parts.release = event;
     parts.transition = transition;
@@ -479,7 +479,7 @@ void BuildReveal(MainParts& parts) {
         },
         hid);
 
-    if (auto* g = parts.growth.Get()) g->BFD = reveal;
+    if (auto* g = parts.growth.Get()) g->reveal.BFD = reveal;
     if (auto* cm = parts.canvas.Get()) {
         cm->mirelotEvolution = reveal;
         cm->hooks.showEvolution = [h] {

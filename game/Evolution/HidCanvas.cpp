@@ -60,7 +60,7 @@ void HidCanvas::EndExperienceBFD() {
     auto* exp = ExperienceBehaviour::instance.Get();
     if (!exp) return;
     exp->isEvolving = false;
-    if (exp->closedBookSnap) exp->closedBookSnap->TransitionTo(closedBookSeconds);
+    if (exp->sound.closedBookSnap) exp->sound.closedBookSnap->TransitionTo(closedBookSeconds);
 }
 
 void HidCanvas::DisableBFD() { gameObject()->SetActive(false); }

@@ -131,8 +131,8 @@ TEST_P(MainSceneStoredValuesTest, OutOfRangeValueFallsBackAndIsLoggedOnce) {
     // A body of the pet's age shows.
     auto* growth = game::ExperienceBehaviour::instance.Get();
     ASSERT_NE(growth, nullptr);
-    ASSERT_LT(static_cast<std::size_t>(age), growth->bodies.size());
-    EXPECT_TRUE(growth->bodies[static_cast<std::size_t>(age)]->activeInHierarchy());
+    ASSERT_LT(static_cast<std::size_t>(age), growth->stage.bodies.size());
+    EXPECT_TRUE(growth->stage.bodies[static_cast<std::size_t>(age)]->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, MainSceneStoredValuesTest,
