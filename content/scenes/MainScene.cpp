@@ -585,18 +585,18 @@ void BuildRewards(MainParts& parts) {
 void BuildSwitchboard(MainParts& parts) {
     auto* canvas = parts.hud->gameObject()->AddComponent<game::CanvasManager>();
     parts.canvas = canvas;
-    canvas->mainUI = parts.mainUI->gameObject();
-    canvas->moneysUI = parts.moneysUI->gameObject();
-    canvas->foodMenu = parts.foodMenu;
-    canvas->uppperButtons = parts.upperButtons->gameObject();
-    canvas->LowerButtons = parts.lowerButtons->gameObject();
-    canvas->bookButton = parts.bookButton->gameObject();
-    canvas->realBookButton = parts.bookButton;
-    canvas->evoButton = parts.evolveButton;
-    canvas->loveButton = parts.loveButton;
-    canvas->foodButton = parts.foodButton;
-    canvas->showerButton = parts.showerButton;
-    canvas->sleepButton = parts.sleepButton;
+    canvas->hud.mainUI = parts.mainUI->gameObject();
+    canvas->hud.moneysUI = parts.moneysUI->gameObject();
+    canvas->hud.foodMenu = parts.foodMenu;
+    canvas->hud.uppperButtons = parts.upperButtons->gameObject();
+    canvas->hud.LowerButtons = parts.lowerButtons->gameObject();
+    canvas->hud.bookButton = parts.bookButton->gameObject();
+    canvas->hud.realBookButton = parts.bookButton;
+    canvas->care.evoButton = parts.evolveButton;
+    canvas->care.loveButton = parts.loveButton;
+    canvas->care.foodButton = parts.foodButton;
+    canvas->care.showerButton = parts.showerButton;
+    canvas->care.sleepButton = parts.sleepButton;
     // Feeding holds the camera on the tank.
     canvas->hooks.stopCameraFollow = [] {
         if (auto* drag = game::CameraDrag::instance.Get()) drag->followTarget = false;

@@ -211,7 +211,7 @@ void BuildEggMarket(MainParts& parts) {
     market->gashaponMngr = parts.gacha;
     AddPaging(p, engine::Handle<game::Market>(market));
     FinishPage(p, *market, true);
-    parts.canvas->eggMarket = p.page;
+    parts.canvas->book.eggMarket = p.page;
 }
 
 template <typename Market, typename Slot>
@@ -256,7 +256,7 @@ void BuildFoodMarket(MainParts& parts) {
         manager->allMySlots.emplace_back(slot);
     }
     AddDragObject(*market);
-    parts.canvas->foodMarket = market->gameObject();
+    parts.canvas->book.foodMarket = market->gameObject();
 }
 
 void BuildHatMarket(MainParts& parts) {
@@ -293,7 +293,7 @@ void BuildHatMarket(MainParts& parts) {
     };
     market->MenuSlots.emplace_back(slot);
     AddDragObject(*market);
-    parts.canvas->hatMarket = market->gameObject();
+    parts.canvas->book.hatMarket = market->gameObject();
 }
 
 } // namespace

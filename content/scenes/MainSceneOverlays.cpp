@@ -288,9 +288,9 @@ void BuildRelease(MainParts& parts) {
     parts.release = event;
     parts.transition = transition;
     if (auto* cm = parts.canvas.Get()) {
-        cm->snakePath = path;
-        cm->bonusItem = path; // the release's codex: back closes it once it may close
-        cm->BfdNewItem = card;
+        cm->book.snakePath = path;
+        cm->book.bonusItem = path; // the release's codex: back closes it once it may close
+        cm->reveals.BfdNewItem = card;
     }
 }
 
@@ -416,7 +416,7 @@ void BuildGacha(MainParts& parts) {
     };
 
     if (auto* r = parts.release.Get()) r->eggGacha = screen;
-    if (auto* cm = parts.canvas.Get()) cm->newEgg = screen;
+    if (auto* cm = parts.canvas.Get()) cm->reveals.newEgg = screen;
 }
 
 // The reveal of a hatching or an evolution: a light curtain lifts off the new look; a tap
@@ -481,7 +481,7 @@ void BuildReveal(MainParts& parts) {
 
     if (auto* g = parts.growth.Get()) g->reveal.BFD = reveal;
     if (auto* cm = parts.canvas.Get()) {
-        cm->mirelotEvolution = reveal;
+        cm->reveals.mirelotEvolution = reveal;
         cm->hooks.showEvolution = [h] {
             if (auto* c = h.Get()) c->Show();
         };

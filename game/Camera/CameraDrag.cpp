@@ -84,7 +84,7 @@ void CameraDrag::PointerDown(engine::Vector3 position) {
     // A tap on the background closes the food menu, except while the first tutorial runs.
     if (TutorialManager::IsFirstTutorialDone()) {
         auto* canvas = CanvasManager::instance.Get();
-        auto* menu = canvas ? canvas->foodMenu.Get() : nullptr;
+        auto* menu = canvas ? canvas->hud.foodMenu.Get() : nullptr;
         auto* exp = ExperienceBehaviour::instance.Get();
         if (menu && menu->activeInHierarchy() && exp) {
             if (auto* feeding = exp->hungBehRef.Get()) feeding->Finish();

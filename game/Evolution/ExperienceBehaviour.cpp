@@ -241,7 +241,7 @@ void ExperienceBehaviour::SetEvolutionState() {
     CameraDrag::SetLocked(true, "ExperienceBehaviour");
     MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     auto* canvas = Canvas();
-    if (canvas) Show(canvas->pearltle, false);
+    if (canvas) Show(canvas->reveals.pearltle, false);
     SetButtonLit(false);
     if (canvas) canvas->HideMenuEvo(false);
     Show(evolve.evoBacklight, true);
@@ -383,7 +383,7 @@ void ExperienceBehaviour::EvolveEvent() {
     if (canvas) {
         canvas->EnableActivitiesUI(true);
         canvas->InteractableButtons(true);
-        Show(canvas->mainUI, true);
+        Show(canvas->hud.mainUI, true);
     }
     CameraDrag::SetLocked(false, "ExperienceBehaviour");
 }
@@ -397,7 +397,7 @@ void ExperienceBehaviour::SetEvolutionStage() {
         ShowBody(eAxolotlAge::EGG);
         if (canvas) {
             canvas->InteractableButtons(false);
-            Show(canvas->mainUI, false);
+            Show(canvas->hud.mainUI, false);
             canvas->EnableActivitiesUI(false);
         }
         timesTapped = 0;

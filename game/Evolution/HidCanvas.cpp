@@ -33,7 +33,7 @@ engine::Routine HidCanvas::FadeIn() {
     // Deactivating stops this routine at its next wait; nothing waits after this point.
     gameObject()->SetActive(false);
     if (auto* ui = CanvasManager::instance.Get())
-        if (auto* opener = ui->pearltle.Get()) opener->SetActive(true);
+        if (auto* opener = ui->reveals.pearltle.Get()) opener->SetActive(true);
     if (auto* exit = exitButton.Get()) exit->SetInteractable(true);
 }
 

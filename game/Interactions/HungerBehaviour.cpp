@@ -71,7 +71,7 @@ void HungerBehaviour::Finish() {
     if (TutorialManager::IsFirstTutorialDone()) {
         onFinishHungerEvent.Invoke();
         if (canvas) {
-            if (auto* m = canvas->foodMenu.Get()) m->SetActive(false);
+            if (auto* m = canvas->hud.foodMenu.Get()) m->SetActive(false);
         }
     } else {
         ShowAll(foods, true);

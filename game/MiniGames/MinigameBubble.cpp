@@ -43,7 +43,7 @@ void MinigameBubble::OnPointerClick() {
     }
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->MinigameUI(false);
-        Show(canvas->uppperButtons, false);
+        Show(canvas->hud.uppperButtons, false);
         canvas->EnableActivitiesUI(false);
     }
     CameraDrag::SetLocked(true, "MinigameBubble");
@@ -60,7 +60,7 @@ void MinigameBubble::FinishGame() {
     CameraDrag::SetLocked(false, "MinigameBubble");
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->EnableActivitiesUI(true);
-        Show(canvas->uppperButtons, true);
+        Show(canvas->hud.uppperButtons, true);
     }
     Pearltle::canOpen = true;
 }

@@ -46,9 +46,9 @@ void Bubble(engine::Handle<engine::GameObject> TutorialManager::*bubble, bool on
     if (auto* manager = TutorialManager::instance.Get()) SetActive(manager->*bubble, on);
 }
 
-void ButtonReacts(engine::Handle<engine::Button> CanvasManager::*button) {
+void ButtonReacts(engine::Handle<engine::Button> CanvasManager::Care::*button) {
     if (auto* canvas = CanvasManager::instance.Get()) {
-        if (auto* b = (canvas->*button).Get()) b->SetInteractable(true);
+        if (auto* b = (canvas->care.*button).Get()) b->SetInteractable(true);
     }
 }
 
@@ -93,9 +93,9 @@ void FirstTutorial::ButtonsInert() {
 
 void FirstTutorial::MainUI(bool on) {
     if (auto* canvas = CanvasManager::instance.Get()) {
-        SetActive(canvas->mainUI, on);
+        SetActive(canvas->hud.mainUI, on);
         canvas->EnableActivitiesUI(on);
-        SetActive(canvas->moneysUI, on);
+        SetActive(canvas->hud.moneysUI, on);
     }
     SetActive(activities, on);
 }
@@ -104,7 +104,7 @@ void FirstTutorial::MainUI(bool on) {
 // care buttons go inert (and which one then reacts), and the line it types.
 struct FirstTutorial::StepPlan {
     using Part = engine::Handle<engine::GameObject> FirstTutorial::*;
-    using CareButton = engine::Handle<engine::Button> CanvasManager::*;
+    using CareButton = engine::Handle<engine::Button> CanvasManager::Care::*;
 
     eTutorialStep step;
     std::vector<Part> hide;
@@ -141,7 +141,7 @@ const FirstTutorial::StepPlan* FirstTutorial::FindStep(eTutorialStep step) {
              Bubble(&TutorialManager::loveBubble, true);
          },
          false,
-         &CanvasManager::loveButton,
+         &CanvasManager::Care::loveButton,
          Row::tutorial_3,
          std::nullopt},
         {S::PET_COMPLIMENT, {&T::tutorialHand, &T::dialog}, {}},
@@ -158,10 +158,10 @@ const FirstTutorial::StepPlan* FirstTutorial::FindStep(eTutorialStep step) {
              MoveRight(t.tutorialHand, t.feedHandShift);
          },
          false,
-         &CanvasManager::foodButton,
+         &CanvasManager::Care::foodButton,
          Row::tutorial_4,
          std::nullopt},
-        {S::FEED_WAIT_FILL, {&T::dialog}, {}, nullptr, true, &CanvasManager::foodButton},
+        {S::FEED_WAIT_FILL, {&T::dialog}, {}, nullptr, true, &CanvasManager::Care::foodButton},
         {S::BAR_TUTORIAL,
          {&T::foodHand},
          {&T::dialog, &T::signalArrow},
@@ -248,7 +248,7 @@ engine::Routine FirstTutorial::DirtSequence() {
 void FirstTutorial::BeforeDirtStep() {
     SetActive(dialog, true);
     ButtonsInert();
-    ButtonReacts(&CanvasManager::showerButton);
+    ButtonReacts(&CanvasManager::Care::showerButton);
     Bubble(&TutorialManager::showerBubble, true);
     SetActive(tutorialHand, true);
     SetActive(dirtPassing, false);

@@ -81,8 +81,8 @@ TEST_F(MainSceneCareTest, EveryCareButtonRestsDuringTheFirstTutorial) {
     ThroughTheSplash();
     auto* cm = game::CanvasManager::instance.Get();
     ASSERT_NE(cm, nullptr);
-    EXPECT_EQ(cm->sleepButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/SleepButton"));
-    EXPECT_EQ(cm->showerButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/ShowerButton"));
+    EXPECT_EQ(cm->care.sleepButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/SleepButton"));
+    EXPECT_EQ(cm->care.showerButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/ShowerButton"));
     for (const char* b : {"LoveButton", "FoodButton", "ShowerButton", "SleepButton"}) EXPECT_FALSE(Live(b)) << b;
 }
 

@@ -102,16 +102,16 @@ TEST_F(CameraDragTest, LockedDragAndReleaseDoNothingButPointerDownStillRecords) 
 TEST_F(CameraDragTest, BackgroundTapClosesTheFoodMenuExceptDuringTheFirstTutorial) {
     auto* ui = engine::GameObject::Create("Canvas");
     auto* canvas = ui->AddComponent<CanvasManager>();
-    canvas->foodMenu = engine::GameObject::Create("FoodMenu", ui->transform());
+    canvas->hud.foodMenu = engine::GameObject::Create("FoodMenu", ui->transform());
     auto* petGo = engine::GameObject::Create("Pet");
     auto* exp = petGo->AddComponent<ExperienceBehaviour>();
     exp->hungBehRef = petGo->AddComponent<HungerBehaviour>();
     Step();
     drag->PointerDown({1, 1, 0});
-    EXPECT_TRUE(canvas->foodMenu->activeSelf()); // the first tutorial is running
+    EXPECT_TRUE(canvas->hud.foodMenu->activeSelf()); // the first tutorial is running
     engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
     drag->PointerDown({1, 1, 0});
-    EXPECT_FALSE(canvas->foodMenu->activeSelf());
+    EXPECT_FALSE(canvas->hud.foodMenu->activeSelf());
 }
 
 TEST_F(CameraDragTest, FollowMovesByTheDeadZoneRamp) {
