@@ -119,14 +119,14 @@ GameObject* BuildPage(MainParts& parts) {
     actions->crossPromoBanners = banners;
     page->AddComponent<game::HideShowGO>();
     page->SetActive(false);
-    parts.canvas->moreGames = page;
+    parts.canvas->book.moreGames = page;
     return page;
 }
 
 // The index's button for the page, after the buttons the book made.
 void BuildIndexButton(MainParts& parts, GameObject* page) {
     auto* switchboard = parts.canvas.Get();
-    GameObject* index = switchboard->index.Get();
+    GameObject* index = switchboard->book.index.Get();
     auto* bookIndex = index ? index->GetComponent<game::BookIndex>() : nullptr;
     if (!bookIndex) return;
     const auto& pal = art::Palette::Aquarium();
