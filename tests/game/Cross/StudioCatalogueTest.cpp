@@ -1,6 +1,7 @@
 // The studio's game catalogue against a local peer: the GET, the day it stays fresh, replies
 // that are no catalogue, no address; the banners' and the interstitial's choice of games; the
 // interstitial's sequence with pictures from the peer; pictures named by hostile paths.
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/net/Base64.h"
@@ -10,10 +11,12 @@
 #include "engine/scene/SceneManager.h"
 
 #include "framework/Core/Settings.h"
+#include "framework/PopupManager/OutOfAppPopup.h"
 
 #include "game/Cross/CrossPicture.h"
 #include "game/Cross/CrossPromotionState.h"
 #include "game/Cross/QuenCrossActions.h"
+#include "game/Cross/QuenCrossInstallButton.h"
 #include "game/Cross/QuenCrossInterstatial.h"
 #include "game/Cross/QuenCrossPromo.h"
 #include "game/UI/GoToWeb.h"
@@ -420,6 +423,45 @@ TEST_F(InterstitialSequenceTest, AFailedPictureFallsBackToTheKeptOne) {
         engine::Destroy(promo->gameObject());
         Step();
         server.ClearRequests();
+    }
+}
+
+// The page a link button or an install button leaves for: a minor sees the confirmation first
+// and leaves only on accepting it; an adult leaves at once.
+TEST_F(StudioCatalogueTest, LinksLeaveTheGameAfterTheConfirmationForAMinor) {
+    auto* confirm = engine::GameObject::Create("OutOfAppPopup")->AddComponent<fw::OutOfAppPopup>();
+    confirm->panel = engine::GameObject::Create("Panel", confirm->transform());
+    auto* link = engine::GameObject::Create("Link")->AddComponent<GoToWeb>();
+    link->SetWebLink("https://apps.example/Crabby");
+    auto* install = engine::GameObject::Create("Install")->AddComponent<QuenCrossInstallButton>();
+    QuenGame crabby;
+    crabby.androidLink = "https://store.example/Crabby";
+    install->SetGame(crabby);
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        std::string url;
+    };
+    const Case cases[] = {{"link button", [&] { link->OpenWebPage(); }, "https://apps.example/Crabby"},
+                          {"install button", [&] { install->InstallGame(); }, "https://store.example/Crabby"}};
+    const auto& opened = engine::Application::OpenedURLs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetInt("PlayerAge", 12);
+        std::size_t before = opened.size();
+        c.press();
+        EXPECT_EQ(opened.size(), before);
+        EXPECT_TRUE(confirm->panel->activeSelf());
+        confirm->Cancel();
+        EXPECT_EQ(opened.size(), before);
+        c.press();
+        confirm->Accept();
+        ASSERT_EQ(opened.size(), before + 1);
+        EXPECT_EQ(opened.back(), c.url);
+        PlayerPrefs::SetInt("PlayerAge", 30);
+        c.press();
+        ASSERT_EQ(opened.size(), before + 2);
+        EXPECT_EQ(opened.back(), c.url);
     }
 }
 
