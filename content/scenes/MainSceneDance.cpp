@@ -32,8 +32,10 @@ void AddInstructionAnimator(GameObject* label) {
     ctrl->AddTrigger("Enter");
     ctrl->AddTrigger("Exit");
     const engine::AnimationCurve hidden({{0.f, 0.f}, {1.f, 0.f}});
-    const engine::AnimationCurve in({{0.f, 0.f}, {0.7f, 1.15f}, {1.f, 1.f}});
-    const engine::AnimationCurve out({{0.f, 1.f}, {1.f, 0.f}});
+    // Keys in seconds.
+    const float inEnd = D::kInstructionInSeconds, outEnd = D::kInstructionOutSeconds;
+    const engine::AnimationCurve in({{0.f, 0.f}, {inEnd * 0.7f, 1.15f}, {inEnd, 1.f}});
+    const engine::AnimationCurve out({{0.f, 1.f}, {outEnd, 0.f}});
     ctrl->AddState("Hidden", 1.f, true).AnimateLocalScale("", hidden, hidden);
     ctrl->AddState("In", D::kInstructionInSeconds).AnimateLocalScale("", in, in);
     ctrl->AddState("Out", D::kInstructionOutSeconds).AnimateLocalScale("", out, out);
