@@ -128,8 +128,15 @@ void TreasureHuntBehaviour::Travel() {
 void TreasureHuntBehaviour::Depart() {
     ExecuteTrans();
     CarriesChest = true;
-    if (auto* pet = PetBehaviour::instance.Get())
-        if (auto* chest = pet->Chest.Get()) chest->TriggerChestInteraction();
+    // The chest is taken by a tap once it shows in the cove: a tap before would open it unseen
+    // and leave its picture behind.
+    engine::Handle<PetBehaviour> pet(PetBehaviour::instance.Get());
+    Invoke(
+        [pet] {
+            if (auto* p = pet.Get())
+                if (auto* chest = p->Chest.Get()) chest->TriggerChestInteraction();
+        },
+        WorldItemsManager::chestWait);
     if (auto* coveObject = treasureCove.Get()) {
         coveObject->SetActive(true);
         if (auto* cove = coveObject->GetComponent<WorldItemsManager>()) cove->WaitToOpen();

@@ -176,6 +176,12 @@ TEST_F(PartyAndHuntPlayThrough, TheHuntBringsAChestWhoseTapFindsOneTreasure) {
     EXPECT_TRUE(hunt->isTraveling);
     EXPECT_FALSE(Active("HUD/MainUI"));
     ASSERT_TRUE(StepUntil([] { return !Active("HuntCanvas/HuntPanel/Shade"); }, 30));
+    // A tap before the chest shows in the cove takes nothing.
+    ASSERT_TRUE(StepUntil([] { return Active("TreasureCove"); }, 60));
+    EXPECT_FALSE(Active("Axolotl/Chest"));
+    TapAt(PetOnScreen());
+    EXPECT_TRUE(hunt->CarriesChest);
+    EXPECT_EQ(FoundTreasures(), found);
     ASSERT_TRUE(StepUntil([] { return Active("TreasureCove") && Active("Axolotl/Chest"); }, 60 * 3));
     EXPECT_TRUE(hunt->CarriesChest);
     EXPECT_FALSE(game::Pearltle::canOpen);
