@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "game/Activities/ContentActivity.h"
 #include "game/Audio/AudioManager.h"
 #include "game/Audio/PartyMusic.h"
 #include "game/Camera/CameraDrag.h"
@@ -18,7 +19,6 @@
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
 #include "game/Pet/SpriteController.h"
-#include "game/Release/SerpentPath.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
@@ -45,12 +45,9 @@ void PartyEnable::OnEnable() {
     Show(tapTutorial, ShowsTapHint());
     // The button follows the needs: it comes when they fill and goes when one drops.
     engine::Handle<PartyEnable> self(this);
-    const eAxolotlStat watched[] = {eAxolotlStat::LOVE, eAxolotlStat::FOOD, eAxolotlStat::CLEAN};
-    for (std::size_t i = 0; i < needs_.size(); ++i) {
-        needs_[i] = AxolotlStats::StatEvents()[static_cast<std::size_t>(watched[i])].Subscribe([self](float) {
-            if (auto* p = self.Get()) p->EnableParty();
-        });
-    }
+    needs_ = ContentActivity::WatchNeeds([self] {
+        if (auto* p = self.Get()) p->EnableParty();
+    });
     EnableParty();
 }
 
@@ -58,9 +55,7 @@ void PartyEnable::OnDisable() {
     for (auto& s : needs_) s.Reset();
 }
 
-bool PartyEnable::ShowsTapHint() {
-    return !engine::PlayerPrefs::HasKey(firstTimeKey) && SerpentPath::GetTotalPath() <= hintUntilReleased;
-}
+bool PartyEnable::ShowsTapHint() { return ContentActivity::ShowsTapHint(firstTimeKey); }
 
 void PartyEnable::EnableParty() { Show(partyButton, AxolotlStats::CheckFullStats() && !partying()); }
 

@@ -22,8 +22,6 @@ public:
     static constexpr float waveSeconds = 1.0f;
     static constexpr int statsCost = 50;
     static inline const std::string firstTimeKey = "FirstTimeParty";
-    // More released axolotls than this and the tap hint no longer shows.
-    static constexpr int hintUntilReleased = 3;
 
     // Set when the object starts; the last one wins.
     static inline engine::Handle<PartyEnable> instance;

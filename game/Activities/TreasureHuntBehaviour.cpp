@@ -3,6 +3,7 @@
 #include "engine/core/ProcessReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "game/Activities/ContentActivity.h"
 #include "game/Camera/CameraDrag.h"
 #include "game/Chests/AxolotlChest.h"
 #include "game/Currency/Inventory.h"
@@ -16,7 +17,6 @@
 #include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Pet/PetBehaviour.h"
-#include "game/Release/SerpentPath.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
 namespace game {
@@ -42,12 +42,9 @@ void TreasureHuntBehaviour::OnEnable() {
     if (!gameObject()->activeSelf()) return;
     Show(tapTutorial, ShowsTapHint());
     engine::Handle<TreasureHuntBehaviour> self(this);
-    const eAxolotlStat watched[] = {eAxolotlStat::LOVE, eAxolotlStat::FOOD, eAxolotlStat::CLEAN};
-    for (std::size_t i = 0; i < needs_.size(); ++i) {
-        needs_[i] = AxolotlStats::StatEvents()[static_cast<std::size_t>(watched[i])].Subscribe([self](float) {
-            if (auto* h = self.Get()) h->EnableButton();
-        });
-    }
+    needs_ = ContentActivity::WatchNeeds([self] {
+        if (auto* h = self.Get()) h->EnableButton();
+    });
     EnableButton();
 }
 
@@ -55,9 +52,7 @@ void TreasureHuntBehaviour::OnDisable() {
     for (auto& s : needs_) s.Reset();
 }
 
-bool TreasureHuntBehaviour::ShowsTapHint() {
-    return !engine::PlayerPrefs::HasKey(firstTimeKey) && SerpentPath::GetTotalPath() <= hintUntilReleased;
-}
+bool TreasureHuntBehaviour::ShowsTapHint() { return ContentActivity::ShowsTapHint(firstTimeKey); }
 
 void TreasureHuntBehaviour::EnableButton() {
     if (auto* button = treasureHuntButton.Get()) button->gameObject()->SetActive(AxolotlStats::CheckFullStats());

@@ -21,7 +21,6 @@ class TreasureHuntBehaviour : public engine::MonoBehaviour {
 public:
     static constexpr float departSeconds = 0.1f;
     static inline const std::string firstTimeKey = "FirstTimeTreasureKey";
-    static constexpr int hintUntilReleased = 3;
 
     // Set when the component starts; the first one wins.
     static inline engine::Handle<TreasureHuntBehaviour> instance;
