@@ -105,7 +105,7 @@ void PartyEnable::EndParty() {
     CameraDrag::Locked = false;
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->InteractableButtons(true);
-        if (auto* book = canvas->realBookButton.Get()) book->SetInteractable(true);
+        if (auto* book = canvas->hud.realBookButton.Get()) book->SetInteractable(true);
         canvas->EnableActivitiesUI(true);
         canvas->HideAllMenu(true);
     }

@@ -153,7 +153,7 @@ void TreasureHuntBehaviour::Finish() {
     const int item = CarriesChest ? ItemController::GetRandomItem() : ItemController::NoItemLeft;
     if (CarriesChest && item != ItemController::NoItemLeft) {
         if (auto* canvas = CanvasManager::instance.Get())
-            if (auto* reveal = canvas->BfdChest ? canvas->BfdChest->GetComponent<BFD_Chest>() : nullptr)
+            if (auto* reveal = canvas->reveals.BfdChest ? canvas->reveals.BfdChest->GetComponent<BFD_Chest>() : nullptr)
                 reveal->TriggerBFD(item);
         ItemController::UnlockItem(item, ItemController::CurrentRoom);
         engine::PlayerPrefs::SetInt(ItemController::lastItemKey, item);

@@ -88,7 +88,7 @@ void MemoryDanceGame::OnDisable() { EndGame(); }
 void MemoryDanceGame::StartGame() {
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->MinigameUI(false);
-        if (canvas->adPopUp && canvas->adPopUp->activeInHierarchy()) {
+        if (canvas->hud.adPopUp && canvas->hud.adPopUp->activeInHierarchy()) {
             canvas->DissapearAdPopup({0.f, 0.f, 0.f});
             adReset = true;
         }
