@@ -65,6 +65,7 @@ game::QuenCrossGameObject* BuildRow(Transform* parent, int i) {
     name->enableAutoSizing = true;
     name->fontSizeMax = L::kRowTextSize;
     item->gameName = name->gameObject()->AddComponent<game::QuenCrossGameName>();
+    name->gameObject()->AddComponent<game::QuenCrossGameTMName>();
 
     auto* install = kit::AddButton("Install", row->transform(), L::kRowInstall,
                                    PanelSprite("MoreGamesInstall", pal.accent, pal.white));
