@@ -136,5 +136,7 @@ void BindSnakeEntry(engine::Button& entry);
 void BuildMinigames(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
+// The crustaceans on the sand and the end-game tank opened from the catalogue.
+void BuildEndGameTank(MainParts& parts);
 
 } // namespace content::mainscene

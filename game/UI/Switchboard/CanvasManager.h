@@ -92,6 +92,9 @@ public:
     engine::AudioMixerSnapshot* closeBook = nullptr;
     // The shower's care button: it stops and comes back with the other care buttons.
     Ref<engine::Button> showerButton;
+    // The end-game tank and the button that closes it.
+    Object endGameTank;
+    Ref<engine::Button> endGameCloseButton;
 
     // What the back key and the feed button need from screens whose components live with their
     // own features; the scene builder wires them when it builds those screens.
