@@ -13,7 +13,8 @@ inline constexpr engine::Vector3 kCrustaceanSpots[] = {
     {0.35f, -3.1f, 0.f},  {1.3f, -2.9f, 0.f},  {2.3f, -3.15f, 0.f},  {3.4f, -2.95f, 0.f},  {4.6f, -3.1f, 0.f},
 };
 inline constexpr int kCrustaceanPixels = 76;
-inline constexpr int kCrustaceanOrder = -4; // over the decorations and the rising bubbles
+// In front of the pet and the stickers that pop out of it, so what shows on top takes the tap.
+inline constexpr int kCrustaceanOrder = 7;
 inline constexpr float kCrustaceanTapRadius = 0.4f;
 inline constexpr float kCrustaceanWalk = 0.22f; // how far it scuttles either way (world units)
 
