@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace content::art {
@@ -102,11 +103,17 @@ engine::PixelBuffer PaintDirtyWater(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     p.Fill(Shape::RoundedRect(0.f, 0.f, w, h, std::min(w, h) * 0.03f),
            Brush::Linear({0.f, 0.f}, ColorF::Hex(0x7A8A3A, 0.55f), {0.f, h}, ColorF::Hex(0x4A3A20, 0.8f)));
-    // Floating muck.
-    for (int i = 0; i < 60; ++i) {
-        const float x = std::fmod(static_cast<float>(i) * 53.7f, w);
-        const float y = std::fmod(static_cast<float>(i) * 91.3f, h);
-        p.FillCircle({x, y}, 1.5f + std::fmod(static_cast<float>(i) * 0.37f, 1.f) * 3.f, ColorF::Hex(0x3A2E16, 0.5f));
+    // Floating muck, scattered by a fixed hash so every run paints the same murk.
+    std::uint32_t h32 = 0x9E3779B9u;
+    auto next = [&h32] {
+        h32 ^= h32 << 13;
+        h32 ^= h32 >> 17;
+        h32 ^= h32 << 5;
+        return static_cast<float>(h32 % 10000u) / 10000.f;
+    };
+    for (int i = 0; i < 70; ++i) {
+        const float x = next() * w, y = next() * h, r = 1.2f + next() * 3.2f;
+        p.FillCircle({x, y}, r, ColorF::Hex(0x3A2E16, 0.3f + 0.3f * next()));
     }
     return buf;
 }

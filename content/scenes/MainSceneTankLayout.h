@@ -21,7 +21,7 @@ inline constexpr float kCrustaceanWalk = 0.22f; // how far it scuttles either wa
 inline constexpr int kEndGameOrder = 13; // over the book it is opened from
 inline constexpr kit::Box kTank{{0.5f, 0.5f}, {0.f, 40.f}, {500.f, 560.f}};
 // The water inside the glass, in the tank's own box.
-inline constexpr kit::Box kWater{{0.5f, 0.5f}, {0.f, 10.f}, {460.f, 440.f}};
+inline constexpr kit::Box kWater{{0.5f, 0.5f}, {0.f, 24.f}, {464.f, 460.f}};
 inline constexpr kit::Box kAlgae{{0.5f, 0.f}, {0.f, 60.f}, {460.f, 200.f}};
 inline constexpr kit::Box kStones[] = {
     {{0.5f, 0.f}, {-150.f, 52.f}, {130.f, 130.f}},
