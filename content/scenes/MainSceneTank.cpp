@@ -181,11 +181,11 @@ GameObject* BuildEndGame(MainParts& parts, game::CrustaceanManager* manager) {
     screen->SetActive(false);
 
     auto* cm = parts.canvas.Get();
-    cm->endGameTank = screen;
-    cm->endGameCloseButton = close;
+    cm->reveals.endGameTank = screen;
+    cm->reveals.endGameCloseButton = close;
 
     // The catalogue's page opens it.
-    if (GameObject* catalogue = cm->axologIndex.Get()) {
+    if (GameObject* catalogue = cm->book.axologIndex.Get()) {
         auto* open =
             kit::AddButton("EndGameButton", catalogue->transform(), T::kOpenButton,
                            kit::Painted("EndGameButtonFace", 128, 128, [] { return art::PaintTankIcon(128); }));
@@ -204,7 +204,7 @@ void BuildEndGameTank(MainParts& parts) {
     auto* schedule = GameObject::Create("CrustaceanSchedule")->AddComponent<CrustaceanSchedule>();
     schedule->manager = manager;
     const auto* cm = parts.canvas.Get();
-    schedule->awayScreens = {endGame, cm->treasureCove, cm->minigameCanvas};
+    schedule->awayScreens = {endGame, cm->reveals.treasureCove, cm->minigames.minigameCanvas};
 }
 
 } // namespace content::mainscene

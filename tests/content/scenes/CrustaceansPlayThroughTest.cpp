@@ -154,7 +154,7 @@ TEST_F(CrustaceansPlayThrough, TheCatalogueOpensTheEndGameTankWhichKeepsTheCrust
     EXPECT_TRUE(ActiveObject(kPages + "Axolog/AxologIndex"));
     Step();
     EXPECT_TRUE(Manager()->generating());
-    engine::Button* close = game::CanvasManager::instance->endGameCloseButton.Get();
+    engine::Button* close = game::CanvasManager::instance->reveals.endGameCloseButton.Get();
     ASSERT_NE(close, nullptr);
     EXPECT_FALSE(close->interactable());
     StepSeconds(2.1);
