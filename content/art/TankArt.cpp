@@ -144,7 +144,7 @@ engine::PixelBuffer PaintMouldedStone(int size, int shape) {
     switch (shape % 3) {
     case 0: // an arch to swim through
         p.FillShaded(Shape::RoundedRect(s * 0.08f, s * 0.3f, s * 0.84f, s * 0.64f, s * 0.3f), stone, shade);
-        p.Fill(Shape::RoundedRect(s * 0.32f, s * 0.55f, s * 0.36f, s * 0.5f, s * 0.18f), ColorF::Hex(0x2B4A66, 0.9f));
+        p.Fill(Shape::RoundedRect(s * 0.32f, s * 0.55f, s * 0.36f, s * 0.39f, s * 0.18f), ColorF::Hex(0x2B4A66, 0.9f));
         break;
     case 1: // a tower of stacked stones
         for (int i = 0; i < 3; ++i) {

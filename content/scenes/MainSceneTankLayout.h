@@ -19,7 +19,7 @@ inline constexpr float kCrustaceanTapRadius = 0.4f;
 inline constexpr float kCrustaceanWalk = 0.22f; // how far it scuttles either way (world units)
 
 inline constexpr int kEndGameOrder = 13; // over the book it is opened from
-inline constexpr kit::Box kTank{{0.5f, 0.5f}, {0.f, 40.f}, {500.f, 560.f}};
+inline constexpr kit::Box kTank{{0.5f, 0.5f}, {0.f, 0.f}, {500.f, 560.f}};
 // The water inside the glass, in the tank's own box.
 inline constexpr kit::Box kWater{{0.5f, 0.5f}, {0.f, 24.f}, {464.f, 460.f}};
 inline constexpr kit::Box kAlgae{{0.5f, 0.f}, {0.f, 60.f}, {460.f, 200.f}};
