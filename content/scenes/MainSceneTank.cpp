@@ -165,6 +165,9 @@ GameObject* BuildEndGame(MainParts& parts, game::CrustaceanManager* manager) {
     }
     endGame->dirtWater = Layer("DirtWater", tank->transform(), T::kWater,
                                kit::Painted("EndGameMurk", 230, 220, [] { return art::PaintDirtyWater(230, 220); }));
+    // What a count without its own dressing shows after a start: clean water with everything
+    // else on, so a long collection never looks poorer than a short one.
+    endGame->dirtWater->SetActive(false);
 
     auto* close = kit::AddButton(
         "Close", column->transform(), T::kClose,

@@ -182,6 +182,10 @@ TEST_F(CrustaceansPlayThrough, TheRoomIsNotKeptAcrossARestart) {
     const engine::DateTime last = game::DateEvents::GetDate(CrustaceanManager::lastCrustaceanKey);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(CrustaceanManager::roomCountKey), 3);
 
+    // Five types by the next start.
+    for (int type : {1, 9, 17, 25, 33}) game::AxolotlEvolution::SetUnlockedAxolotl(type);
+    const int types = Unlocked();
+
     Restart();
     ThroughTheSplash();
     EXPECT_EQ(Room(), 0);
@@ -192,6 +196,17 @@ TEST_F(CrustaceansPlayThrough, TheRoomIsNotKeptAcrossARestart) {
     StepSeconds(14.5);
     EXPECT_EQ(Room(), 0);
     ASSERT_TRUE(StepUntil([] { return Room() == 1; }, 60 * 46));
+
+    // The tank counts the stored types; a count without a dressing of its own shows the
+    // scene's: clean water, algae, stones and the backlight.
+    OpenEndGameTank();
+    auto* tank = GameObject::Find(kTank)->GetComponent<game::LoadEndGame>();
+    EXPECT_EQ(tank->currentLevel, types);
+    ASSERT_FALSE(game::LoadEndGame::DressingFor(types).has_value()) << types;
+    EXPECT_FALSE(tank->dirtWater->activeSelf());
+    EXPECT_TRUE(tank->algae->activeSelf());
+    EXPECT_TRUE(tank->stonesMold.back()->activeSelf());
+    EXPECT_TRUE(tank->backlight->activeSelf());
 }
 
 TEST_F(CrustaceansPlayThrough, NothingComesDuringTheFirstTutorialAndTheEndOfItStartsThem) {
