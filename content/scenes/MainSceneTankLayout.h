@@ -6,11 +6,11 @@
 
 namespace content::mainscene::layout::tank {
 
-// On the sand in front of the decorations, above the care buttons, across the whole floor the
-// camera can pan to.
+// On the sand above the care buttons: most in the view the game opens on, a few further out
+// for a player who pans the tank.
 inline constexpr engine::Vector3 kCrustaceanSpots[] = {
-    {-4.7f, -2.95f, 0.f}, {-3.7f, -3.1f, 0.f}, {-2.75f, -2.9f, 0.f}, {-1.7f, -3.15f, 0.f}, {-0.8f, -2.95f, 0.f},
-    {0.35f, -3.1f, 0.f},  {1.3f, -2.9f, 0.f},  {2.3f, -3.15f, 0.f},  {3.4f, -2.95f, 0.f},  {4.6f, -3.1f, 0.f},
+    {-4.5f, -3.f, 0.f}, {-2.15f, -3.1f, 0.f}, {-1.5f, -2.9f, 0.f}, {-0.8f, -3.15f, 0.f}, {-0.05f, -2.95f, 0.f},
+    {0.7f, -3.1f, 0.f}, {1.4f, -2.9f, 0.f},   {2.1f, -3.1f, 0.f},  {3.6f, -2.95f, 0.f},  {4.6f, -3.1f, 0.f},
 };
 inline constexpr int kCrustaceanPixels = 76;
 // In front of the pet and the stickers that pop out of it, so what shows on top takes the tap.
