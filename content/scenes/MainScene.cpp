@@ -747,6 +747,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildParty(parts);
     mainscene::BuildEndGameTank(parts);
     mainscene::BuildPromoCodes(parts);
+    mainscene::BuildPromoHooks(parts);
+    mainscene::BuildMoreGames(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

@@ -31,6 +31,7 @@ struct BackKeyState {
     bool newEgg = false;
     bool exitPopup = false;
     bool evolutionOverlay = false;
+    bool moreGames = false;
 };
 
 } // namespace game
