@@ -745,6 +745,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildDecorations(parts);
     mainscene::BuildMinigames(parts);
     mainscene::BuildParty(parts);
+    mainscene::BuildEndGameTank(parts);
     mainscene::BuildPromoCodes(parts);
     mainscene::BuildPromoHooks(parts);
     mainscene::BuildMoreGames(parts);

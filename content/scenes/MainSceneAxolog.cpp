@@ -10,6 +10,7 @@
 
 #include "content/art/MarketArt.h"
 #include "content/art/Palette.h"
+#include "content/scenes/AdultFigure.h"
 #include "content/scenes/MainSceneBookLayout.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/SceneKit.h"
@@ -31,33 +32,6 @@ constexpr float kDotsY = 4.f;
 constexpr Vector2 kPreviewAt{-30.f, -230.f};
 constexpr float kPreviewScale = 0.7f;
 constexpr Box kEmoji{{0.5f, 0.5f}, {175.f, -150.f}, {96.f, 96.f}};
-
-// The adult's parts as the pet wears them (world units from its centre), back to front.
-struct Part {
-    const char* name;
-    Vector2 at;
-    int slot; // index in the loader's body list, -1 for gills
-    bool flip;
-};
-constexpr Part kParts[] = {
-    {"Tail", {0.55f, -0.45f}, 1, false},    {"Limb BL", {-0.7f, -0.75f}, 5, true},
-    {"Limb BR", {0.7f, -0.75f}, 6, false},  {"Body", {0.f, -0.35f}, 2, false},
-    {"Limb FL", {-0.75f, -0.2f}, 3, true},  {"Limb FR", {0.75f, -0.2f}, 4, false},
-    {"Gills R", {0.95f, 0.75f}, -1, false}, {"Gills L", {-0.95f, 0.75f}, -1, true},
-    {"Head", {0.f, 0.55f}, 0, false},
-};
-
-// A part sized and pivoted as its sprite, so any type's parts fit the same places.
-engine::Image* PreviewPart(const Part& part, engine::Transform* parent, const std::shared_ptr<engine::Sprite>& sample) {
-    GameObject* go = kit::Panel(part.name, parent, {{0.5f, 0.5f}, part.at * kit::kPixelsPerUnit, {10.f, 10.f}});
-    auto* image = kit::AddImage(go, sample);
-    if (sample) {
-        image->SetNativeSize();
-        kit::Rt(go)->pivot = sample->pivot;
-    }
-    if (part.flip) go->transform()->SetLocalScale({-1.f, 1.f, 1.f});
-    return image;
-}
 
 } // namespace
 
@@ -114,22 +88,10 @@ void BuildAxolog(MainParts& parts) {
     // The preview: the chosen type's adult, and its emoji beside it.
     GameObject* preview = kit::Panel("Preview", index->transform(), {{0.5f, 0.5f}, kPreviewAt, {300.f, 260.f}});
     preview->transform()->SetLocalScale({kPreviewScale, kPreviewScale, 1.f});
-    loader->body.resize(7);
     const game::AxolotlType* sample = skinner && !skinner->axolotls.empty() ? &skinner->axolotls.front() : nullptr;
-    for (const Part& part : kParts) {
-        std::shared_ptr<engine::Sprite> sprite;
-        if (sample)
-            sprite = part.slot == 0   ? sample->head
-                     : part.slot == 1 ? sample->tail
-                     : part.slot == 2 ? sample->body
-                     : part.slot > 2  ? sample->limbs
-                                      : sample->mainGills;
-        engine::Image* image = PreviewPart(part, preview->transform(), sprite);
-        if (part.slot >= 0)
-            loader->body[static_cast<std::size_t>(part.slot)] = image;
-        else
-            loader->gills.emplace_back(image);
-    }
+    AdultFigure figure = AddAdultFigure(preview->transform(), sample);
+    loader->body.assign(figure.body.begin(), figure.body.end());
+    loader->gills.assign(figure.gills.begin(), figure.gills.end());
     loader->emoji = kit::AddImage(kit::Panel("Emoji", index->transform(), kEmoji), nullptr);
 
     auto* cm = parts.canvas.Get();

@@ -146,5 +146,7 @@ void BuildPromoHooks(MainParts& parts);
 // The studio's other games: the "more games" book page, its index button, the catalogue's
 // downloader and the start-up promotion.
 void BuildMoreGames(MainParts& parts);
+// The crustaceans on the sand and the end-game tank opened from the catalogue.
+void BuildEndGameTank(MainParts& parts);
 
 } // namespace content::mainscene

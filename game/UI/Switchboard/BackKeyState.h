@@ -6,6 +6,7 @@
 namespace game {
 
 struct BackKeyState {
+    bool endGameTank = false;
     bool bookIndex = false;
     bool shop = false;
     bool axologIndex = false;

@@ -95,6 +95,9 @@ public:
         Object dailyReward;
         Object dailyRewardGO;
         Object pearltle;
+        // The end-game tank and the button that closes it.
+        Object endGameTank;
+        Ref<engine::Button> endGameCloseButton;
     } reveals;
     // The minigames' screens.
     struct Minigames {

@@ -21,7 +21,9 @@ using S = BackKeyState;
 using A = eBackAction;
 
 // The order matters: a screen opened over another is tested before it.
-constexpr std::array<CloseApp::Rule, 17> kRules{{
+constexpr std::array<CloseApp::Rule, 18> kRules{{
+    // The end-game tank opens over the book.
+    {[](const S& s) { return s.endGameTank; }, A::CloseEndGameTank},
     {[](const S& s) { return s.bookIndex; }, A::CloseBook},
     {[](const S& s) { return s.shop || s.axologIndex; }, A::ReturnToBookIndex},
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
@@ -100,6 +102,7 @@ BackKeyState CloseApp::ReadState() const {
     s.exitPopup = Active(exitPopup);
     const CanvasManager* cm = CanvasManager::instance.Get();
     if (!cm) return s;
+    s.endGameTank = Active(cm->reveals.endGameTank);
     s.bookIndex = Active(cm->book.index);
     s.shop = Active(cm->book.Shop);
     s.axologIndex = Active(cm->book.axologIndex);
@@ -141,6 +144,7 @@ eBackAction CloseApp::OnBackKey() {
     }
     if (!cm) return action; // every other action needs a screen, and so a switchboard
     switch (action) {
+    case eBackAction::CloseEndGameTank: Press(cm->reveals.endGameCloseButton); break;
     case eBackAction::CloseBook: cm->OpenBook(false); break;
     case eBackAction::ReturnToBookIndex: cm->OpenBook(true); break;
     case eBackAction::ReturnToAxologIndex: cm->OpenAxolog(); break;

@@ -70,6 +70,8 @@ const Case kCases[] = {
      A::HideItemDescription},
     {"CodexNotReadyFallsThroughToExitPopup", [](BackKeyState& s) { s.codex = true; }, A::ShowExitPopup},
     {"DescriptionBeforeNewEgg", [](BackKeyState& s) { s.itemDescription = s.newEgg = true; }, A::HideItemDescription},
+    {"EndGameTankOverTheCatalogueClosesFirst",
+     [](BackKeyState& s) { s.endGameTank = s.axologIndex = s.bookIndex = true; }, A::CloseEndGameTank},
 };
 
 INSTANTIATE_TEST_SUITE_P(PageStates, BackKeyOrder, ::testing::ValuesIn(kCases),
