@@ -136,6 +136,7 @@ void CanvasManager::CloseAllBookPages() {
     ShowObjectOf(snakePath, false);
     Show(itemsLog, false);
     Show(promoCodes, false);
+    Show(habitats, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {

@@ -103,6 +103,9 @@ public:
         std::function<void()> stopCameraFollow; // the camera drag's follow off
     } hooks;
 
+    // The habitat page of the book.
+    Object habitats;
+
     // The rate-prompt shortcut's counter.
     int cont = -1;
 

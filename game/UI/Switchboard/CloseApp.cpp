@@ -24,7 +24,8 @@ constexpr std::array<CloseApp::Rule, 17> kRules{{
     {[](const S& s) { return s.bookIndex; }, A::CloseBook},
     {[](const S& s) { return s.shop || s.axologIndex; }, A::ReturnToBookIndex},
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
-    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog; },
+    // The habitat page is a page of the book like these.
+    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.habitats; },
      A::ReturnToBookIndex},
     {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; }, A::PressTreasureClose},
     {[](const S& s) { return s.chestRevealFinished; }, A::ExitChestReveal},
@@ -106,6 +107,7 @@ BackKeyState CloseApp::ReadState() const {
     s.hatMarket = Active(cm->hatMarket);
     s.foodMarket = Active(cm->foodMarket);
     s.itemsLog = Active(cm->itemsLog);
+    s.habitats = Active(cm->habitats);
     s.treasureCove = Active(cm->treasureCove);
     s.treasureCloseButton = ActiveObjectOf(cm->treasureUICloseButton);
     s.itemDescription = Active(cm->itemDescription);
