@@ -34,11 +34,11 @@ constexpr float kDotsY = 4.f;
 constexpr Vector2 kPreviewAt{-30.f, -230.f};
 constexpr float kPreviewScale = 0.7f;
 constexpr Box kEmoji{{0.5f, 0.5f}, {175.f, -150.f}, {96.f, 96.f}};
-constexpr Box kTreasuresButton{{0.5f, 0.5f}, {160.f, -370.f}, {200.f, 76.f}};
+constexpr Box kTreasuresButton{{0.5f, 0.5f}, {130.f, -385.f}, {200.f, 76.f}};
 // The treasure grid: 4 x 4 cells.
 constexpr int kTreasureColumns = 4, kTreasureRows = 4;
 constexpr float kTreasureStep = 104.f, kTreasureCell = 92.f;
-constexpr Vector2 kTreasureGridCentre{0.f, 60.f};
+constexpr Vector2 kTreasureGridCentre{0.f, 10.f};
 
 // The adult's parts as the pet wears them (world units from its centre), back to front.
 struct Part {

@@ -119,9 +119,12 @@ void BuildIndex(GameObject* page, engine::Handle<game::CanvasManager> canvas, en
     auto face = PanelSprite("IndexButton", pal.cream, pal.accent);
     for (const IndexEntry& entry : kIndex) {
         auto* button = kit::AddButton(entry.name, page->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize}, face);
-        auto* label = kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize},
+        auto* label = kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {}, B::kIndexLabelSize},
                                              entry.row, B::kIndexTextSize, Color::FromRgba8(pal.text.ToRgba8()), 0);
         label->alignment = engine::TextAlignmentOptions::Center;
+        label->enableAutoSizing = true;
+        label->fontSizeMin = B::kIndexTextSizeMin;
+        label->fontSizeMax = B::kIndexTextSize;
         auto open = entry.open;
         button->onClick.AddListener([canvas, open] {
             if (auto* c = canvas.Get()) open(*c);

@@ -38,11 +38,11 @@ using kit::Box;
 namespace B = layout::book;
 
 // The habitat picture on the page, and what sits around it.
-constexpr Box kScene{{0.5f, 0.5f}, {0.f, 110.f}, {460.f, 460.f}};
-constexpr Box kPrevious{{0.5f, 0.5f}, {-232.f, 110.f}, {48.f, 48.f}};
-constexpr Box kNext{{0.5f, 0.5f}, {232.f, 110.f}, {48.f, 48.f}};
-constexpr Box kPadlock{{0.5f, 0.5f}, {0.f, 110.f}, {150.f, 150.f}};
-constexpr float kIndicatorsY = -170.f;
+constexpr Box kScene{{0.5f, 0.5f}, {0.f, 50.f}, {460.f, 460.f}};
+constexpr Box kPrevious{{0.5f, 0.5f}, {-232.f, 50.f}, {48.f, 48.f}};
+constexpr Box kNext{{0.5f, 0.5f}, {232.f, 50.f}, {48.f, 48.f}};
+constexpr Box kPadlock{{0.5f, 0.5f}, {0.f, 50.f}, {150.f, 150.f}};
+constexpr float kIndicatorsY = -240.f;
 constexpr float kIndicatorStep = 70.f;
 constexpr float kIndicatorSize = 44.f;
 constexpr Box kReveal{{0.5f, 0.5f}, {}, {180.f, 180.f}};

@@ -20,6 +20,7 @@
 #include "game/Release/SerpentPath.h"
 #include "game/Skins/Skinner.h"
 #include "game/Text/LanguageWizard.h"
+#include "game/Types/ColorDataController.h"
 #include "game/UI/PageSwipe.h"
 #include "game/UI/Switchboard/CloseApp.h"
 #include "game/UI/Widgets/SpriteSwaper.h"
@@ -238,6 +239,10 @@ TEST_F(HabitatsPlayThroughTest, ThePetBecomingAnAdultOpensTheCatalogueOnItsType)
     bool listed = false;
     for (const auto* t : loader->unlockedAxos) listed = listed || static_cast<int>(t->identifier) == type;
     EXPECT_TRUE(listed);
+    // The preview shows an adult the player has met, never a locked one.
+    EXPECT_TRUE(game::ColorDataController::IsAdultColorUnlocked(loader->skinID)) << loader->skinID;
+    EXPECT_EQ(GameObject::Find(kPages + "Axolog/AxologIndex/Emoji")->GetComponent<engine::Image>()->sprite,
+              game::Skinner::instance()->GetSpecificAxolotl(loader->skinID)->emoji);
 }
 
 TEST_F(HabitatsPlayThroughTest, TheCatalogueShowsTheTreasuresFoundAndBackReturnsToTheTypes) {
