@@ -179,9 +179,9 @@ void BuildAxolog(MainParts& parts) {
 
     GameObject* treasures = BuildTreasurePage(page->transform());
     auto* cm = parts.canvas.Get();
-    cm->axolog = page;
-    cm->axologIndex = index;
-    cm->axologPage = treasures;
+    cm->book.axolog = page;
+    cm->book.axologIndex = index;
+    cm->book.axologPage = treasures;
     // From the types to the treasures found so far; back returns to the types.
     auto* open = TextButton("Treasures", index->transform(), kTreasuresButton, game::Game::rowIds::Index_1);
     engine::Handle<game::CanvasManager> canvas = parts.canvas;
@@ -189,8 +189,8 @@ void BuildAxolog(MainParts& parts) {
     open->onClick.AddListener([canvas, treasureGrid] {
         auto* c = canvas.Get();
         if (!c) return;
-        if (c->axologIndex) c->axologIndex->SetActive(false);
-        if (c->axologPage) c->axologPage->SetActive(true);
+        if (c->book.axologIndex) c->book.axologIndex->SetActive(false);
+        if (c->book.axologPage) c->book.axologPage->SetActive(true);
         c->ChangeHeadetText(game::Game::rowIds::Index_1);
         if (auto* g = treasureGrid.Get()) g->DrawItemsOnPage(game::ItemController::CurrentRoom);
     });

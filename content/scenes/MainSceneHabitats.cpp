@@ -237,9 +237,9 @@ void BuildHabitats(MainParts& parts) {
     ui->HabitatBFD = BuildReveal(page);
 
     auto* cm = parts.canvas.Get();
-    cm->habitats = page;
+    cm->book.habitats = page;
     // Every release moves its axolotl here; the reveal waits for the next visit.
-    if (auto* path = cm->snakePath.Get()) {
+    if (auto* path = cm->book.snakePath.Get()) {
         path->onReleased = [ref](int type, int variant) {
             if (auto* u = ref.Get()) u->TrySetReleasedAxolotl(type, variant);
         };

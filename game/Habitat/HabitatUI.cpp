@@ -37,7 +37,10 @@ void HabitatUI::Awake() {
 void HabitatUI::OnEnable() {
     if (!currentHabitat) LoadHabitat(CurrentHabitatID);
     if (auto* habitat = currentHabitat.Get()) habitat->DrawHabitat();
-    if (LastHabitatReleased >= 0) EnableBFD();
+    if (LastHabitatReleased >= 0)
+        EnableBFD();
+    else if (auto* effect = HabitatBFD.Get())
+        effect->gameObject()->SetActive(false); // a reveal already seen does not play again
 }
 
 HabitatAxolotl* HabitatUI::Slot(int s) const {

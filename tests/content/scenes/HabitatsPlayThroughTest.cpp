@@ -222,6 +222,7 @@ TEST_F(HabitatsPlayThroughTest, AReleasedPetMovesIntoThePondAndIsRevealedThereAf
     StepSeconds(game::HabitatUI::RevealDelay + 0.2);
     EXPECT_EQ(Shown()->level(), 1);
     EXPECT_FLOAT_EQ(Shown()->axolots[0]->group->alpha, 1.f);
+    EXPECT_FALSE(ActiveObject(kHabitats + "Habitat/HabitatObject_0/Effects/HabitatBFD"));
 }
 
 TEST_F(HabitatsPlayThroughTest, ThePetBecomingAnAdultOpensTheCatalogueOnItsType) {
