@@ -745,6 +745,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildDecorations(parts);
     mainscene::BuildHabitats(parts);
     mainscene::BuildMinigames(parts);
+    mainscene::BuildParty(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
