@@ -743,6 +743,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
+    mainscene::BuildHabitats(parts);
     mainscene::BuildMinigames(parts);
     mainscene::BuildParty(parts);
     mainscene::BuildEndGameTank(parts);

@@ -6,6 +6,7 @@
 
 #include "game/Cross/QuenCrossActions.h"
 #include "game/Cross/QuenCrossGameObject.h"
+#include "game/Cross/QuenCrossGameTMName.h"
 #include "game/Cross/QuenCrossInterstatial.h"
 #include "game/Cross/QuenCrossList.h"
 #include "game/Cross/QuenCrossPromo.h"

@@ -115,6 +115,8 @@ void BuildMarkets(MainParts& parts);
 void BuildSettings(MainParts& parts);
 void BuildAxolog(MainParts& parts);
 void BuildDecorations(MainParts& parts);
+// The habitat page of the book: the three habitats and the released axolotls living in them.
+void BuildHabitats(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);

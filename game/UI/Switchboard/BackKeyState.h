@@ -16,6 +16,7 @@ struct BackKeyState {
     bool hatMarket = false;
     bool foodMarket = false;
     bool itemsLog = false;
+    bool habitats = false;
     bool treasureCove = false;
     bool treasureCloseButton = false;
     bool itemDescription = false;

@@ -78,6 +78,7 @@ public:
         Object rateUs;
         Object promoCodes;
         Object moreGames;
+        Object habitats;
         // Mixer snapshots belong to their mixer, which outlives the scene.
         engine::AudioMixerSnapshot* openBook = nullptr;
         engine::AudioMixerSnapshot* closeBook = nullptr;

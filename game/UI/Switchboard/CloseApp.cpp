@@ -27,7 +27,10 @@ constexpr std::array<CloseApp::Rule, 18> kRules{{
     {[](const S& s) { return s.bookIndex; }, A::CloseBook},
     {[](const S& s) { return s.shop || s.axologIndex; }, A::ReturnToBookIndex},
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
-    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.moreGames; },
+    // The habitat page is a page of the book like these.
+    {[](const S& s) {
+         return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.moreGames || s.habitats;
+     },
      A::ReturnToBookIndex},
     {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; }, A::PressTreasureClose},
     {[](const S& s) { return s.chestRevealFinished; }, A::ExitChestReveal},
@@ -112,6 +115,7 @@ BackKeyState CloseApp::ReadState() const {
     s.hatMarket = Active(cm->book.hatMarket);
     s.foodMarket = Active(cm->book.foodMarket);
     s.itemsLog = Active(cm->book.itemsLog);
+    s.habitats = Active(cm->book.habitats);
     s.treasureCove = Active(cm->reveals.treasureCove);
     s.treasureCloseButton = ActiveObjectOf(cm->reveals.treasureUICloseButton);
     s.itemDescription = Active(cm->reveals.itemDescription);

@@ -46,6 +46,8 @@ const Case kCases[] = {
     {"HatMarket", [](BackKeyState& s) { s.hatMarket = true; }, A::ReturnToBookIndex},
     {"FoodMarket", [](BackKeyState& s) { s.foodMarket = s.dailyReward = true; }, A::ReturnToBookIndex},
     {"ItemsLog", [](BackKeyState& s) { s.itemsLog = true; }, A::ReturnToBookIndex},
+    {"HabitatsReturnToIndex", [](BackKeyState& s) { s.habitats = s.codex = s.codexCanClose = true; },
+     A::ReturnToBookIndex},
     {"TreasureCoveClosesByItsButton",
      [](BackKeyState& s) { s.treasureCove = s.treasureCloseButton = s.chestRevealFinished = true; },
      A::PressTreasureClose},
