@@ -92,8 +92,8 @@ void BuildDance(MainParts& parts, Transform* minigameCanvas, engine::Button& ent
         if (auto* s = screenRef.Get()) SetMinigameShown(s, s, menuRef.Get(), false);
     });
     auto* switchboard = parts.canvas.Get();
-    switchboard->minigameDance = screen;
-    switchboard->exitMinigameDance = exit;
+    switchboard->minigames.minigameDance = screen;
+    switchboard->minigames.exitMinigameDance = exit;
 }
 
 } // namespace content::mainscene

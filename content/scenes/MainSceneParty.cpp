@@ -122,7 +122,7 @@ void BuildPartyActivity(MainParts& parts) {
     party->partyMus = PartyTunes(partyObject);
     party->partyAnim = PartyDecoration();
     Bind(button, party, &game::PartyEnable::StartParty);
-    parts.canvas->partyButton = slot;
+    parts.canvas->hud.partyButton = slot;
 }
 
 // The hunt's panel: what the hunt brings, its price on the go button, and a close button.
@@ -192,14 +192,14 @@ void BuildHuntActivity(MainParts& parts) {
                 if (auto* h = huntRef.Get(); h && h->CarriesChest) h->Finish();
             });
     // The cove closing behind the find ends the hunt.
-    if (GameObject* cove = parts.canvas->treasureCove.Get()) {
+    if (GameObject* cove = parts.canvas->reveals.treasureCove.Get()) {
         hunt->treasureCove = cove;
         cove->AddComponent<OnDisableRelay>()->disabled.AddListener([huntRef] {
             if (auto* h = huntRef.Get()) h->OnChestDeliver();
         });
     }
     game::ItemController::TreasureHuntObject() = slot;
-    parts.canvas->treasureHuntButton = slot;
+    parts.canvas->hud.treasureHuntButton = slot;
 }
 
 } // namespace

@@ -88,14 +88,14 @@ void MemoryDanceGame::OnDisable() { EndGame(); }
 void MemoryDanceGame::StartGame() {
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->MinigameUI(false);
-        if (canvas->adPopUp && canvas->adPopUp->activeInHierarchy()) {
+        if (canvas->hud.adPopUp && canvas->hud.adPopUp->activeInHierarchy()) {
             canvas->DissapearAdPopup({0.f, 0.f, 0.f});
             adReset = true;
         }
     }
     if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
-    MiniGameMenu::canOpen = false;
-    CameraDrag::Locked = true;
+    MiniGameMenu::SetCanOpen(false, "MemoryDanceGame");
+    CameraDrag::SetLocked(true, "MemoryDanceGame");
 
     Listen(false);
     round = 0;
@@ -168,8 +168,8 @@ void MemoryDanceGame::EndGame() {
         canvas->MinigameUI(true);
     }
     adReset = false;
-    MiniGameMenu::canOpen = true;
-    CameraDrag::Locked = false;
+    MiniGameMenu::SetCanOpen(true, "MemoryDanceGame");
+    CameraDrag::SetLocked(false, "MemoryDanceGame");
 }
 
 void MemoryDanceGame::Listen(bool on) {

@@ -137,7 +137,7 @@ TEST_F(PartyAndHuntPlayThrough, APartyChargesDancesSevenWavesAndLeavesTheNeedsAt
     EXPECT_TRUE(Active("HUD/MainUI"));
     EXPECT_FALSE(game::CameraDrag::Locked);
     EXPECT_TRUE(game::Pearltle::canOpen);
-    EXPECT_TRUE(game::CanvasManager::instance->loveButton->interactable());
+    EXPECT_TRUE(game::CanvasManager::instance->care.loveButton->interactable());
     EXPECT_FALSE(Active(kPartyButton));
 }
 
@@ -209,7 +209,7 @@ TEST_F(PartyAndHuntPlayThrough, TheHuntBringsAChestWhoseTapFindsOneTreasure) {
     ASSERT_TRUE(StepUntil([] { return !Active("TreasureCove"); }, 60 * 4));
     EXPECT_FALSE(hunt->isTraveling);
     EXPECT_TRUE(Active("HUD/MainUI"));
-    EXPECT_TRUE(game::CanvasManager::instance->loveButton->interactable());
+    EXPECT_TRUE(game::CanvasManager::instance->care.loveButton->interactable());
     EXPECT_EQ(game::Inventory::GoldCount(), coins - hunt->travelCost + 5); // the reveal's coins
 }
 
@@ -230,7 +230,7 @@ TEST_F(PartyAndHuntPlayThrough, ShortCoinsOpenTheShopAndChangeNothingElse) {
         game::CanvasManager::instance->OpenBook(false);
         c.start();
         EXPECT_TRUE(Active("BookCanvas")) << c.name;
-        EXPECT_TRUE(game::CanvasManager::instance->Shop->activeInHierarchy()) << c.name;
+        EXPECT_TRUE(game::CanvasManager::instance->book.Shop->activeInHierarchy()) << c.name;
         EXPECT_EQ(game::Inventory::GoldCount(), 0) << c.name;
         EXPECT_FALSE(game::PartyEnable::instance->partying()) << c.name;
         EXPECT_FALSE(game::TreasureHuntBehaviour::instance->isTraveling) << c.name;
