@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -12,8 +11,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
+#include "framework/CheatsSystem/Menu/CheatsListLayout.h"
 #include "framework/CheatsSystem/Menu/WarningLogic.h"
 
 #include "content/art/Palette.h"
@@ -138,14 +137,7 @@ engine::RectTransform* CheatScrollList(engine::Transform* parent, const std::str
     rect->pivot = {0.5f, 1.f};
     rect->anchoredPosition = {};
     rect->sizeDelta = {0.f, 0.f};
-    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = spacing;
-    column->padding = engine::RectOffset{6, 6, 6, 6};
-    column->childForceExpandHeight = false;
-    column->childControlHeight = true;
-    column->childControlWidth = true;
-    auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    content->AddComponent<fw::CheatsListLayout>()->spacing = spacing;
     scroll->content = rect;
     return rect;
 }

@@ -45,8 +45,9 @@ engine::Toggle* CheatToggle(engine::Transform* parent, const std::string& name, 
 engine::Dropdown* CheatDropdown(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                 engine::Vector2 size, const std::vector<std::string>& options = {});
 
-// A vertical scrolling list clipped to its rectangle; rows go under the returned content, which
-// lays them out top to bottom (at their preferred or LayoutElement heights) and grows with them.
+// A vertical scrolling list clipped to its rectangle. Rows go under the returned content; its
+// fw::CheatsListLayout stacks them (at their LayoutElement heights) when rows are added or
+// removed; call its MarkDirty when a row changes height or shows or hides.
 engine::RectTransform* CheatScrollList(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                        engine::Vector2 size, float spacing = 6.f);
 // A row of the given height for a scrolling list's content.

@@ -2,9 +2,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "framework/CheatsSystem/CheatsManager.h"
+#include "framework/CheatsSystem/Menu/CheatsListLayout.h"
 #include "framework/CheatsSystem/Menu/CheatsUISection.h"
 #include "framework/CheatsSystem/Menu/WarningLogic.h"
 
@@ -136,6 +139,44 @@ TEST_F(CheatsMenuBaseTest, ActionThatAsksAgainKeepsTheSecondQuestionOpen) {
     panel->yes->Press();
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(CheatsMenuBaseTest, ListStacksVisibleRowsAndLaysOutOnlyWhenTheyChange) {
+    GameObject* content = engine::CreateUIObject("Content");
+    auto* list = content->AddComponent<fw::CheatsListLayout>();
+    list->spacing = 4.f;
+    list->padding = 2.f;
+    std::vector<GameObject*> rows;
+    for (float height : {30.f, 50.f, 20.f}) {
+        GameObject* row = engine::CreateUIObject("Row", content->transform());
+        row->AddComponent<engine::LayoutElement>()->preferredHeight = height;
+        rows.push_back(row);
+    }
+    auto top = [](GameObject* row) {
+        return static_cast<engine::RectTransform*>(row->transform())->anchoredPosition.y;
+    };
+    auto height = [](GameObject* go) { return static_cast<engine::RectTransform*>(go->transform())->sizeDelta.y; };
+    Step();
+    EXPECT_FLOAT_EQ(top(rows[0]), -2.f);
+    EXPECT_FLOAT_EQ(top(rows[1]), -36.f);
+    EXPECT_FLOAT_EQ(top(rows[2]), -90.f);
+    EXPECT_FLOAT_EQ(height(content), 2.f + 30.f + 4.f + 50.f + 4.f + 20.f + 2.f);
+
+    const int layouts = list->layoutCount();
+    Step(10);
+    EXPECT_EQ(list->layoutCount(), layouts);
+
+    // A hidden row gives up its place once the list is told; a destroyed one at once.
+    rows[1]->SetActive(false);
+    list->MarkDirty();
+    Step();
+    EXPECT_FLOAT_EQ(top(rows[2]), -36.f);
+    rows[1]->SetActive(true);
+    engine::Destroy(rows[0]);
+    list->MarkDirty();
+    Step();
+    EXPECT_FLOAT_EQ(top(rows[1]), -2.f);
+    EXPECT_FLOAT_EQ(top(rows[2]), -56.f);
 }
 
 } // namespace
