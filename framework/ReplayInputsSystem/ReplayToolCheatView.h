@@ -2,7 +2,8 @@
 // The cheat menu's replay page: one button shows the replay system's window, one hides it.
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/MonoBehaviour.h"
+
+#include "framework/CheatsSystem/Menu/CheatsUISection.h"
 
 namespace engine {
 class Button;
@@ -10,7 +11,7 @@ class Button;
 
 namespace fw {
 
-class ReplayToolCheatView : public engine::MonoBehaviour {
+class ReplayToolCheatView : public CheatsUISection {
 public:
     engine::Handle<engine::Button> showReplayUI;
     engine::Handle<engine::Button> hideReplayUI;
