@@ -9,6 +9,8 @@ class GameObject;
 namespace content::qa {
 
 engine::GameObject* BuildMethodsPage(engine::GameObject* pages);
+engine::GameObject* BuildVariablesPage(engine::GameObject* pages);
+engine::GameObject* BuildSnapshotPage(engine::GameObject* pages);
 engine::GameObject* BuildTimePage(engine::GameObject* pages);
 engine::GameObject* BuildReplayPage(engine::GameObject* pages);
 

@@ -50,6 +50,8 @@ GameObject* BuildCheatsPopup(engine::Transform* parent) {
     area->anchoredPosition = layout::kPagesPosition;
     area->sizeDelta = layout::kPageSize;
     BuildMethodsPage(pages);
+    BuildVariablesPage(pages);
+    BuildSnapshotPage(pages);
     BuildTimePage(pages);
     BuildReplayPage(pages);
 

@@ -12,8 +12,8 @@ namespace {
 engine::Json Text(const std::optional<std::string>& text) { return text ? engine::Json(*text) : engine::Json(nullptr); }
 
 snapComparison& GroupOf(std::vector<snapComparison>& groups, const std::string& collection) {
-    auto it = std::find_if(groups.begin(), groups.end(),
-                           [&](const snapComparison& g) { return g.collection == collection; });
+    auto it =
+        std::find_if(groups.begin(), groups.end(), [&](const snapComparison& g) { return g.collection == collection; });
     if (it != groups.end()) return *it;
     groups.push_back({collection, {}});
     return groups.back();
@@ -58,11 +58,11 @@ std::vector<snapComparison> SnapComparisonBuilder::Compare(const std::vector<Use
         }
         if (before != nullptr) {
             if (before->value == v.value) continue;
-            GroupOf(groups, variable->NameCollection()).variables.emplace_back(*variable, before->value, v.value,
-                                                                               std::nullopt, true);
+            GroupOf(groups, variable->NameCollection())
+                .variables.emplace_back(*variable, before->value, v.value, std::nullopt, true);
         } else if (v.value && variable->DefaultValue() != *v.value) { // a null text reads as the default
-            GroupOf(groups, variable->NameCollection()).variables.emplace_back(*variable, variable->DefaultValue(),
-                                                                               v.value, std::nullopt, true);
+            GroupOf(groups, variable->NameCollection())
+                .variables.emplace_back(*variable, variable->DefaultValue(), v.value, std::nullopt, true);
         }
     }
     return groups;

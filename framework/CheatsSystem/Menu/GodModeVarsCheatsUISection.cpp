@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "framework/CheatsSystem/Menu/CheatRowStack.h"
+#include "framework/CheatsSystem/Menu/CheatsRows.h"
 #include "framework/CheatsSystem/Menu/StagedVariableEdits.h"
 #include "framework/CheatsSystem/Menu/VariableUIElement.h"
 #include "framework/SaveManager/SaveManager.h"
@@ -28,12 +28,6 @@ engine::Text* FirstChildLabel(engine::Transform* t) {
     return t->GetChild(0)->gameObject()->GetComponent<engine::Text>();
 }
 
-CheatRowStack* StackOf(const engine::Handle<engine::RectTransform>& content) {
-    if (!content) return nullptr;
-    auto* stack = content->gameObject()->GetComponent<CheatRowStack>();
-    return stack ? stack : content->gameObject()->AddComponent<CheatRowStack>();
-}
-
 } // namespace
 
 void GodModeVarsCheatsUISection::Awake() {
@@ -47,8 +41,8 @@ void GodModeVarsCheatsUISection::Awake() {
         for (const Collection& c : file->Collections.Collections) Collections.push_back(c.nameCollection);
 }
 
-void GodModeVarsCheatsUISection::Enable() {
-    CheatsUISection::Enable();
+// Shown: chosen in the drop-down, or the menu opened again on this page.
+void GodModeVarsCheatsUISection::OnEnable() {
     // Edits kept from an earlier showing can be saved from the collection list at once.
     ShowFoot(StagedVariableEdits::Any());
     OnCollection = -1;
@@ -65,17 +59,15 @@ void GodModeVarsCheatsUISection::Enable() {
     AddAllCollections();
 }
 
-void GodModeVarsCheatsUISection::Disable() {
+void GodModeVarsCheatsUISection::OnDisable() {
     if (save) save->onClick.RemoveListener(saveListener_);
     if (cancel) cancel->onClick.RemoveListener(cancelListener_);
     saveListener_ = cancelListener_ = 0;
-    CheatsUISection::Disable();
 }
 
 void GodModeVarsCheatsUISection::AddAllCollections() {
-    CheatRowStack* stack = StackOf(variablesContent);
-    if (stack == nullptr) return;
-    stack->Clear();
+    if (!variablesContent) return;
+    ClearRows(variablesContent.Get());
     VariableUIElement::LastPressed = nullptr;
     // The first collection holds the store's own defaults and is not listed.
     for (std::size_t i = 1; i < Collections.size(); ++i) {
@@ -90,7 +82,7 @@ void GodModeVarsCheatsUISection::AddAllCollections() {
             button->onClick.AddListener([this, index] { OnOpenCollection(index); });
         }
     }
-    stack->Relayout();
+    LayoutRows(variablesContent.Get());
 }
 
 void GodModeVarsCheatsUISection::OnOpenCollection(int index) {
@@ -98,15 +90,14 @@ void GodModeVarsCheatsUISection::OnOpenCollection(int index) {
     OnCollection = index;
     const std::string& name = Collections[static_cast<std::size_t>(index)];
     SetReturn("< Return from \"" + name + "\"", true);
-    CheatRowStack* stack = StackOf(variablesContent);
-    if (stack == nullptr) return;
-    stack->Clear();
+    if (!variablesContent) return;
+    ClearRows(variablesContent.Get());
     VariableUIElement::LastPressed = nullptr;
     SaveController* file = SaveManager::SaveScritableFile();
     if (Collection* c = file ? file->Collections.GetCollection(name) : nullptr)
         for (VariableBase* v : c->GetListVariables())
             if (v) AddRow(name, v->NameVariable(), false);
-    stack->Relayout();
+    LayoutRows(variablesContent.Get());
     ShowFoot(!StagedVariableEdits::CollectionIds(name).empty());
 }
 
@@ -130,12 +121,10 @@ void GodModeVarsCheatsUISection::OnChangeFilter(const std::string& text) {
     }
     Show(filterClear, true);
     const bool inCollection = OnCollection != -1;
-    const std::string key =
-        inCollection ? Collections[static_cast<std::size_t>(OnCollection)] + ":" + text : text;
+    const std::string key = inCollection ? Collections[static_cast<std::size_t>(OnCollection)] + ":" + text : text;
     const std::vector<std::string> found = SaveManager::GetPersistentVariableMatchWith(key, false);
-    CheatRowStack* stack = StackOf(variablesContent);
-    if (stack == nullptr) return;
-    stack->Clear();
+    if (!variablesContent) return;
+    ClearRows(variablesContent.Get());
     VariableUIElement::LastPressed = nullptr;
     int rows = 0;
     for (const std::string& path : found) {
@@ -145,7 +134,7 @@ void GodModeVarsCheatsUISection::OnChangeFilter(const std::string& text) {
         AddRow(path.substr(0, colon), path.substr(colon + 1), !inCollection);
         ++rows;
     }
-    stack->Relayout();
+    LayoutRows(variablesContent.Get());
 }
 
 void GodModeVarsCheatsUISection::OnClearFilter() {

@@ -37,9 +37,6 @@ public:
     std::vector<std::string> Collections; // names, in the store's order
     int OnCollection = -1;
 
-    void Enable() override;
-    void Disable() override;
-
     void AddAllCollections();
     void OnOpenCollection(int index);
     void OnChangeFilter(const std::string& text);
@@ -50,12 +47,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SetReturn(const std::string& label, bool interactable);
     void ShowFoot(bool shown);
     void AddRow(const std::string& collection, const std::string& name, bool showCollection);
-    void Relayout();
     void ReportRefused(const std::vector<std::string>& refused);
 
     engine::Subscription staged_;

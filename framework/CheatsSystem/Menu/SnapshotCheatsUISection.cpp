@@ -11,10 +11,12 @@
 #include "engine/ui/Toggle.h"
 
 #include "framework/CheatsSystem/CheatsManager.h"
-#include "framework/CheatsSystem/Menu/CheatRowStack.h"
+#include "framework/CheatsSystem/Menu/CheatsRows.h"
 #include "framework/CheatsSystem/Menu/SnapshotUIElement.h"
 #include "framework/CheatsSystem/Menu/WarningLogic.h"
 #include "framework/CheatsSystem/SnapShotSettings.h"
+#include "framework/Core/Quen.h"
+#include "framework/PopupManager/PopupNavigationController.h"
 #include "framework/SaveManager/SaveManager.h"
 
 #include <algorithm>
@@ -63,8 +65,8 @@ void SnapshotCheatsUISection::Awake() {
     CheatsUISection::Awake();
 }
 
-void SnapshotCheatsUISection::Enable() {
-    CheatsUISection::Enable();
+// Shown: chosen in the drop-down, or the menu opened again on this page.
+void SnapshotCheatsUISection::OnEnable() {
     selectedSnapshots.clear();
     CheatsManager::disableSnapShotsTimer = true;
     countSub_ = CheatsManager::OnSnapshotCreated.Subscribe([this] { UpdateCount(); });
@@ -83,7 +85,7 @@ void SnapshotCheatsUISection::Enable() {
     AddAllSnapshots();
 }
 
-void SnapshotCheatsUISection::Disable() {
+void SnapshotCheatsUISection::OnDisable() {
     if (deleteButton) deleteButton->onClick.RemoveListener(deleteListener_);
     if (upload) upload->onClick.RemoveListener(uploadListener_);
     if (load) load->onClick.RemoveListener(loadListener_);
@@ -91,18 +93,13 @@ void SnapshotCheatsUISection::Disable() {
     countSub_.Reset();
     selectSub_.Reset();
     CheatsManager::disableSnapShotsTimer = false;
-    CheatsUISection::Disable();
-}
-
-void SnapshotCheatsUISection::OnDisable() {
-    // Closing the menu with the page on show resumes the automatic snapshots too.
-    CheatsManager::disableSnapShotsTimer = false;
 }
 
 void SnapshotCheatsUISection::Bind() {
     if (deleteButton && deleteListener_ == 0)
         deleteListener_ = deleteButton->onClick.AddListener([this] { OnDeleteButtonClick(); });
-    if (upload && uploadListener_ == 0) uploadListener_ = upload->onClick.AddListener([this] { OnUploadButtonClick(); });
+    if (upload && uploadListener_ == 0)
+        uploadListener_ = upload->onClick.AddListener([this] { OnUploadButtonClick(); });
     if (load && loadListener_ == 0) loadListener_ = load->onClick.AddListener([this] { OnRestoreButtonClick(); });
     // The rest once: bound again at every showing they would run once more each time.
     if (bound_) return;
@@ -114,18 +111,11 @@ void SnapshotCheatsUISection::Bind() {
     if (sort) sort->onClick.AddListener([this] { OnSortButtonClick(); });
     if (unfoldFilters) unfoldFilters->onClick.AddListener([this] { UnfoldFilters(); });
     if (unfoldSettings) unfoldSettings->onClick.AddListener([this] { UnfoldSettings(); });
-    if (autoSnapshotTime) {
-        autoSnapshotTime->onValueChanged.AddListener([this](const std::string& t) { OnAutoSnapshotTextChange(t); });
-        autoSnapshotTime->onEndEdit.AddListener([this](const std::string&) {
-            OnNumberEditEnd(autoSnapshotTime.Get(), SnapShotSettings::TimeToSnapshot());
-        });
-    }
-    if (maxSnapshotsNumber) {
-        maxSnapshotsNumber->onValueChanged.AddListener([this](const std::string& t) { OnMaxSnapshotsTextChange(t); });
-        maxSnapshotsNumber->onEndEdit.AddListener([this](const std::string&) {
-            OnNumberEditEnd(maxSnapshotsNumber.Get(), SnapShotSettings::MaxSnapShots());
-        });
-    }
+    // Taken when editing ends, so the numbers passed through while typing are never stored.
+    if (autoSnapshotTime)
+        autoSnapshotTime->onEndEdit.AddListener([this](const std::string& t) { OnAutoSnapshotTextChange(t); });
+    if (maxSnapshotsNumber)
+        maxSnapshotsNumber->onEndEdit.AddListener([this](const std::string& t) { OnMaxSnapshotsTextChange(t); });
     if (filter) filter->onValueChanged.AddListener([this](const std::string&) { AddAllSnapshots(); });
     if (important) important->onValueChanged.AddListener([this](bool) { AddAllSnapshots(); });
     const std::pair<engine::Handle<engine::Toggle>, TypeSH> kinds[] = {{timeToggle, TypeSH::time},
@@ -153,9 +143,7 @@ SnapshotListFilter SnapshotCheatsUISection::CurrentFilter() const {
 void SnapshotCheatsUISection::AddAllSnapshots() {
     if (!snapshotsContent) return;
     const std::vector<SnapShot> shown = CurrentFilter().Apply(CheatsManager::GetAllSnapShots());
-    auto* stack = snapshotsContent->gameObject()->GetComponent<CheatRowStack>();
-    if (stack == nullptr) stack = snapshotsContent->gameObject()->AddComponent<CheatRowStack>();
-    stack->Clear();
+    ClearRows(snapshotsContent.Get());
     // The old rows go with their ticks.
     selectedSnapshots.clear();
     SnapshotUIElement::LastPressed = nullptr;
@@ -164,7 +152,7 @@ void SnapshotCheatsUISection::AddAllSnapshots() {
         auto* row = go ? go->GetComponent<SnapshotUIElement>() : nullptr;
         if (row != nullptr) row->Initialize(shown[i], static_cast<int>(i));
     }
-    stack->Relayout();
+    LayoutRows(snapshotsContent.Get());
     if (ElementButtons && Shown(ElementButtons)) OnElementPress(true);
 }
 
@@ -179,23 +167,31 @@ void SnapshotCheatsUISection::OnMakeSnapshot() {
 }
 
 void SnapshotCheatsUISection::OnAutoSnapshotTextChange(const std::string& text) {
-    if (auto n = WholeNumber(text)) SnapShotSettings::SetTimeToSnapshot(*n);
+    if (auto n = WholeNumber(text))
+        SnapShotSettings::SetTimeToSnapshot(*n);
+    else
+        RefuseNumber(autoSnapshotTime.Get(), SnapShotSettings::TimeToSnapshot());
 }
 
 void SnapshotCheatsUISection::OnMaxSnapshotsTextChange(const std::string& text) {
-    if (auto n = WholeNumber(text)) SnapShotSettings::SetMaxSnapShots(*n);
+    if (auto n = WholeNumber(text))
+        SnapShotSettings::SetMaxSnapShots(*n);
+    else
+        RefuseNumber(maxSnapshotsNumber.Get(), SnapShotSettings::MaxSnapShots());
 }
 
-void SnapshotCheatsUISection::OnNumberEditEnd(engine::InputField* field, int current) {
-    if (field == nullptr || WholeNumber(field->text())) return;
+void SnapshotCheatsUISection::RefuseNumber(engine::InputField* field, int current) {
     ShowNotANumber();
-    field->SetTextWithoutNotify(std::to_string(current));
+    if (field) field->SetTextWithoutNotify(std::to_string(current));
 }
 
 void SnapshotCheatsUISection::OnRestoreButtonClick() {
     SnapshotUIElement* row = SnapshotUIElement::LastPressed.Get();
     if (row == nullptr) return;
-    if (CheatsManager::RestoreSnapshot(row->snapShot)) return;
+    if (CheatsManager::RestoreSnapshot(row->snapShot)) {
+        CloseMenu();
+        return;
+    }
     ShowMessage("The snapshot could not be restored");
     UpdateCount();
     AddAllSnapshots();
@@ -203,7 +199,10 @@ void SnapshotCheatsUISection::OnRestoreButtonClick() {
 
 void SnapshotCheatsUISection::OnRestoreOriginalButtonClick() {
     if (!PlayerPrefs::HasKey(SnapShotSettings::kOriginalKey)) return;
-    if (CheatsManager::RestoreSnapshot(PlayerPrefs::GetString(SnapShotSettings::kOriginalKey))) return;
+    if (CheatsManager::RestoreSnapshot(PlayerPrefs::GetString(SnapShotSettings::kOriginalKey))) {
+        CloseMenu();
+        return;
+    }
     ShowMessage("The snapshot could not be restored");
 }
 
@@ -305,7 +304,8 @@ void SnapshotCheatsUISection::OnCopyToClipboardButtonClick() {
     State1 = *first;
     State2 = *second;
     PartialSnapshot = SnapComparisonBuilder::Compare(State1, State2);
-    engine::platform::Platform::clipboard()->SetText(engine::ToJsonText(SnapComparisonBuilder::ToJson(PartialSnapshot)));
+    engine::platform::Platform::clipboard()->SetText(
+        engine::ToJsonText(SnapComparisonBuilder::ToJson(PartialSnapshot)));
     if (Warning) Warning->CloseWarning();
     ShowMessage("Copied to clipboard");
 }
@@ -378,6 +378,11 @@ void SnapshotCheatsUISection::OnSnapshotSelected(SnapshotUIElement* row, bool ti
         MultipleSelection(false);
         OnElementPress(true);
     }
+}
+
+// The game starts again on the restored save: the menu, showing the old one, closes.
+void SnapshotCheatsUISection::CloseMenu() {
+    if (auto* popups = Quen::PopUp()) popups->CloseAll();
 }
 
 void SnapshotCheatsUISection::ShowMessage(const std::string& text, const std::string& ok) {

@@ -56,9 +56,6 @@ public:
     static inline std::vector<UserVariableBase> State1, State2;
     static inline std::vector<snapComparison> PartialSnapshot;
 
-    void Enable() override;
-    void Disable() override;
-
     void AddAllSnapshots();
     void UpdateCount();
     void OnMakeSnapshot();
@@ -83,10 +80,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Bind();
+    void CloseMenu();
     void ShowMessage(const std::string& text, const std::string& ok = "OK");
     void ShowNotANumber();
     void DropUploadHandlers();
@@ -94,9 +93,8 @@ private:
     void EmptySelection();
     void ShowSettings(bool shown);
     void OnKindToggle(TypeSH kind, bool on);
-    // The period or maximum field: whole numbers apply as typed, other text is refused when
-    // editing ends and the field shows the stored value again.
-    void OnNumberEditEnd(engine::InputField* field, int current);
+    // A period or maximum that is no whole number changes nothing; the field shows the stored one.
+    void RefuseNumber(engine::InputField* field, int current);
 
     bool bound_ = false;
     int deleteListener_ = 0, uploadListener_ = 0, loadListener_ = 0;

@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "framework/CheatsSystem/CheatsManager.h"
-#include "framework/CheatsSystem/Menu/CheatRowStack.h"
+#include "framework/CheatsSystem/Menu/CheatsRows.h"
 #include "framework/CheatsSystem/Menu/SnapshotCheatsUISection.h"
 #include "framework/CheatsSystem/SnapShotSettings.h"
 
@@ -53,16 +53,20 @@ engine::Color SnapshotUIElement::KindColor(TypeSH kind) {
 
 void SnapshotUIElement::Awake() {
     engine::Handle<SnapshotUIElement> self(this);
-    if (head) head->onClick.AddListener([self] {
+    if (head)
+        head->onClick.AddListener([self] {
             if (auto* row = self.Get()) row->OnClickOption();
         });
-    if (Edit) Edit->onClick.AddListener([self] {
+    if (Edit)
+        Edit->onClick.AddListener([self] {
             if (auto* row = self.Get()) row->OnEdit();
         });
-    if (Save) Save->onClick.AddListener([self] {
+    if (Save)
+        Save->onClick.AddListener([self] {
             if (auto* row = self.Get()) row->OnSave();
         });
-    if (Cancel) Cancel->onClick.AddListener([self] {
+    if (Cancel)
+        Cancel->onClick.AddListener([self] {
             if (auto* row = self.Get()) row->OnCancel();
         });
 }
@@ -100,10 +104,8 @@ void SnapshotUIElement::Initialize(const SnapShot& snapshot, int /*position*/) {
     }
     if (titleEditor) titleEditor->SetTextWithoutNotify(snapshot.name);
     if (descriptionEditor) descriptionEditor->SetTextWithoutNotify(snapshot.description);
-    // Closed, without asking the list to place its rows again: the list places them once built.
     Show(Panel, false);
-    auto* rect = static_cast<engine::RectTransform*>(transform());
-    rect->sizeDelta = {rect->sizeDelta.x, kClosedHeight};
+    ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
 }
 
 void SnapshotUIElement::OnImportantChanged(bool value) {
@@ -184,13 +186,7 @@ void SnapshotUIElement::OnSave() {
 
 void SnapshotUIElement::ShowPanel(bool shown) {
     Show(Panel, shown);
-    auto* rect = static_cast<engine::RectTransform*>(transform());
-    const float height = shown ? kOpenHeight : kClosedHeight;
-    if (rect->sizeDelta.y == height) return;
-    rect->sizeDelta = {rect->sizeDelta.x, height};
-    if (engine::Transform* parent = transform()->parent()) {
-        if (auto* stack = parent->gameObject()->GetComponent<CheatRowStack>()) stack->Relayout();
-    }
+    ResizeRow(static_cast<engine::RectTransform*>(transform()), shown ? kOpenHeight : kClosedHeight);
 }
 
 } // namespace fw

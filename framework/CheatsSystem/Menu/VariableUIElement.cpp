@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#include "framework/CheatsSystem/Menu/CheatRowStack.h"
+#include "framework/CheatsSystem/Menu/CheatsRows.h"
 #include "framework/CheatsSystem/Menu/StagedVariableEdits.h"
 #include "framework/SaveManager/VariableBase.h"
 
@@ -101,14 +101,15 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
     SetText(DateDefValue, defaultValue);
     if (NoBoolValue) {
         using CT = engine::InputField::ContentType;
-        NoBoolValue->contentType = varType == TypeData::Int ? CT::IntegerNumber
+        NoBoolValue->contentType = varType == TypeData::Int                                      ? CT::IntegerNumber
                                    : (varType == TypeData::Float || varType == TypeData::Double) ? CT::DecimalNumber
                                                                                                  : CT::Standard;
     }
     ShowValue(staged.value_or(originalValue));
 
     engine::Handle<VariableUIElement> self(this);
-    if (BoolValue) BoolValue->onValueChanged.AddListener([self](bool on) {
+    if (BoolValue)
+        BoolValue->onValueChanged.AddListener([self](bool on) {
             if (auto* r = self.Get()) r->markAsChanged(engine::Culture::BoolToString(on));
         });
     auto stageDate = [self](const std::string&) {
@@ -116,16 +117,17 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
     };
     if (seconds) seconds->onValueChanged.AddListener(stageDate);
     if (milliseconds) milliseconds->onValueChanged.AddListener(stageDate);
-    if (NoBoolValue) NoBoolValue->onValueChanged.AddListener([self](const std::string& text) {
+    if (NoBoolValue)
+        NoBoolValue->onValueChanged.AddListener([self](const std::string& text) {
             if (auto* r = self.Get()) r->markAsChanged(text);
         });
-    if (selected) selected->onValueChanged.AddListener([self](bool on) {
+    if (selected)
+        selected->onValueChanged.AddListener([self](bool on) {
             if (auto* r = self.Get()) r->onSelectedToSave(on);
         });
 
     Show(Panel, false);
-    auto* rect = static_cast<engine::RectTransform*>(transform());
-    rect->sizeDelta = {rect->sizeDelta.x, kClosedHeight};
+    ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
 }
 
 // Every editor shows the value without staging it.
@@ -214,8 +216,8 @@ void VariableUIElement::OpenDatePicker() {
 
 void VariableUIElement::OpenTimePicker() {
     const std::vector<int> hm = Parts(timeText ? timeText->text : std::string(), ':');
-    const auto initial = engine::DateTime::TryCreate(date.Year(), date.Month(), date.Day(), hm[0],
-                                                     hm.size() > 1 ? hm[1] : 0);
+    const auto initial =
+        engine::DateTime::TryCreate(date.Year(), date.Month(), date.Day(), hm[0], hm.size() > 1 ? hm[1] : 0);
     engine::Handle<VariableUIElement> self(this);
     Platform::dialogs()->PickTime(initial.value_or(date), [self](std::optional<engine::DateTime> picked) {
         auto* r = self.Get();
@@ -270,13 +272,7 @@ void VariableUIElement::OnClickOption() {
 
 void VariableUIElement::ShowPanel(bool shown) {
     Show(Panel, shown);
-    auto* rect = static_cast<engine::RectTransform*>(transform());
-    const float height = shown ? kOpenHeight : kClosedHeight;
-    if (rect->sizeDelta.y == height) return;
-    rect->sizeDelta = {rect->sizeDelta.x, height};
-    if (engine::Transform* parent = transform()->parent()) {
-        if (auto* stack = parent->gameObject()->GetComponent<CheatRowStack>()) stack->Relayout();
-    }
+    ResizeRow(static_cast<engine::RectTransform*>(transform()), shown ? kOpenHeight : kClosedHeight);
 }
 
 } // namespace fw
