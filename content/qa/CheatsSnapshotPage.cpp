@@ -61,58 +61,64 @@ engine::Button* ArrowButton(Transform* parent, const std::string& name, const st
     return button;
 }
 
-// The row of one snapshot: its head (tick, name, kind, date, server number) and its details.
-GameObject* BuildSnapshotRow(Transform* parent) {
-    GameObject* go = rows::Row(parent, "SnapshotRow", fw::SnapshotUIElement::kClosedHeight);
-    auto* row = go->AddComponent<fw::SnapshotUIElement>();
-    Transform* t = go->transform();
-    const float w = kWidth - 12.f;
+constexpr float kRowWidth = kWidth - 12.f;
+
+// A snapshot row's details, made the first time the row opens: branch, author, system,
+// version and description, the rename editors and their buttons.
+GameObject* BuildSnapshotDetails(Transform* parent) {
+    auto* row = parent->gameObject()->GetComponent<fw::SnapshotUIElement>();
+    const float w = kRowWidth;
     const float h = fw::SnapshotUIElement::kClosedHeight;
-
-    row->head = rows::RowHead(t, {w, h});
-    row->selected = CheatToggle(t, "Selected", {}, 32.f);
-    rows::PinTop(row->selected->gameObject(), {-w / 2.f + 24.f, -h / 2.f}, {32.f, 32.f});
-    row->title = rows::RowText(t, "Title", "", {-36.f, -17.f}, {w - 190.f, 26.f}, kSmall + 2);
-    row->date = rows::RowText(t, "Date", "", {-36.f, -41.f}, {w - 190.f, 22.f}, kSmall - 2);
-    row->type = rows::RowText(t, "Type", "", {w / 2.f - 66.f, -17.f}, {116.f, 24.f}, kSmall);
-    row->InServer = P::AddPicture(
-        t, "InServer",
-        P::RoundSprite("CheatInServer", 32, art::Palette::Aquarium().accent, art::Palette::Aquarium().white), {},
-        {16.f, 16.f});
-    rows::PinTop(row->InServer->gameObject(), {w / 2.f - 112.f, -41.f}, {16.f, 16.f});
-    row->InServer->raycastTarget = false;
-    row->idInServer = rows::RowText(t, "IdInServer", "", {w / 2.f - 56.f, -41.f}, {96.f, 22.f}, kSmall - 2);
-
-    GameObject* panel = engine::CreateUIObject("Panel", t);
-    row->Panel = panel;
     const float ph = fw::SnapshotUIElement::kOpenHeight - h;
+    GameObject* panel = engine::CreateUIObject("Panel", parent);
     rows::PinTop(panel, {0.f, -h - ph / 2.f}, {w, ph});
     Transform* p = panel->transform();
-    rows::RowText(p, "BranchLabel", "Branch", {-w / 2.f + 44.f, -14.f}, {80.f, 22.f}, kSmall - 2);
-    row->branch = rows::RowText(p, "Branch", "", {-w / 2.f + 104.f, -14.f}, {60.f, 22.f}, kSmall - 2);
-    rows::RowText(p, "AuthorLabel", "Author", {-w / 2.f + 170.f, -14.f}, {70.f, 22.f}, kSmall - 2);
-    row->auhor = rows::RowText(p, "Author", "", {w / 2.f - 130.f, -14.f}, {240.f, 22.f}, kSmall - 2);
-    rows::RowText(p, "OsLabel", "OS", {-w / 2.f + 44.f, -38.f}, {80.f, 22.f}, kSmall - 2);
-    row->os = rows::RowText(p, "Os", "", {-w / 2.f + 194.f, -38.f}, {240.f, 22.f}, kSmall - 2);
+    row->Panel = panel;
+    rows::RowText(p, "BranchLabel", "Branch", {-w / 2.f + 54.f, -14.f}, {80.f, 22.f}, kSmall - 2);
+    row->branch = rows::RowText(p, "Branch", "", {-w / 2.f + 114.f, -14.f}, {60.f, 22.f}, kSmall - 2);
+    rows::RowText(p, "AuthorLabel", "Author", {-w / 2.f + 180.f, -14.f}, {70.f, 22.f}, kSmall - 2);
+    row->auhor = rows::RowText(p, "Author", "", {w / 2.f - 125.f, -14.f}, {230.f, 22.f}, kSmall - 2);
+    rows::RowText(p, "OsLabel", "OS", {-w / 2.f + 54.f, -38.f}, {80.f, 22.f}, kSmall - 2);
+    row->os = rows::RowText(p, "Os", "", {-w / 2.f + 204.f, -38.f}, {240.f, 22.f}, kSmall - 2);
     row->version = rows::RowText(p, "Version", "", {w / 2.f - 70.f, -38.f}, {120.f, 22.f}, kSmall - 2);
-    row->description = rows::RowText(p, "Description", "", {0.f, -68.f}, {w - 24.f, 34.f}, kSmall - 2);
+    row->description = rows::RowText(p, "Description", "", {10.f, -68.f}, {w - 44.f, 34.f}, kSmall - 2);
     row->titleEditor = CheatField(p, "TitleEditor", "Name", {}, {w - 24.f, 34.f});
     rows::PinTop(row->titleEditor->gameObject(), {0.f, -26.f}, {w - 24.f, 34.f});
     row->descriptionEditor = CheatField(p, "DescriptionEditor", "Description", {}, {w - 24.f, 34.f});
     rows::PinTop(row->descriptionEditor->gameObject(), {0.f, -66.f}, {w - 24.f, 34.f});
-    row->important = CheatToggle(p, "Important", {}, 30.f);
-    rows::PinTop(row->important->gameObject(), {-w / 2.f + 26.f, -ph + 24.f}, {30.f, 30.f});
-    rows::RowText(p, "ImportantLabel", "Important", {-w / 2.f + 100.f, -ph + 24.f}, {110.f, 26.f}, kSmall);
     row->Edit = CheatButton(p, "Edit", "Rename", {}, {120.f, 38.f}, false);
     rows::PinTop(row->Edit->gameObject(), {w / 2.f - 70.f, -ph + 24.f}, {120.f, 38.f});
     row->Save = CheatButton(p, "Save", "Save", {}, {100.f, 38.f});
     rows::PinTop(row->Save->gameObject(), {w / 2.f - 60.f, -ph + 24.f}, {100.f, 38.f});
     row->Cancel = CheatButton(p, "Cancel", "Cancel", {}, {100.f, 38.f}, false);
     rows::PinTop(row->Cancel->gameObject(), {w / 2.f - 170.f, -ph + 24.f}, {100.f, 38.f});
-    for (auto* hidden : {row->titleEditor->gameObject(), row->descriptionEditor->gameObject(), row->Save->gameObject(),
-                         row->Cancel->gameObject()})
-        hidden->SetActive(false);
-    panel->SetActive(false);
+    return panel;
+}
+
+// The head of one snapshot's row: tick, name, date, kind, server number and the important flag.
+GameObject* BuildSnapshotRow(Transform* parent) {
+    GameObject* go = rows::Row(parent, "SnapshotRow", fw::SnapshotUIElement::kClosedHeight);
+    auto* row = go->AddComponent<fw::SnapshotUIElement>();
+    Transform* t = go->transform();
+    const float w = kRowWidth;
+    const float h = fw::SnapshotUIElement::kClosedHeight;
+
+    row->head = rows::RowHead(t, {w, h});
+    row->selected = CheatToggle(t, "Selected", {}, 32.f);
+    rows::PinTop(row->selected->gameObject(), {-w / 2.f + 24.f, -h / 2.f}, {32.f, 32.f});
+    row->title = rows::RowText(t, "Title", "", {-56.f, -17.f}, {w - 230.f, 26.f}, kSmall + 2);
+    row->date = rows::RowText(t, "Date", "", {-56.f, -41.f}, {w - 230.f, 22.f}, kSmall - 2);
+    row->type = rows::RowText(t, "Type", "", {w / 2.f - 100.f, -17.f}, {110.f, 24.f}, kSmall);
+    row->InServer = P::AddPicture(
+        t, "InServer",
+        P::RoundSprite("CheatInServer", 32, art::Palette::Aquarium().accent, art::Palette::Aquarium().white), {},
+        {16.f, 16.f});
+    rows::PinTop(row->InServer->gameObject(), {w / 2.f - 146.f, -41.f}, {16.f, 16.f});
+    row->InServer->raycastTarget = false;
+    row->idInServer = rows::RowText(t, "IdInServer", "", {w / 2.f - 90.f, -41.f}, {90.f, 22.f}, kSmall - 2);
+    row->important = CheatToggle(t, "Important", {}, 30.f);
+    rows::PinTop(row->important->gameObject(), {w / 2.f - 24.f, -h / 2.f}, {30.f, 30.f});
+    row->details = engine::Template(engine::Templates::Builder(BuildSnapshotDetails));
     return go;
 }
 
@@ -163,22 +169,22 @@ GameObject* BuildSnapshotPage(GameObject* pages) {
     rows::PanelBackground(settings, {0.f, kListTop - 96.f}, {kWidth, 192.f});
     page->autoSnapshots = settings;
     Transform* s = settings->transform();
-    CheatLabel(s, "PeriodLabel", "Period (s)", {-150.f, 66.f}, {170.f, 40.f});
-    page->autoSnapshotTime = CheatField(s, "Period", "0", {-30.f, 66.f}, {100.f, 42.f}, Type::Standard);
+    CheatLabel(s, "PeriodLabel", "Period (s)", {-160.f, 66.f}, {130.f, 40.f});
+    page->autoSnapshotTime = CheatField(s, "Period", "0", {-45.f, 66.f}, {90.f, 42.f}, Type::Standard);
     GameObject* max = engine::CreateUIObject("MaxSnapshots", s);
     page->maxSnapshotNumber = max;
     CheatLabel(max->transform(), "MaxLabel", "Max kept", {70.f, 66.f}, {110.f, 40.f});
-    page->maxSnapshotsNumber = CheatField(max->transform(), "Max", "100", {180.f, 66.f}, {100.f, 42.f}, Type::Standard);
+    page->maxSnapshotsNumber = CheatField(max->transform(), "Max", "100", {175.f, 66.f}, {90.f, 42.f}, Type::Standard);
     GameObject* separator = engine::CreateUIObject("Separator", s);
     rows::Separator(separator, {0.f, 36.f}, {kWidth - 30.f, 2.f});
     page->separatorsForSettings.emplace_back(separator);
     GameObject* filters = engine::CreateUIObject("Filters", s);
     page->filtersSection = filters;
     Transform* f = filters->transform();
-    page->filter = CheatField(f, "NameFilter", "Name contains", {-110.f, 6.f}, {250.f, 42.f});
-    page->important = CheatToggle(f, "ImportantOnly", {40.f, 6.f}, 30.f);
-    CheatLabel(f, "ImportantLabel", "Important", {110.f, 6.f}, {100.f, 30.f}, engine::TextAnchor::MiddleLeft, kSmall);
-    page->unfoldFilters = ArrowButton(f, "Kinds", "Kinds", {200.f, 6.f}, {84.f, 38.f});
+    page->filter = CheatField(f, "NameFilter", "Name contains", {-115.f, 6.f}, {220.f, 42.f});
+    page->important = CheatToggle(f, "ImportantOnly", {20.f, 6.f}, 30.f);
+    CheatLabel(f, "ImportantLabel", "Important", {90.f, 6.f}, {100.f, 30.f}, engine::TextAnchor::MiddleLeft, kSmall);
+    page->unfoldFilters = ArrowButton(f, "Kinds", "Kinds", {188.f, 6.f}, {94.f, 38.f});
     GameObject* checks = engine::CreateUIObject("Kinds", s);
     page->checks = checks;
     Transform* c = checks->transform();

@@ -68,26 +68,20 @@ engine::InputField* RowField(Transform* parent, const std::string& name, const s
     return field;
 }
 
-// One variable: its name and value, its description, and its editor below when opened.
-GameObject* BuildVariableRow(Transform* parent) {
-    using Row = fw::VariableUIElement;
-    GameObject* go = rows::Row(parent, "VariableRow", Row::kClosedHeight);
-    auto* row = go->AddComponent<Row>();
-    Transform* t = go->transform();
-    const float w = kWidth - 12.f;
-    const float h = Row::kClosedHeight;
-    row->head = rows::RowHead(t, {w, h});
-    row->selected = CheatToggle(t, "Selected", {}, 32.f);
-    rows::PinTop(row->selected->gameObject(), {-w / 2.f + 24.f, -h / 2.f}, {32.f, 32.f});
-    row->title = rows::RowText(t, "Title", "", {24.f, -20.f}, {w - 70.f, 28.f}, kSmall + 2);
-    row->description = rows::RowText(t, "Description", "", {24.f, -46.f}, {w - 70.f, 22.f}, kSmall - 2);
+constexpr float kRowWidth = kWidth - 12.f;
 
-    GameObject* panel = engine::CreateUIObject("Panel", t);
+// A variable row's editors, made the first time the row opens: a toggle for a boolean, the
+// date and time pickers with seconds and milliseconds for a date, a field for anything else.
+GameObject* BuildVariableDetails(Transform* parent) {
+    using Row = fw::VariableUIElement;
+    auto* row = parent->gameObject()->GetComponent<Row>();
+    const float w = kRowWidth;
+    const float h = Row::kClosedHeight;
+    GameObject* panel = engine::CreateUIObject("Panel", parent);
     row->Panel = panel;
     const float ph = Row::kOpenHeight - h;
     rows::PinTop(panel, {0.f, -h - ph / 2.f}, {w, ph});
     Transform* p = panel->transform();
-
     GameObject* boolEditor = engine::CreateUIObject("Bool", p);
     row->Bool = boolEditor;
     P::AsRect(boolEditor)->Stretch();
@@ -110,7 +104,7 @@ GameObject* BuildVariableRow(Transform* parent) {
     row->seconds = RowField(d, "Seconds", "0", {-w / 2.f + 288.f, -26.f}, 52.f, Type::IntegerNumber);
     rows::RowText(d, "MillisecondsLabel", "ms", {-w / 2.f + 336.f, -26.f}, {30.f, 30.f}, kSmall);
     row->milliseconds = RowField(d, "Milliseconds", "0", {-w / 2.f + 384.f, -26.f}, 64.f, Type::IntegerNumber);
-    rows::RowText(d, "DefaultLabel", "Default", {-w / 2.f + 46.f, -72.f}, {80.f, 26.f}, kSmall - 2);
+    rows::RowText(d, "DefaultLabel", "Default", {-w / 2.f + 56.f, -72.f}, {80.f, 26.f}, kSmall - 2);
     row->DateDefValue = rows::RowText(d, "DateDefValue", "", {-40.f, -72.f}, {210.f, 26.f}, kSmall - 2);
     row->copyDate = SmallButton(d, "CopyDate", "Copy", {w / 2.f - 122.f, -72.f}, 76.f);
     row->pasteDate = SmallButton(d, "PasteDate", "Paste", {w / 2.f - 42.f, -72.f}, 76.f);
@@ -122,11 +116,27 @@ GameObject* BuildVariableRow(Transform* parent) {
     row->NoBoolValue = RowField(n, "NoBoolValue", "Value", {-66.f, -26.f}, w - 156.f);
     row->copyValue = SmallButton(n, "CopyValue", "Copy", {w / 2.f - 114.f, -26.f}, 70.f);
     row->pasteValue = SmallButton(n, "PasteValue", "Paste", {w / 2.f - 40.f, -26.f}, 70.f);
-    rows::RowText(n, "DefaultLabel", "Default", {-w / 2.f + 46.f, -72.f}, {80.f, 26.f}, kSmall - 2);
+    rows::RowText(n, "DefaultLabel", "Default", {-w / 2.f + 56.f, -72.f}, {80.f, 26.f}, kSmall - 2);
     row->NoBoolDefValue = rows::RowText(n, "NoBoolDefValue", "", {0.f, -72.f}, {w - 250.f, 26.f}, kSmall - 2);
     row->copyDefault = SmallButton(n, "CopyDefault", "Copy", {w / 2.f - 40.f, -72.f}, 70.f);
 
-    panel->SetActive(false);
+    return panel;
+}
+
+// One variable's row head: the tick, its name with its value, and its description.
+GameObject* BuildVariableRow(Transform* parent) {
+    using Row = fw::VariableUIElement;
+    GameObject* go = rows::Row(parent, "VariableRow", Row::kClosedHeight);
+    auto* row = go->AddComponent<Row>();
+    Transform* t = go->transform();
+    const float w = kRowWidth;
+    const float h = Row::kClosedHeight;
+    row->head = rows::RowHead(t, {w, h});
+    row->selected = CheatToggle(t, "Selected", {}, 32.f);
+    rows::PinTop(row->selected->gameObject(), {-w / 2.f + 24.f, -h / 2.f}, {32.f, 32.f});
+    row->title = rows::RowText(t, "Title", "", {24.f, -20.f}, {w - 70.f, 28.f}, kSmall + 2);
+    row->description = rows::RowText(t, "Description", "", {24.f, -46.f}, {w - 70.f, 22.f}, kSmall - 2);
+    row->details = engine::Template(engine::Templates::Builder(BuildVariableDetails));
     return go;
 }
 

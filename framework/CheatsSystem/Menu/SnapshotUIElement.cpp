@@ -57,18 +57,6 @@ void SnapshotUIElement::Awake() {
         head->onClick.AddListener([self] {
             if (auto* row = self.Get()) row->OnClickOption();
         });
-    if (Edit)
-        Edit->onClick.AddListener([self] {
-            if (auto* row = self.Get()) row->OnEdit();
-        });
-    if (Save)
-        Save->onClick.AddListener([self] {
-            if (auto* row = self.Get()) row->OnSave();
-        });
-    if (Cancel)
-        Cancel->onClick.AddListener([self] {
-            if (auto* row = self.Get()) row->OnCancel();
-        });
 }
 
 void SnapshotUIElement::Initialize(const SnapShot& snapshot, int /*position*/) {
@@ -76,12 +64,8 @@ void SnapshotUIElement::Initialize(const SnapShot& snapshot, int /*position*/) {
     const bool onServer = snapshot.idServer != -1;
     SetText(idInServer, onServer ? std::to_string(snapshot.idServer) : std::string());
     if (InServer) InServer->SetEnabled(onServer);
-    SetText(auhor, snapshot.author);
     SetText(date, snapshot.Timestamp().ToString());
-    SetText(description, snapshot.description);
-    SetText(os, snapshot.os);
     SetText(title, snapshot.name);
-    SetText(branch, std::to_string(snapshot.branch));
     if (title && engine::PlayerPrefs::HasKey(SnapShotSettings::kRestoresKey) &&
         engine::PlayerPrefs::GetString(SnapShotSettings::kRestoresKey) == snapshot.file)
         title->color = kRestoredColor;
@@ -102,10 +86,39 @@ void SnapshotUIElement::Initialize(const SnapShot& snapshot, int /*position*/) {
             if (auto* row = self.Get()) row->OnSnapshotSelected(on);
         });
     }
-    if (titleEditor) titleEditor->SetTextWithoutNotify(snapshot.name);
-    if (descriptionEditor) descriptionEditor->SetTextWithoutNotify(snapshot.description);
-    Show(Panel, false);
+    if (Panel) {
+        FillDetails();
+        Show(Panel, false);
+    }
     ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
+}
+
+void SnapshotUIElement::EnsureDetails() {
+    if (Panel || !details) return;
+    engine::Instantiate(details, transform());
+    engine::Handle<SnapshotUIElement> self(this);
+    if (Edit)
+        Edit->onClick.AddListener([self] {
+            if (auto* row = self.Get()) row->OnEdit();
+        });
+    if (Save)
+        Save->onClick.AddListener([self] {
+            if (auto* row = self.Get()) row->OnSave();
+        });
+    if (Cancel)
+        Cancel->onClick.AddListener([self] {
+            if (auto* row = self.Get()) row->OnCancel();
+        });
+    FillDetails();
+}
+
+void SnapshotUIElement::FillDetails() {
+    SetText(auhor, snapShot.author);
+    SetText(description, snapShot.description);
+    SetText(os, snapShot.os);
+    SetText(version, snapShot.version);
+    SetText(branch, std::to_string(snapShot.branch));
+    OnCancel();
 }
 
 void SnapshotUIElement::OnImportantChanged(bool value) {
@@ -132,6 +145,7 @@ void SnapshotUIElement::Open() {
         previous->OnCancel();
         previous->ShowPanel(false);
     }
+    EnsureDetails();
     ShowPanel(true);
     LastPressed = engine::Handle<SnapshotUIElement>(this);
 }
@@ -156,8 +170,8 @@ void SnapshotUIElement::OnEdit() {
 }
 
 void SnapshotUIElement::OnCancel() {
-    if (titleEditor && title) titleEditor->SetTextWithoutNotify(title->text);
-    if (descriptionEditor && description) descriptionEditor->SetTextWithoutNotify(description->text);
+    if (titleEditor) titleEditor->SetTextWithoutNotify(snapShot.name);
+    if (descriptionEditor) descriptionEditor->SetTextWithoutNotify(snapShot.description);
     Show(titleEditor, false);
     Show(descriptionEditor, false);
     Show(Cancel, false);

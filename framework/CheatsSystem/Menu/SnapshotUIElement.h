@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Template.h"
 
 #include "framework/CheatsSystem/SnapShot.h"
 
@@ -37,6 +38,9 @@ public:
     engine::Handle<engine::InputField> titleEditor, descriptionEditor;
     engine::Handle<engine::Button> Edit, Save, Cancel;
     engine::Handle<engine::GameObject> Panel;
+    // Builds Panel with its labels, editors and buttons under the row the first time it opens:
+    // a list of hundreds of rows then makes only their heads.
+    engine::Template details;
 
     SnapShot snapShot;
 
@@ -54,6 +58,8 @@ protected:
     void Awake() override;
 
 private:
+    void EnsureDetails();
+    void FillDetails();
     void Open();
     void Close();
     void ShowPanel(bool shown);

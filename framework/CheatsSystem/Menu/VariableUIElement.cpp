@@ -63,13 +63,6 @@ void Listen(const engine::Handle<engine::Button>& button, VariableUIElement* row
 
 void VariableUIElement::Awake() {
     Listen(head, this, [](VariableUIElement& r) { r.OnClickOption(); });
-    Listen(dateButton, this, [](VariableUIElement& r) { r.OpenDatePicker(); });
-    Listen(timeButton, this, [](VariableUIElement& r) { r.OpenTimePicker(); });
-    Listen(copyValue, this, [](VariableUIElement& r) { r.OnClickCopyNoBooleanValue(); });
-    Listen(pasteValue, this, [](VariableUIElement& r) { r.OnClickPasteNoBooleanValue(); });
-    Listen(copyDefault, this, [](VariableUIElement& r) { r.OnClickCopyNoBooleanDefault(); });
-    Listen(copyDate, this, [](VariableUIElement& r) { r.OnClickCopyDateValue(); });
-    Listen(pasteDate, this, [](VariableUIElement& r) { r.OnClickPasteDateValue(); });
 }
 
 void VariableUIElement::Initialize(const VariableBase& variable, bool showCollection,
@@ -79,6 +72,7 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
     defaultValue = variable.DefaultValue();
     idVariable = variable.StringIdVariable();
     collection = variable.NameCollection();
+    shown_ = staged.value_or(originalValue);
 
     std::string heading = showCollection ? variable.FullPath() : variable.NameVariable();
     if (varType != TypeData::DateTime) heading += " (" + originalValue + ")";
@@ -87,8 +81,33 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
     if (selected) {
         selected->SetIsOnWithoutNotify(staged.has_value());
         selected->SetInteractable(staged.has_value());
+        engine::Handle<VariableUIElement> self(this);
+        selected->onValueChanged.AddListener([self](bool on) {
+            if (auto* r = self.Get()) r->onSelectedToSave(on);
+        });
     }
+    if (Panel) {
+        SetUpEditor();
+        Show(Panel, false);
+    }
+    ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
+}
 
+void VariableUIElement::EnsureDetails() {
+    if (Panel || !details) return;
+    engine::Instantiate(details, transform());
+    Listen(dateButton, this, [](VariableUIElement& r) { r.OpenDatePicker(); });
+    Listen(timeButton, this, [](VariableUIElement& r) { r.OpenTimePicker(); });
+    Listen(copyValue, this, [](VariableUIElement& r) { r.OnClickCopyNoBooleanValue(); });
+    Listen(pasteValue, this, [](VariableUIElement& r) { r.OnClickPasteNoBooleanValue(); });
+    Listen(copyDefault, this, [](VariableUIElement& r) { r.OnClickCopyNoBooleanDefault(); });
+    Listen(copyDate, this, [](VariableUIElement& r) { r.OnClickCopyDateValue(); });
+    Listen(pasteDate, this, [](VariableUIElement& r) { r.OnClickPasteDateValue(); });
+    SetUpEditor();
+}
+
+// Only the type's editor shows, with the value (staged or saved) and the default.
+void VariableUIElement::SetUpEditor() {
     Show(Bool, varType == TypeData::Bool);
     Show(Date, varType == TypeData::DateTime);
     Show(NoBool, varType != TypeData::Bool && varType != TypeData::DateTime);
@@ -105,8 +124,9 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
                                    : (varType == TypeData::Float || varType == TypeData::Double) ? CT::DecimalNumber
                                                                                                  : CT::Standard;
     }
-    ShowValue(staged.value_or(originalValue));
-
+    ShowValue(shown_);
+    if (editorBound_) return;
+    editorBound_ = true;
     engine::Handle<VariableUIElement> self(this);
     if (BoolValue)
         BoolValue->onValueChanged.AddListener([self](bool on) {
@@ -121,13 +141,6 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
         NoBoolValue->onValueChanged.AddListener([self](const std::string& text) {
             if (auto* r = self.Get()) r->markAsChanged(text);
         });
-    if (selected)
-        selected->onValueChanged.AddListener([self](bool on) {
-            if (auto* r = self.Get()) r->onSelectedToSave(on);
-        });
-
-    Show(Panel, false);
-    ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
 }
 
 // Every editor shows the value without staging it.
@@ -247,6 +260,7 @@ void VariableUIElement::OnClickPasteDateValue() {
 }
 
 void VariableUIElement::markAsChanged(const std::string& text) {
+    shown_ = text;
     if (selected && !selected->isOn()) selected->SetIsOn(true);
     StagedVariableEdits::Stage(collection, idVariable, text);
 }
@@ -255,6 +269,7 @@ void VariableUIElement::onSelectedToSave(bool ticked) {
     if (selected) selected->SetInteractable(ticked);
     if (ticked) return;
     StagedVariableEdits::Unstage(idVariable);
+    shown_ = originalValue;
     ShowValue(originalValue);
 }
 
@@ -266,6 +281,7 @@ void VariableUIElement::OnClickOption() {
         return;
     }
     if (previous != nullptr) previous->ShowPanel(false);
+    EnsureDetails();
     ShowPanel(true);
     LastPressed = engine::Handle<VariableUIElement>(this);
 }

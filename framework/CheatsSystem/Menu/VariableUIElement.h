@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Template.h"
 
 #include "framework/SaveManager/PersistentTypeData.h"
 
@@ -47,6 +48,8 @@ public:
     engine::Handle<engine::InputField> NoBoolValue;
     engine::Handle<engine::Text> NoBoolDefValue;
     engine::Handle<engine::Button> copyValue, pasteValue, copyDefault;
+    // Builds Panel with the three editors under the row the first time it opens.
+    engine::Template details;
 
     TypeData varType = TypeData::String;
     std::string originalValue, defaultValue, idVariable, collection;
@@ -73,11 +76,16 @@ protected:
     void Awake() override;
 
 private:
+    void EnsureDetails();
+    void SetUpEditor();
     void ShowValue(const std::string& value);
     void FillDate(engine::DateTime value);
     void OpenDatePicker();
     void OpenTimePicker();
     void ShowPanel(bool shown);
+
+    std::string shown_; // what the editor shows: the staged text, else the saved value
+    bool editorBound_ = false;
 };
 
 } // namespace fw

@@ -56,7 +56,7 @@ protected:
         if (page->OnCollection == -1) Click(CollectionButton(collection));
         VariableUIElement* row = Row(name);
         EXPECT_NE(row, nullptr) << name;
-        if (row && !row->Panel->activeSelf()) Click(row->head);
+        if (row && !(row->Panel && row->Panel->activeSelf())) Click(row->head);
         return row;
     }
     static std::string Stored(const char* name) {
