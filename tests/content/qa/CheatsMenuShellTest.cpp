@@ -4,6 +4,7 @@
 
 #include "framework/CheatsSystem/Menu/GodModeMethodsCheatsUISection.h"
 #include "framework/CheatsSystem/Menu/TimeCheatsUISection.h"
+#include "framework/ReplayInputsSystem/ReplaySystemView.h"
 #include "framework/ReplayInputsSystem/ReplayToolCheatView.h"
 #include "framework/TimeManager/CastleTime.h"
 #include "framework/TimeManager/NTimeManager.h"
@@ -142,9 +143,18 @@ TEST_F(CheatsMenuTest, ReplayPageShowsAndHidesTheReplayWindow) {
     Step();
     std::vector<bool> shown;
     auto watch = fw::ReplayToolCheatView::OnShowReplaySystemUI.Subscribe([&](bool on) { shown.push_back(on); });
+    auto* view = engine::FindObjectOfType<fw::ReplaySystemView>(true);
+    ASSERT_NE(view, nullptr);
     ClickOn(replay->showReplayUI.Get());
+    EXPECT_TRUE(view->replaySystemGO->activeSelf());
     ClickOn(replay->hideReplayUI.Get());
+    EXPECT_FALSE(view->replaySystemGO->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+
+    // The replay system is made once, however often the page shows.
+    Choose(menu->sectionsDropdown.Get(), "Time");
+    Choose(menu->sectionsDropdown.Get(), "Replay");
+    EXPECT_EQ(engine::FindObjectsOfType<fw::ReplaySystemView>(true).size(), 1u);
 }
 
 } // namespace
