@@ -45,6 +45,16 @@ engine::RectTransform* TopStretch(GameObject* go, float top, float height) {
     return rect;
 }
 
+// Across the parent less a margin each side, centred `y` above the parent's middle.
+void InsetAcross(GameObject* go, float y, float height) {
+    auto* rect = P::AsRect(go);
+    rect->anchorMin = {0.f, 0.5f};
+    rect->anchorMax = {1.f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = {0.f, y};
+    rect->sizeDelta = {-24.f, height};
+}
+
 GameObject* BuildClassButton(engine::Transform* parent) {
     auto* button = CheatButton(parent, "Class", "", {}, {kRowWidth, kClassHeight}, false);
     button->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = kClassHeight;
@@ -84,10 +94,11 @@ GameObject* BuildMethodRow(engine::Transform* parent) {
     row->head = head->AddComponent<engine::Button>();
     row->head->targetGraphic = headImage;
     const float half = kRowWidth / 2.f;
-    row->title = CheatLabel(head->transform(), "Title", "", {0.f, 14.f}, {kRowWidth - 24.f, 30.f},
-                            engine::TextAnchor::MiddleLeft);
-    row->description = CheatLabel(head->transform(), "Description", "", {0.f, -16.f}, {kRowWidth - 24.f, 30.f},
-                                  engine::TextAnchor::MiddleLeft, layout::kSmallFontSize);
+    row->title = CheatLabel(head->transform(), "Title", "", {}, {}, engine::TextAnchor::MiddleLeft);
+    InsetAcross(row->title->gameObject(), 14.f, 30.f);
+    row->description =
+        CheatLabel(head->transform(), "Description", "", {}, {}, engine::TextAnchor::UpperLeft, layout::kSmallFontSize);
+    InsetAcross(row->description->gameObject(), -16.f, 34.f);
 
     GameObject* extra = engine::CreateUIObject("Extra", go->transform());
     TopStretch(extra, kHeadHeight, 0.f);
