@@ -33,7 +33,7 @@ constexpr float kLeft = -layout::kCardSize.x / 2.f;
 GameObject* BuildCheatsPopup(engine::Transform* parent) {
     GameObject* go = P::CreatePopupRoot("CheatsPopup", parent, true);
     auto* popup = go->AddComponent<fw::ModalWithClosePopup>();
-    engine::RectTransform* card = P::AddCard(go->transform(), layout::kCardSize);
+    engine::RectTransform* card = P::AddCard(go->transform(), layout::kCardSize, layout::kCardPosition);
     popup->_title = P::AddTextLabel(card, "Title", "Cheats", 30.f, {0.f, kTop - 40.f}, {300.f, 44.f});
     popup->_closeButton =
         P::AddButton(card, "CloseButton", "X", {-kLeft - 36.f, kTop - 36.f}, {52.f, 52.f}, P::ButtonStyle::Secondary);

@@ -8,6 +8,7 @@
 #include "content/qa/CheatsKit.h"
 #include "content/qa/CheatsLayout.h"
 #include "content/qa/CheatsPages.h"
+#include "content/qa/ReplaySystemTemplate.h"
 
 namespace content::qa {
 
@@ -17,6 +18,7 @@ engine::GameObject* BuildReplayPage(engine::GameObject* pages) {
     const float top = layout::kPageSize.y / 2.f;
     auto* page = go->AddComponent<fw::ReplayToolCheatView>();
     page->name = "Replay";
+    page->replaySystem = engine::Template(kReplaySystemTemplate);
     CheatLabel(t, "Hint", "The replay window records touches and plays macros back.", {0.f, top - 50.f}, {440.f, 70.f},
                engine::TextAnchor::MiddleCenter);
     page->showReplayUI = CheatButton(t, "Show", "Show replay window", {0.f, top - 130.f}, {320.f, 52.f});
