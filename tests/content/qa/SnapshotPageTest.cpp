@@ -7,6 +7,7 @@
 #include "framework/CheatsSystem/Menu/SnapshotCheatsUISection.h"
 #include "framework/CheatsSystem/Menu/SnapshotUIElement.h"
 #include "framework/CheatsSystem/SnapShotSettings.h"
+#include "framework/Core/Settings.h"
 #include "framework/SaveManager/SaveManager.h"
 
 #include "CheatsPagesFixture.h"
@@ -327,8 +328,7 @@ TEST_F(SnapshotPageTest, AFailedUploadSaysSo) {
 TEST_F(SnapshotPageTest, LeavingThePageLetsTheAutomaticSnapshotsRunAgain) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(CheatsManager::disableSnapShotsTimer);
-    auto* controller = engine::FindObjectOfType<fw::CheatsController>(true);
-    controller->sectionsDropdown->SetValue(0);
+    Choose(controller->sectionsDropdown.Get(), "Time");
     Step();
     EXPECT_FALSE(CheatsManager::disableSnapShotsTimer);
 }
