@@ -3,6 +3,8 @@
 // parts are pinned to the row's top edge (positions from the top centre, y negative).
 #include "engine/core/Vector2.h"
 
+#include "content/qa/CheatsLayout.h"
+
 #include <string>
 
 namespace engine {
@@ -13,6 +15,11 @@ class Transform;
 } // namespace engine
 
 namespace content::qa::rows {
+
+// The page's top edge from its centre, and a row's width inside a list over the whole page.
+inline constexpr float kPageTop = layout::kPageSize.y / 2.f;
+inline constexpr float kRowWidth = layout::kPageSize.x - 12.f;
+inline constexpr int kSmall = layout::kSmallFontSize;
 
 // A list row of the given height whose background is a soft card.
 engine::GameObject* Row(engine::Transform* content, const std::string& name, float height);

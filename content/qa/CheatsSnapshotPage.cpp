@@ -32,11 +32,12 @@ using engine::Transform;
 using engine::Vector2;
 using Type = engine::InputField::ContentType;
 
-constexpr float kTop = layout::kPageSize.y / 2.f;
+using rows::kRowWidth;
+using rows::kSmall;
+constexpr float kTop = rows::kPageTop;
 constexpr float kWidth = layout::kPageSize.x;
 constexpr float kListTop = kTop - 104.f;
 constexpr float kListBottom = -kTop + 74.f;
-constexpr int kSmall = layout::kSmallFontSize;
 
 // A button with an arrow before its caption; the arrow (its first child) points up when
 // upright, down when flipped.
@@ -60,8 +61,6 @@ engine::Button* ArrowButton(Transform* parent, const std::string& name, const st
     }
     return button;
 }
-
-constexpr float kRowWidth = kWidth - 12.f;
 
 // A snapshot row's details, made the first time the row opens: branch, author, system,
 // version and description, the rename editors and their buttons.

@@ -28,17 +28,18 @@ using engine::Transform;
 using engine::Vector2;
 using Type = engine::InputField::ContentType;
 
-constexpr float kTop = layout::kPageSize.y / 2.f;
+using rows::kRowWidth;
+using rows::kSmall;
+constexpr float kTop = rows::kPageTop;
 constexpr float kWidth = layout::kPageSize.x;
 constexpr float kListTop = kTop - 56.f;
 constexpr float kListBottom = -kTop + 72.f;
-constexpr int kSmall = layout::kSmallFontSize;
 constexpr float kCollectionHeight = 52.f;
 
 // A collection: its name (first child) and the marker of staged edits (second child).
 GameObject* BuildCollectionButton(Transform* parent) {
     GameObject* go = rows::Row(parent, "Collection", kCollectionHeight);
-    const float w = kWidth - 12.f;
+    const float w = kRowWidth;
     auto* button = go->AddComponent<engine::Button>();
     button->targetGraphic = go->GetComponent<engine::Image>();
     go->GetComponent<engine::Image>()->raycastTarget = true;
@@ -67,8 +68,6 @@ engine::InputField* RowField(Transform* parent, const std::string& name, const s
     rows::PinTop(field->gameObject(), at, {width, 36.f});
     return field;
 }
-
-constexpr float kRowWidth = kWidth - 12.f;
 
 // A variable row's editors, made the first time the row opens: a toggle for a boolean, the
 // date and time pickers with seconds and milliseconds for a date, a field for anything else.

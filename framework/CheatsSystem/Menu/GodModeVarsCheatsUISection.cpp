@@ -14,15 +14,6 @@
 namespace fw {
 namespace {
 
-template <class C>
-void Show(const engine::Handle<C>& c, bool shown) {
-    if (!c) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        c->SetActive(shown);
-    else
-        c->gameObject()->SetActive(shown);
-}
-
 engine::Text* FirstChildLabel(engine::Transform* t) {
     if (t == nullptr || t->childCount() == 0) return nullptr;
     return t->GetChild(0)->gameObject()->GetComponent<engine::Text>();
@@ -55,7 +46,7 @@ void GodModeVarsCheatsUISection::OnEnable() {
         returnFromCollection->onClick.AddListener([this] { OnReturnButtonClick(); });
     }
     if (filterText) filterText->SetTextWithoutNotify("");
-    Show(filterClear, false);
+    SetShown(filterClear, false);
     AddAllCollections();
 }
 
@@ -113,13 +104,13 @@ void GodModeVarsCheatsUISection::OnChangeFilter(const std::string& text) {
     if (text.empty()) {
         if (OnCollection == -1) {
             AddAllCollections();
-            Show(filterClear, false);
+            SetShown(filterClear, false);
         } else {
             OnOpenCollection(OnCollection);
         }
         return;
     }
-    Show(filterClear, true);
+    SetShown(filterClear, true);
     const bool inCollection = OnCollection != -1;
     const std::string key = inCollection ? Collections[static_cast<std::size_t>(OnCollection)] + ":" + text : text;
     const std::vector<std::string> found = SaveManager::GetPersistentVariableMatchWith(key, false);
@@ -139,7 +130,7 @@ void GodModeVarsCheatsUISection::OnChangeFilter(const std::string& text) {
 
 void GodModeVarsCheatsUISection::OnClearFilter() {
     if (filterText) filterText->SetText("");
-    Show(filterClear, false);
+    SetShown(filterClear, false);
 }
 
 void GodModeVarsCheatsUISection::OnSaveButtonClick() {
@@ -167,7 +158,7 @@ void GodModeVarsCheatsUISection::OnReturnButtonClick() {
     OnCollection = -1;
     SetReturn("< Return", false);
     if (filterText) filterText->SetTextWithoutNotify("");
-    Show(filterClear, false);
+    SetShown(filterClear, false);
     AddAllCollections();
     ShowFoot(StagedVariableEdits::Any());
 }
@@ -178,7 +169,7 @@ void GodModeVarsCheatsUISection::SetReturn(const std::string& label, bool intera
     returnFromCollection->SetInteractable(interactable);
 }
 
-void GodModeVarsCheatsUISection::ShowFoot(bool shown) { Show(FootButtons, shown); }
+void GodModeVarsCheatsUISection::ShowFoot(bool shown) { SetShown(FootButtons, shown); }
 
 void GodModeVarsCheatsUISection::ReportRefused(const std::vector<std::string>& refused) {
     if (refused.empty()) return;

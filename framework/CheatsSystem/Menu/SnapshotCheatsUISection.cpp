@@ -27,14 +27,6 @@ namespace {
 using engine::PlayerPrefs;
 
 template <class C>
-void Show(const engine::Handle<C>& c, bool shown) {
-    if (!c) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        c->SetActive(shown);
-    else
-        c->gameObject()->SetActive(shown);
-}
-template <class C>
 bool Shown(const engine::Handle<C>& c) {
     if (!c) return false;
     if constexpr (std::is_same_v<C, engine::GameObject>)
@@ -74,9 +66,9 @@ void SnapshotCheatsUISection::OnEnable() {
     selectSub_ = OnElementSellected.Subscribe([this](bool nothing) { OnElementPress(nothing); });
     if (autoSnapshotTime) autoSnapshotTime->SetTextWithoutNotify(std::to_string(SnapShotSettings::TimeToSnapshot()));
     if (maxSnapshotsNumber) maxSnapshotsNumber->SetTextWithoutNotify(std::to_string(SnapShotSettings::MaxSnapShots()));
-    Show(ElementButtons, false);
-    Show(UploadButtons, true);
-    Show(reset, PlayerPrefs::HasKey(SnapShotSettings::kOriginalKey));
+    SetShown(ElementButtons, false);
+    SetShown(UploadButtons, true);
+    SetShown(reset, PlayerPrefs::HasKey(SnapShotSettings::kOriginalKey));
     Bind();
     SetArrow(sort, sortOrder);
     SetArrow(unfoldFilters, Shown(checks));
@@ -334,10 +326,10 @@ void SnapshotCheatsUISection::UnfoldSettings() {
 }
 
 void SnapshotCheatsUISection::ShowSettings(bool shown) {
-    Show(autoSnapshots, shown);
-    Show(maxSnapshotNumber, shown);
-    Show(filtersSection, shown);
-    for (const auto& separator : separatorsForSettings) Show(separator, shown);
+    SetShown(autoSnapshots, shown);
+    SetShown(maxSnapshotNumber, shown);
+    SetShown(filtersSection, shown);
+    for (const auto& separator : separatorsForSettings) SetShown(separator, shown);
 }
 
 void SnapshotCheatsUISection::OnKindToggle(TypeSH kind, bool on) {
@@ -349,13 +341,13 @@ void SnapshotCheatsUISection::OnKindToggle(TypeSH kind, bool on) {
 }
 
 void SnapshotCheatsUISection::OnElementPress(bool nothingSelected) {
-    Show(ElementButtons, !nothingSelected);
-    Show(UploadButtons, nothingSelected);
+    SetShown(ElementButtons, !nothingSelected);
+    SetShown(UploadButtons, nothingSelected);
 }
 
 void SnapshotCheatsUISection::MultipleSelection(bool multiple) {
-    Show(upload, !multiple);
-    Show(load, !multiple);
+    SetShown(upload, !multiple);
+    SetShown(load, !multiple);
 }
 
 void SnapshotCheatsUISection::OnSnapshotSelected(SnapshotUIElement* row, bool ticked) {
@@ -364,13 +356,13 @@ void SnapshotCheatsUISection::OnSnapshotSelected(SnapshotUIElement* row, bool ti
     if (ticked) selectedSnapshots.push_back(handle);
     const std::size_t count = selectedSnapshots.size();
     if (count == 1) {
-        Show(copyToClipboard, true);
+        SetShown(copyToClipboard, true);
         SnapshotUIElement::LastPressed = selectedSnapshots.front();
         MultipleSelection(false);
-        Show(upload, selectedSnapshots.front()->snapShot.idServer == -1);
+        SetShown(upload, selectedSnapshots.front()->snapShot.idServer == -1);
         OnElementPress(false);
     } else if (count > 1) {
-        Show(copyToClipboard, count == 2);
+        SetShown(copyToClipboard, count == 2);
         SnapshotUIElement::LastPressed = nullptr;
         MultipleSelection(true);
         OnElementPress(false);

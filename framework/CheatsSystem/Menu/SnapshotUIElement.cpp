@@ -16,13 +16,6 @@
 namespace fw {
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-template <class C>
-void Show(const engine::Handle<C>& c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -88,7 +81,7 @@ void SnapshotUIElement::Initialize(const SnapShot& snapshot, int /*position*/) {
     }
     if (Panel) {
         FillDetails();
-        Show(Panel, false);
+        SetShown(Panel, false);
     }
     ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
 }
@@ -162,21 +155,21 @@ void SnapshotUIElement::OnSnapshotSelected(bool value) {
 }
 
 void SnapshotUIElement::OnEdit() {
-    Show(Edit, false);
-    Show(Cancel, true);
-    Show(Save, true);
-    Show(titleEditor, true);
-    Show(descriptionEditor, true);
+    SetShown(Edit, false);
+    SetShown(Cancel, true);
+    SetShown(Save, true);
+    SetShown(titleEditor, true);
+    SetShown(descriptionEditor, true);
 }
 
 void SnapshotUIElement::OnCancel() {
     if (titleEditor) titleEditor->SetTextWithoutNotify(snapShot.name);
     if (descriptionEditor) descriptionEditor->SetTextWithoutNotify(snapShot.description);
-    Show(titleEditor, false);
-    Show(descriptionEditor, false);
-    Show(Cancel, false);
-    Show(Save, false);
-    Show(Edit, true);
+    SetShown(titleEditor, false);
+    SetShown(descriptionEditor, false);
+    SetShown(Cancel, false);
+    SetShown(Save, false);
+    SetShown(Edit, true);
 }
 
 void SnapshotUIElement::OnSave() {
@@ -199,7 +192,7 @@ void SnapshotUIElement::OnSave() {
 }
 
 void SnapshotUIElement::ShowPanel(bool shown) {
-    Show(Panel, shown);
+    SetShown(Panel, shown);
     ResizeRow(static_cast<engine::RectTransform*>(transform()), shown ? kOpenHeight : kClosedHeight);
 }
 

@@ -20,15 +20,6 @@ namespace {
 
 using engine::platform::Platform;
 
-template <class C>
-void Show(const engine::Handle<C>& c, bool shown) {
-    if (!c) return;
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-        c->SetActive(shown);
-    else
-        c->gameObject()->SetActive(shown);
-}
-
 void SetText(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -88,7 +79,7 @@ void VariableUIElement::Initialize(const VariableBase& variable, bool showCollec
     }
     if (Panel) {
         SetUpEditor();
-        Show(Panel, false);
+        SetShown(Panel, false);
     }
     ResizeRow(static_cast<engine::RectTransform*>(transform()), kClosedHeight);
 }
@@ -108,9 +99,9 @@ void VariableUIElement::EnsureDetails() {
 
 // Only the type's editor shows, with the value (staged or saved) and the default.
 void VariableUIElement::SetUpEditor() {
-    Show(Bool, varType == TypeData::Bool);
-    Show(Date, varType == TypeData::DateTime);
-    Show(NoBool, varType != TypeData::Bool && varType != TypeData::DateTime);
+    SetShown(Bool, varType == TypeData::Bool);
+    SetShown(Date, varType == TypeData::DateTime);
+    SetShown(NoBool, varType != TypeData::Bool && varType != TypeData::DateTime);
     if (BoolDefValue) {
         bool def = false;
         engine::Culture::TryParseBool(defaultValue, def);
@@ -287,7 +278,7 @@ void VariableUIElement::OnClickOption() {
 }
 
 void VariableUIElement::ShowPanel(bool shown) {
-    Show(Panel, shown);
+    SetShown(Panel, shown);
     ResizeRow(static_cast<engine::RectTransform*>(transform()), shown ? kOpenHeight : kClosedHeight);
 }
 
