@@ -4,6 +4,7 @@
 
 #include "framework/CheatsSystem/Menu/GodModeMethodsCheatsUISection.h"
 #include "framework/CheatsSystem/Menu/TimeCheatsUISection.h"
+#include "framework/PopupManager/ModalWithClosePopup.h"
 #include "framework/ReplayInputsSystem/ReplaySystemView.h"
 #include "framework/ReplayInputsSystem/ReplayToolCheatView.h"
 #include "framework/TimeManager/CastleTime.h"
@@ -155,6 +156,31 @@ TEST_F(CheatsMenuTest, ReplayPageShowsAndHidesTheReplayWindow) {
     Choose(menu->sectionsDropdown.Get(), "Time");
     Choose(menu->sectionsDropdown.Get(), "Replay");
     EXPECT_EQ(engine::FindObjectsOfType<fw::ReplaySystemView>(true).size(), 1u);
+}
+
+TEST_F(CheatsMenuTest, TheCloseButtonAndTheBackKeyCloseTheMenu) {
+    int opened = 0, closed = 0;
+    auto onShow = fw::CheatsController::OnShow.Subscribe([&] { ++opened; });
+    auto onClose = fw::CheatsController::OnClose.Subscribe([&] { ++closed; });
+    auto* popups = fw::Quen::PopUp();
+
+    fw::CheatsController* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(opened, 1);
+    auto* popup = menu->GetComponentInParent<fw::ModalWithClosePopup>();
+    ASSERT_NE(popup, nullptr);
+    ClickOn(popup->_closeButton.Get());
+    EXPECT_TRUE(StepUntil([&] { return !popups->IsPopupEnabled(fw::CheatsManager::kCheatsPopup); }, 120));
+    EXPECT_EQ(closed, 1);
+
+    ASSERT_NE(OpenMenu(), nullptr);
+    EXPECT_TRUE(popups->IsPopupEnabled(fw::CheatsManager::kCheatsPopup));
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    Step();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    EXPECT_TRUE(StepUntil([&] { return !popups->IsPopupEnabled(fw::CheatsManager::kCheatsPopup); }, 120));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(closed, 2);
 }
 
 } // namespace
