@@ -82,9 +82,9 @@ GameObject* BuildSnapshotDetails(Transform* parent) {
     row->version = rows::RowText(p, "Version", "", {w / 2.f - 70.f, -38.f}, {120.f, 22.f}, kSmall - 2);
     row->description = rows::RowText(p, "Description", "", {10.f, -68.f}, {w - 44.f, 34.f}, kSmall - 2);
     row->titleEditor = CheatField(p, "TitleEditor", "Name", {}, {w - 24.f, 34.f});
-    rows::PinTop(row->titleEditor->gameObject(), {0.f, -26.f}, {w - 24.f, 34.f});
+    rows::PinTop(row->titleEditor->gameObject(), {0.f, -68.f}, {w - 24.f, 34.f});
     row->descriptionEditor = CheatField(p, "DescriptionEditor", "Description", {}, {w - 24.f, 34.f});
-    rows::PinTop(row->descriptionEditor->gameObject(), {0.f, -66.f}, {w - 24.f, 34.f});
+    rows::PinTop(row->descriptionEditor->gameObject(), {0.f, -106.f}, {w - 24.f, 34.f});
     row->Edit = CheatButton(p, "Edit", "Rename", {}, {120.f, 38.f}, false);
     rows::PinTop(row->Edit->gameObject(), {w / 2.f - 70.f, -ph + 24.f}, {120.f, 38.f});
     row->Save = CheatButton(p, "Save", "Save", {}, {100.f, 38.f});

@@ -155,6 +155,7 @@ void SnapshotUIElement::OnSnapshotSelected(bool value) {
 }
 
 void SnapshotUIElement::OnEdit() {
+    SetShown(description, false); // the editors take its place
     SetShown(Edit, false);
     SetShown(Cancel, true);
     SetShown(Save, true);
@@ -170,6 +171,7 @@ void SnapshotUIElement::OnCancel() {
     SetShown(Cancel, false);
     SetShown(Save, false);
     SetShown(Edit, true);
+    SetShown(description, true);
 }
 
 void SnapshotUIElement::OnSave() {

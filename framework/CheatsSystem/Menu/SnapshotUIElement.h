@@ -24,7 +24,7 @@ namespace fw {
 class SnapshotUIElement : public engine::MonoBehaviour {
 public:
     static constexpr float kClosedHeight = 58.f;
-    static constexpr float kOpenHeight = 212.f;
+    static constexpr float kOpenHeight = 240.f;
     static inline const engine::Color kRestoredColor{1.f, 0.92156863f, 0.015686275f, 1.f};
 
     // The kind's label and colour.
