@@ -744,7 +744,10 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
     mainscene::BuildMinigames(parts);
+    mainscene::BuildParty(parts);
     mainscene::BuildPromoCodes(parts);
+    mainscene::BuildPromoHooks(parts);
+    mainscene::BuildMoreGames(parts);
     BuildTutorial(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);

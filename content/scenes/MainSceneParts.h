@@ -17,6 +17,7 @@
 #include "game/Needs/HungerTimer.h"
 #include "game/Needs/LoveTimer.h"
 #include "game/Needs/SleepTimer.h"
+#include "game/Net/QuenNetActions.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
@@ -95,6 +96,8 @@ struct MainParts {
     engine::Handle<game::GashaponManager> gacha;
     // The circle menu of minigames.
     engine::Handle<game::MiniGameMenu> minigameMenu;
+    // The promotional-code interpreter, whose hooks redraw the screens its commands change.
+    engine::Handle<game::QuenNetActions> netActions;
 };
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
@@ -134,7 +137,14 @@ engine::Image* AddFilledBar(GameObject* bar);
 void BindSnakeEntry(engine::Button& entry);
 // The minigame menu over the pet, its button, the minigame canvas and the games.
 void BuildMinigames(MainParts& parts);
+// The party and the treasure hunt: their buttons among the activities, the hunt's panel.
+void BuildParty(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
+// The promotional-code commands' hooks: the markets, food menu, hat, decorations and egg they change.
+void BuildPromoHooks(MainParts& parts);
+// The studio's other games: the "more games" book page, its index button, the catalogue's
+// downloader and the start-up promotion.
+void BuildMoreGames(MainParts& parts);
 
 } // namespace content::mainscene
