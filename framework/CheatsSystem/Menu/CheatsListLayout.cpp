@@ -12,8 +12,10 @@ void CheatsListLayout::LateUpdate() {
 
 void CheatsListLayout::Layout() {
     dirty_ = false;
-    ++layouts_;
     engine::Transform* list = transform();
+    auto* self = dynamic_cast<engine::RectTransform*>(list);
+    if (self == nullptr) return;
+    ++layouts_;
     lastChildCount_ = list->childCount();
     float y = padding;
     bool first = true;
@@ -21,7 +23,8 @@ void CheatsListLayout::Layout() {
         engine::GameObject* child = list->GetChild(i)->gameObject();
         // Rows being destroyed this frame already leave their place.
         if (!child->activeSelf() || child->destroyRequested()) continue;
-        auto* row = static_cast<engine::RectTransform*>(child->transform());
+        auto* row = dynamic_cast<engine::RectTransform*>(child->transform());
+        if (row == nullptr) continue;
         float height = row->sizeDelta.y;
         if (auto* element = child->GetComponent<engine::LayoutElement>(); element && element->preferredHeight >= 0.f)
             height = element->preferredHeight;
@@ -34,7 +37,6 @@ void CheatsListLayout::Layout() {
         row->anchoredPosition = {0.f, -y};
         y += height;
     }
-    auto* self = static_cast<engine::RectTransform*>(list);
     self->sizeDelta = {self->sizeDelta.x, y + padding};
 }
 

@@ -76,6 +76,8 @@ void GodModeMethodsCheatsUISection::ClearRows() {
     auto* content = methodsContent.Get();
     if (content == nullptr) return;
     for (int i = content->childCount() - 1; i >= 0; --i) engine::Destroy(content->GetChild(i)->gameObject());
+    // A new list starts at its top.
+    content->anchoredPosition = {content->anchoredPosition.x, 0.f};
 }
 
 void GodModeMethodsCheatsUISection::Relayout() {
