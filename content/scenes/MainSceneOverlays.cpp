@@ -206,6 +206,16 @@ void BuildRelease(MainParts& parts) {
         path->Nodes.emplace_back(kit::AddImage(n, node));
     }
     path->EmptyColor = L::kEmptyNodeColor;
+    // Each released axolotl shows on its node as its type's own picture, as in the habitats.
+    path->adultMaterial = [](int type, int variant) -> std::shared_ptr<engine::Material> {
+        const auto* skinner = game::Skinner::instance();
+        return skinner ? skinner->GetRawAdultMaterial(type, variant) : nullptr;
+    };
+    path->adultSprite = [](int type, int) -> std::shared_ptr<engine::Sprite> {
+        const auto* skinner = game::Skinner::instance();
+        const game::AxolotlType* look = skinner ? skinner->GetSpecificAxolotl(type) : nullptr;
+        return look ? look->emoji : nullptr;
+    };
     auto* title = kit::AddLabel("Title", pathObject->transform(), L::kPathTitle, "", L::kPathTitleSize,
                                 Color::FromRgba8(pal.text.ToRgba8()));
     path->bfdTitle = title;

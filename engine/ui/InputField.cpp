@@ -67,6 +67,7 @@ void InputField::Assign(std::string_view value, bool notify) {
     }
     std::string next = Utf8::Encode(out);
     caret_ = std::min(caret_, static_cast<int>(out.size()));
+    anchor_ = caret_;
     if (next == text_) {
         UpdateLabel();
         return;
@@ -87,6 +88,30 @@ void InputField::UpdateLabel() {
 
 void InputField::SetCaretPosition(int position) {
     caret_ = std::clamp(position, 0, static_cast<int>(Utf8::CodePointCount(text_)));
+    anchor_ = caret_;
+}
+
+void InputField::SelectAll() {
+    anchor_ = 0;
+    caret_ = static_cast<int>(Utf8::CodePointCount(text_));
+}
+
+std::string InputField::selectedText() const {
+    const std::u32string cur = Utf8::Decode(text_);
+    const auto size = static_cast<int>(cur.size());
+    const int from = std::clamp(std::min(anchor_, caret_), 0, size);
+    const int to = std::clamp(std::max(anchor_, caret_), 0, size);
+    return Utf8::Encode(cur.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+}
+
+bool InputField::EraseSelection(std::u32string& cur) {
+    const auto size = static_cast<int>(cur.size());
+    const int from = std::clamp(std::min(anchor_, caret_), 0, size);
+    const int to = std::clamp(std::max(anchor_, caret_), 0, size);
+    caret_ = anchor_ = from;
+    if (from == to) return false;
+    cur.erase(cur.begin() + from, cur.begin() + to);
+    return true;
 }
 
 void InputField::ActivateInputField() {
@@ -96,12 +121,13 @@ void InputField::ActivateInputField() {
         es->SetSelectedGameObject(gameObject());
     if (focused_) return;
     focused_ = true;
-    caret_ = static_cast<int>(Utf8::CodePointCount(text_));
+    caret_ = anchor_ = static_cast<int>(Utf8::CodePointCount(text_));
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    anchor_ = caret_;
     onEndEdit.Invoke(text_);
 }
 
@@ -109,38 +135,61 @@ void InputField::InsertText(std::string_view utf8) {
     if (!focused_ || readOnly) return;
     std::u32string cur = Utf8::Decode(text_);
     caret_ = std::clamp(caret_, 0, static_cast<int>(cur.size()));
+    anchor_ = std::clamp(anchor_, 0, static_cast<int>(cur.size()));
     bool changed = false;
+    // What was typed before a submit or a backspace in the same text counts first.
+    auto flush = [&] {
+        if (!changed) return;
+        text_ = Utf8::Encode(cur);
+        UpdateLabel();
+        onValueChanged.Invoke(text_);
+        changed = false;
+    };
     for (char32_t c : Utf8::Decode(utf8)) {
         if (c == U'\n' || c == U'\r') {
             if (lineType != LineType::MultiLineNewline) {
+                flush();
                 Submit();
                 return;
             }
             c = U'\n';
         } else if (c == U'\b') {
+            flush();
             Backspace();
             cur = Utf8::Decode(text_);
             continue;
+        }
+        if (hasSelection()) {
+            // The character replaces the selection only if it may stand where the selection was.
+            std::u32string without = cur;
+            const int keepAnchor = anchor_, keepCaret = caret_;
+            EraseSelection(without);
+            if (c != U'\n' && !IsValidChar(contentType, without, caret_, c)) {
+                anchor_ = keepAnchor;
+                caret_ = keepCaret;
+                continue;
+            }
+            cur = std::move(without);
+            changed = true;
         }
         if (characterLimit > 0 && static_cast<int>(cur.size()) >= characterLimit) break;
         if (c != U'\n' && !IsValidChar(contentType, cur, caret_, c)) continue;
         cur.insert(cur.begin() + caret_, c);
         ++caret_;
+        anchor_ = caret_;
         changed = true;
     }
-    if (!changed) return;
-    text_ = Utf8::Encode(cur);
-    UpdateLabel();
-    onValueChanged.Invoke(text_);
+    flush();
 }
 
 void InputField::Backspace() {
-    if (!focused_ || readOnly || caret_ <= 0) return;
+    if (!focused_ || readOnly) return;
     std::u32string cur = Utf8::Decode(text_);
-    caret_ = std::min(caret_, static_cast<int>(cur.size()));
-    if (caret_ <= 0) return;
-    cur.erase(cur.begin() + (caret_ - 1));
-    --caret_;
+    if (!EraseSelection(cur)) {
+        if (caret_ <= 0) return;
+        cur.erase(cur.begin() + (caret_ - 1));
+        caret_ = anchor_ = caret_ - 1;
+    }
     text_ = Utf8::Encode(cur);
     UpdateLabel();
     onValueChanged.Invoke(text_);
@@ -162,9 +211,17 @@ InputField* InputField::focused() {
     return nullptr;
 }
 
+void InputField::OnPointerDown(PointerEventData& eventData) {
+    const bool wasFocused = focused_;
+    Selectable::OnPointerDown(eventData);
+    if (!wasFocused && focused_ && eventData.button == PointerEventData::InputButton::Left) SelectAll();
+}
+
 void InputField::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
+    const bool wasFocused = focused_;
     ActivateInputField();
+    if (!wasFocused && focused_) SelectAll();
 }
 
 void InputField::OnSelect(BaseEventData& eventData) {

@@ -56,9 +56,14 @@ public:
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
-    // The caret, in code points from the start.
+    // The caret, in code points from the start. Moving it drops the selection.
     int caretPosition() const { return caret_; }
     void SetCaretPosition(int position);
+    // The selected text runs from the anchor to the caret; typing replaces it and a backspace
+    // deletes it. A click that focuses the field selects all of it, as desktop fields do.
+    void SelectAll();
+    bool hasSelection() const { return anchor_ != caret_; }
+    std::string selectedText() const;
 
     // Typing into the focused field (ignored otherwise, or when read-only).
     void InsertText(std::string_view utf8);
@@ -70,6 +75,7 @@ public:
     // Whether ch may go at position pos of text for a content type.
     static bool IsValidChar(ContentType type, std::u32string_view text, int pos, char32_t ch);
 
+    void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
@@ -81,9 +87,12 @@ protected:
 private:
     void Assign(std::string_view value, bool notify);
     void UpdateLabel();
+    // Removes the selected code points from cur; false when nothing was selected.
+    bool EraseSelection(std::u32string& cur);
 
     std::string text_;
     int caret_ = 0;
+    int anchor_ = 0;
     bool focused_ = false;
 };
 

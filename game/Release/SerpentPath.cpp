@@ -72,6 +72,8 @@ std::optional<SerpentRewardPair> SerpentPath::GetPathReward(int i) const {
 
 void SerpentPath::AddAxolotlToPath(int type) {
     newAxolotl = true;
+    // The path opens on the earlier releases; the new node joins them once its reward is paid.
+    DrawNodes(0);
     const int count = GetTotalPath();
     PlayerPrefs::SetInt(FirstPathKey + std::to_string(count), type);
     engine::Log::Info("Total paths after add: " + std::to_string(count));
@@ -98,6 +100,7 @@ engine::Routine SerpentPath::RewardRoll(int lastPath) {
 
     EggTypeDraw::StartNewEgg();
     PlayerPrefs::SetInt(TotalPathKey, engine::Mathf::SaturatingAdd(GetTotalPath(), 1));
+    DrawNodes(0);
 
     StartCoroutine(AllowCloseLater());
     co_await engine::WaitForSeconds(0.5f);
@@ -148,6 +151,7 @@ void SerpentPath::DrawNodes(int) {
         if (!node) continue;
         if (static_cast<int>(k) < GetTotalPath()) {
             if (auto material = GetPathColor(static_cast<int>(k))) node->material = material;
+            if (auto sprite = GetPathSprite(static_cast<int>(k))) node->sprite = sprite;
             node->color = engine::Color::white();
         } else {
             node->color = EmptyColor;
@@ -155,16 +159,26 @@ void SerpentPath::DrawNodes(int) {
     }
 }
 
-std::shared_ptr<engine::Material> SerpentPath::GetPathColor(int n) const {
-    if (!adultMaterial) return nullptr;
+std::pair<int, int> SerpentPath::NodeLook(int n) const {
     int type = PlayerPrefs::GetInt(FirstPathKey + std::to_string(n), 0);
     if (!IsValidAxolType(type)) {
         engine::Log::Warning("Serpent path node " + std::to_string(n) + " holds no type (" + std::to_string(type) +
                              "); drawing type 0");
         type = 0;
     }
-    const int variant = PlayerPrefs::GetInt(SecondPathKey + std::to_string(n), 0);
+    return {type, PlayerPrefs::GetInt(SecondPathKey + std::to_string(n), 0)};
+}
+
+std::shared_ptr<engine::Material> SerpentPath::GetPathColor(int n) const {
+    if (!adultMaterial) return nullptr;
+    const auto [type, variant] = NodeLook(n);
     return adultMaterial(type, variant);
+}
+
+std::shared_ptr<engine::Sprite> SerpentPath::GetPathSprite(int n) const {
+    if (!adultSprite) return nullptr;
+    const auto [type, variant] = NodeLook(n);
+    return adultSprite(type, variant);
 }
 
 void SerpentPath::CloseCodex() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -77,6 +78,8 @@ public:
     DecorationSource* decorations = nullptr;
     // The adult colour of a released type and variant, from the appearance catalogue.
     std::function<std::shared_ptr<engine::Material>(int type, int variant)> adultMaterial;
+    // The adult's own picture (the type painted in its colours); a node keeps its sprite without one.
+    std::function<std::shared_ptr<engine::Sprite>(int type, int variant)> adultSprite;
 
     // Told of each release with the axolotl's type and colour variant (the habitats take it in).
     std::function<void(int type, int variant)> onReleased;
@@ -89,6 +92,7 @@ public:
     void Open();
     void DrawNodes(int unused = 0);
     std::shared_ptr<engine::Material> GetPathColor(int n) const;
+    std::shared_ptr<engine::Sprite> GetPathSprite(int n) const;
     // Ends a release when one is shown; a path opened from the codex button just closes.
     void CloseCodex();
 
@@ -96,6 +100,8 @@ private:
     engine::Routine RewardRoll(int lastPath);
     engine::Routine AllowCloseLater();
     void ShowCard(const SerpentReward& reward);
+    // The type and variant stored for node n; a stray type is drawn as type 0 (logged).
+    std::pair<int, int> NodeLook(int n) const;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace fw {
@@ -15,6 +16,10 @@ void SetOption(engine::Button* button, const std::string& option) {
         label->text = option;
 }
 
+engine::RectTransform* RectOf(engine::Button* button) {
+    return button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr;
+}
+
 void ClearListeners(engine::Button* button) {
     if (button) button->onClick.RemoveAllListeners();
 }
@@ -25,6 +30,18 @@ void WarningLogic::SetTexts(const std::string& text, const std::string& option1,
     if (auto* label = message.Get()) label->text = text;
     SetOption(yes.Get(), option1);
     SetOption(no.Get(), option2);
+    auto* yesRect = RectOf(yes.Get());
+    auto* noRect = RectOf(no.Get());
+    if (!yesRect || !noRect) return;
+    if (!homesTaken_) {
+        yesHome_ = yesRect->anchoredPosition;
+        noHome_ = noRect->anchoredPosition;
+        homesTaken_ = true;
+    }
+    const bool lone = option1.empty() != option2.empty();
+    const engine::Vector2 middle = (yesHome_ + noHome_) * 0.5f;
+    yesRect->anchoredPosition = lone ? middle : yesHome_;
+    noRect->anchoredPosition = lone ? middle : noHome_;
 }
 
 void WarningLogic::SetCallBacks(Action onYes, Action onNo) {

@@ -1,6 +1,7 @@
 #pragma once
 // The cheat menu's yes/no message panel: a message and up to two answers. Callers set the texts,
 // then the actions, then show it; a press runs the chosen action and closes the panel.
+#include "engine/core/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
 
@@ -23,12 +24,17 @@ public:
     engine::Handle<engine::Button> yes;
     engine::Handle<engine::Button> no;
 
-    // An empty option hides its button.
+    // An empty option hides its button; a lone answer stands centred between the two places.
     void SetTexts(const std::string& text, const std::string& option1, const std::string& option2);
     // Replaces every listener of both buttons.
     void SetCallBacks(Action onYes, Action onNo = {});
     void ShowWarning();
     void CloseWarning();
+
+private:
+    // Where the scene put the two buttons, taken the first time the texts are set.
+    engine::Vector2 yesHome_{}, noHome_{};
+    bool homesTaken_ = false;
 };
 
 } // namespace fw

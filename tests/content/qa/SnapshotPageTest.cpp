@@ -101,6 +101,9 @@ TEST_F(SnapshotPageTest, ASnapshotIsMadeRenamedComparedAndRestored) {
     ASSERT_TRUE(Shown(page->copyToClipboard.Get()));
     Click(page->copyToClipboard);
     EXPECT_EQ(Panel(page->Warning.Get()), "Copied to clipboard");
+    // Its lone answer stands in the middle of the panel.
+    EXPECT_FALSE(page->Warning->no->gameObject()->activeSelf());
+    EXPECT_NEAR(Centre(page->Warning->yes->gameObject()).x, Centre(page->Warning->gameObject()).x, 0.5f);
     auto json = engine::ParseJson(engine::platform::Platform::clipboard()->GetText());
     ASSERT_TRUE(json.ok() && json.value.is_array()) << engine::platform::Platform::clipboard()->GetText();
     const engine::Json* days = nullptr;

@@ -197,4 +197,17 @@ TEST_F(VariablesPageTest, TheFilterSearchesEveryCollectionOrTheOpenOne) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Date", "Days (0)"}));
 }
 
+TEST_F(VariablesPageTest, TypingIntoAFieldJustClickedReplacesItsValue) {
+    fw::SaveManager::SetPersistentVariable(kUser, "Days", 0);
+    ASSERT_NE(Open(), nullptr);
+    VariableUIElement* days = OpenRow(kUser, "Days");
+    ASSERT_NE(days, nullptr);
+    ASSERT_EQ(days->NoBoolValue->text(), "0");
+    Click(days->NoBoolValue);
+    engine::Input::InjectText("500");
+    Step();
+    EXPECT_EQ(days->NoBoolValue->text(), "500");
+    EXPECT_EQ(StagedVariableEdits::StagedValue(days->idVariable), "500");
+}
+
 } // namespace

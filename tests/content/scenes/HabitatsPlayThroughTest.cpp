@@ -175,6 +175,12 @@ TEST_F(HabitatsPlayThroughTest, AReleasedPetMovesIntoThePondAndIsRevealedThereAf
 
     // The codex ignores the back key until it may close, then closes and the gacha opens.
     auto* path = GameObject::Find("ReleaseCanvas/SerpentPath")->GetComponent<game::SerpentPath>();
+    // Its first node shows the released type's own picture; the rest wait empty.
+    const game::AxolotlType* released = game::Skinner::instance()->GetSpecificAxolotl(type);
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(path->Nodes[0]->sprite, released->emoji);
+    EXPECT_EQ(path->Nodes[0]->color, engine::Color::white());
+    EXPECT_EQ(path->Nodes[1]->color, path->EmptyColor);
     ASSERT_FALSE(path->canClose);
     Back();
     EXPECT_TRUE(ActiveObject("ReleaseCanvas/SerpentPath"));

@@ -119,3 +119,78 @@ TEST_F(InputFieldTest, CaretInsertsInTheMiddle) {
 }
 
 } // namespace
+
+namespace {
+
+// A field on a canvas with an event system, clicked through the input module.
+class InputFieldClickTest : public test::UiEventTest {
+protected:
+    void SetUp() override {
+        UiEventTest::SetUp();
+        auto* rt = Panel("field", nullptr, {0, 0, 300, 50});
+        field = rt->gameObject()->AddComponent<InputField>();
+        label = Box("Text", rt, {}, {300, 50})->gameObject()->AddComponent<TextLabel>();
+        field->textComponent = label;
+    }
+    void Click() { Tap({150.f, 25.f}); }
+
+    InputField* field = nullptr;
+    TextLabel* label = nullptr;
+};
+
+TEST_F(InputFieldClickTest, AClickThatFocusesSelectsTheTextSoTypingReplacesIt) {
+    struct Case {
+        const char* what;
+        InputField::ContentType type;
+        const char* before;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a zero in a number field", InputField::ContentType::IntegerNumber, "0", "500", "500"},
+        {"a word", InputField::ContentType::Standard, "Axel", "Gill", "Gill"},
+        {"a backspace clears all", InputField::ContentType::Standard, "Axel", "\b", ""},
+        {"a character the field refuses keeps the selection", InputField::ContentType::IntegerNumber, "42", "x7", "7"},
+        {"a minus may replace a signed number", InputField::ContentType::IntegerNumber, "-3", "-8", "-8"},
+        {"an empty field", InputField::ContentType::DecimalNumber, "", "2.5", "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->DeactivateInputField();
+        system->SetSelectedGameObject(nullptr);
+        field->contentType = c.type;
+        field->SetText(c.before);
+        std::vector<std::string> changes;
+        auto listening = field->onValueChanged.AddListener([&](const std::string& v) { changes.push_back(v); });
+        Click();
+        ASSERT_TRUE(field->isFocused());
+        EXPECT_EQ(field->selectedText(), c.before);
+        field->InsertText(c.typed);
+        EXPECT_EQ(field->text(), c.after);
+        EXPECT_EQ(label->text, c.after);
+        EXPECT_FALSE(field->hasSelection());
+        if (std::string(c.before) != c.after) {
+            EXPECT_FALSE(changes.empty());
+        }
+        field->onValueChanged.RemoveListener(listening);
+    }
+}
+
+TEST_F(InputFieldClickTest, AClickOnTheFieldBeingTypedIntoKeepsWhatWasTyped) {
+    field->contentType = InputField::ContentType::IntegerNumber;
+    field->SetText("0");
+    Click();
+    field->InsertText("5");
+    Click();
+    field->InsertText("00");
+    EXPECT_EQ(field->text(), "500");
+    // Focus from code (not a click) still puts the caret at the end.
+    field->DeactivateInputField();
+    system->SetSelectedGameObject(nullptr);
+    field->ActivateInputField();
+    EXPECT_FALSE(field->hasSelection());
+    field->InsertText("1");
+    EXPECT_EQ(field->text(), "5001");
+}
+
+} // namespace
