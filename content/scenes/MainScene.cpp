@@ -318,7 +318,7 @@ void BuildHud(MainParts& parts) {
                                           return art::PaintRoundedPanel(120, 60, 26.f, pal.accent, pal.white);
                                       },
                                       28));
-    kit::AddLocalizedLabel("Label", evolve->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, L::kEvolveButton.size},
+    kit::AddLocalizedLabel("Label", evolve->transform(), kit::LabelArea(L::kEvolveButton.size),
                            game::Game::rowIds::Evolve, L::kEvolveTextSize);
     evolve->SetInteractable(false); // lit when experience reaches the age's threshold
     parts.evolveButton = evolve;

@@ -121,7 +121,8 @@ inline constexpr engine::Color kTrailColor{0.96f, 0.65f, 0.72f, 0.9f};
 constexpr kit::Box PathNode(int i) {
     return {{0.5f, 0.5f}, {(i % 2 == 0 ? -1.f : 1.f) * 90.f, 300.f - static_cast<float>(i) * 62.f}, {70.f, 70.f}};
 }
-inline constexpr kit::Box kPathTitle{{0.5f, 0.5f}, {0.f, 360.f}, {460.f, 60.f}};
+// Inside the card with a margin: the title once touched its frame.
+inline constexpr kit::Box kPathTitle{{0.5f, 0.5f}, {0.f, 338.f}, {460.f, 60.f}};
 inline constexpr float kPathTitleSize = 36.f;
 inline constexpr engine::Color kDecorationTitle{0.55f, 0.3f, 0.75f, 1.f};
 inline constexpr engine::Color kCoinsTitle{0.85f, 0.6f, 0.1f, 1.f};
@@ -141,7 +142,8 @@ constexpr kit::Box ShuffledEgg(int i) {
 }
 inline constexpr kit::Box kGachaEgg{{0.5f, 0.5f}, {0.f, -90.f}, {160.f, 160.f}};
 inline constexpr kit::Box kGachaNewLabel{{0.5f, 0.5f}, {90.f, -20.f}, {70.f, 70.f}};
-inline constexpr kit::Box kGachaMoreEggs{{0.5f, 0.5f}, {0.f, -200.f}, {200.f, 44.f}};
+// Under the machine, clear of its frame.
+inline constexpr kit::Box kGachaMoreEggs{{0.5f, 0.5f}, {0.f, -230.f}, {200.f, 44.f}};
 inline constexpr kit::Box kGachaTurn{{0.5f, 0.f}, {0.f, 120.f}, {200.f, 64.f}};
 inline constexpr kit::Box kGachaRetry{{0.5f, 0.f}, {-120.f, 120.f}, {200.f, 64.f}};
 inline constexpr kit::Box kGachaPrice{{0.5f, 0.f}, {0.f, -30.f}, {100.f, 32.f}};

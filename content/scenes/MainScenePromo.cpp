@@ -73,7 +73,7 @@ void BuildField(Transform* parent, const Box& fieldBox, const Box& redeemBox) {
     field->_inputField = input;
 
     auto* redeem = kit::AddButton("Redeem", parent, redeemBox, PanelSprite("PromoRedeem", pal.accent, pal.white));
-    kit::AddLocalizedLabel("Label", redeem->transform(), {{0.5f, 0.5f}, {}, redeemBox.size},
+    kit::AddLocalizedLabel("Label", redeem->transform(), kit::LabelArea(redeemBox.size),
                            game::Game::rowIds::PromoCode_Redeem, L::kTextSize);
     engine::Handle<game::QuenNetInputField> ref(field);
     redeem->onClick.AddListener([ref] {

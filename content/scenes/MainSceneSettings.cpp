@@ -193,15 +193,15 @@ void BuildSettings(MainParts& parts) {
     }
 
     engine::Button* support = WideButton("Support", t, S::kSupport);
-    settings->helpButtonText = kit::AddLabel("Label", support->transform(), {{0.5f, 0.5f}, {}, S::kSupport.size}, "",
-                                             S::kButtonTextSize, Ink());
+    settings->helpButtonText =
+        kit::AddLabel("Label", support->transform(), kit::LabelArea(S::kSupport.size), "", S::kButtonTextSize, Ink());
     settings->helpButtonText->alignment = engine::TextAlignmentOptions::Center;
     settings->helpButtonText->fontMaterialIndex = 0;
     support->onClick.AddListener([ref] {
         if (auto* s = ref.Get()) s->SendSupportEmail();
     });
     engine::Button* privacy = WideButton("PrivacyCenter", t, S::kPrivacy);
-    InkLabel("Label", privacy->transform(), {{0.5f, 0.5f}, {}, S::kPrivacy.size}, game::Game::rowIds::privacy_center,
+    InkLabel("Label", privacy->transform(), kit::LabelArea(S::kPrivacy.size), game::Game::rowIds::privacy_center,
              S::kButtonTextSize, engine::TextAlignmentOptions::Center);
     settings->PrivacyCenterButton = privacy;
     // The privacy centre opens over everything, on the rating prompt's canvas level.

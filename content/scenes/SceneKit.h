@@ -61,6 +61,11 @@ engine::TextLabel* AddLabel(const std::string& name, engine::Transform* parent, 
 engine::TextLabel* AddLocalizedLabel(const std::string& name, engine::Transform* parent, const Box& box,
                                      game::Game::rowIds row, float fontSize,
                                      engine::Color color = engine::Color::white(), int material = 1);
+// Where a label sits on a button of this size: centred, clear of the rounded frame, so a long
+// translation shrinks before it touches the edge.
+constexpr Box LabelArea(engine::Vector2 buttonSize) {
+    return {{0.5f, 0.5f}, {}, {buttonSize.x - 28.f, buttonSize.y - 10.f}};
+}
 // A button drawn with the sprite; the icon, when given, sits centred on it.
 engine::Button* AddButton(const std::string& name, engine::Transform* parent, const Box& box,
                           std::shared_ptr<engine::Sprite> face, std::shared_ptr<engine::Sprite> icon = nullptr,
