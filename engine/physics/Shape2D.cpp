@@ -54,7 +54,13 @@ bool CircleHit(Vector2 o, Vector2 d, Vector2 c, float r, float& t) {
 Shape2D Shape2D::Box(Vector2 center, Vector2 size, float degrees, float edgeRadius) {
     Shape2D s;
     s.center = center;
-    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), sn = std::sin(r);
+    // Most colliders are upright: no need to ask for the cosine of nothing.
+    float c = 1.f, sn = 0.f;
+    if (degrees != 0.f || std::signbit(degrees)) {
+        const float r = degrees * Mathf::Deg2Rad;
+        c = std::cos(r);
+        sn = std::sin(r);
+    }
     s.axisX = {c, sn};
     s.axisY = {-sn, c};
     s.half = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
