@@ -178,10 +178,11 @@ void Physics2D::Simulate() {
     live.clear();
     s.liveColliders.clear();
     for (Collider2D* c : s.colliders) {
-        if (!c->participates()) continue;
+        Rigidbody2D* body = nullptr;
+        if (!c->participates(body)) continue;
         Shape2D shape = c->worldShape();
         Bounds box = shape.aabb();
-        live.push_back({c, c->attachedRigidbody(), shape, box, box.min().x, box.max().x});
+        live.push_back({c, body, shape, box, box.min().x, box.max().x});
         s.liveColliders.push_back(c);
     }
     // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes that

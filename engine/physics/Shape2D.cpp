@@ -115,14 +115,14 @@ bool Shape2D::Overlaps(const Shape2D& o) const {
     }
     if (!separated) return true;
     // Disjoint convex cores: their distance is reached at a corner of one of them.
+    // A circle's core is a point: its four corners are one.
     Vector2 ca[4], cb[4];
     Corners(ca);
     o.Corners(cb);
+    const int na = half.x == 0.f && half.y == 0.f ? 1 : 4, nb = o.half.x == 0.f && o.half.y == 0.f ? 1 : 4;
     float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 4; ++i) {
-        best = std::min(best, o.CoreDistance(ca[i]));
-        best = std::min(best, CoreDistance(cb[i]));
-    }
+    for (int i = 0; i < na; ++i) best = std::min(best, o.CoreDistance(ca[i]));
+    for (int i = 0; i < nb; ++i) best = std::min(best, CoreDistance(cb[i]));
     return best <= radius + o.radius + 1e-6f;
 }
 
