@@ -121,13 +121,13 @@ void SdlDrawList::BeginRecording() {
 void SdlDrawList::Add(Command& c, float x0, float y0, float x1, float y1) {
     c.clipped = clipped_;
     c.clip = clip_;
-    // A pixel's worth of margin: rasterisers differ in which edge pixels they take.
-    const int bx0 = static_cast<int>(std::floor(x0)) - 1, by0 = static_cast<int>(std::floor(y0)) - 1;
-    const int bx1 = static_cast<int>(std::ceil(x1)) + 1, by1 = static_cast<int>(std::ceil(y1)) + 1;
-    if (!(x0 <= x1 && y0 <= y1) || std::abs(x0) > 1e8f || std::abs(x1) > 1e8f || std::abs(y0) > 1e8f ||
-        std::abs(y1) > 1e8f) {
+    if (!(x0 <= x1 && y0 <= y1) ||
+        !(std::abs(x0) < 1e8f && std::abs(x1) < 1e8f && std::abs(y0) < 1e8f && std::abs(y1) < 1e8f)) {
         c.bounds = SDL_Rect{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29}; // unknown: everywhere
     } else {
+        // A pixel's worth of margin: rasterisers differ in which edge pixels they take.
+        const int bx0 = static_cast<int>(std::floor(x0)) - 1, by0 = static_cast<int>(std::floor(y0)) - 1;
+        const int bx1 = static_cast<int>(std::ceil(x1)) + 1, by1 = static_cast<int>(std::ceil(y1)) + 1;
         c.bounds = SDL_Rect{bx0, by0, bx1 - bx0, by1 - by0};
     }
     if (c.clipped) c.bounds = Intersection(c.bounds, c.clip);
@@ -200,14 +200,20 @@ void SdlDrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int
     Add(c, x0, y0, x1, y1);
 }
 
-void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint) {
+SdlDrawList::Command SdlDrawList::CopyCommand(Kind kind, SDL_Texture* texture, const SDL_Rect* source,
+                                              const SDL_FRect& target, SDL_Color tint) {
     Command c;
-    c.kind = Kind::Copy;
+    c.kind = kind;
     c.texture = texture;
     c.color = tint;
     c.hasSource = source != nullptr;
     if (source) c.source = *source;
     c.target = target;
+    return c;
+}
+
+void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint) {
+    Command c = CopyCommand(Kind::Copy, texture, source, target, tint);
     if (!recording_) return Send(c, nullptr);
     c.exactWhenCut = !Stretched(c);
     Add(c, target.x, target.y, target.x + target.w, target.y + target.h);
@@ -215,13 +221,7 @@ void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
 
 void SdlDrawList::CopyEx(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
                          double angle, const SDL_FPoint* pivot, SDL_RendererFlip flip) {
-    Command c;
-    c.kind = Kind::CopyEx;
-    c.texture = texture;
-    c.color = tint;
-    c.hasSource = source != nullptr;
-    if (source) c.source = *source;
-    c.target = target;
+    Command c = CopyCommand(Kind::CopyEx, texture, source, target, tint);
     c.angle = angle;
     c.hasPivot = pivot != nullptr;
     if (pivot) c.pivot = *pivot;

@@ -72,6 +72,8 @@ private:
     };
     void Add(Command& c, float x0, float y0, float x1, float y1);
     static bool Stretched(const Command& c);
+    static Command CopyCommand(Kind kind, SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                               SDL_Color tint);
     void Send(const Command& c, const SDL_Rect* area) const;
 
     SDL_Renderer* renderer_;

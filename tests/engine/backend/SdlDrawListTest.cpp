@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,14 @@ TEST(SdlDrawList, AsksForAWholeRedrawWhenItCannotCompare) {
     Record(last, box, SDL_Color{0, 0, 40, 128});
     Record(now, box, SDL_Color{0, 0, 40, 128});
     EXPECT_FALSE(now.Damage(last, kWidth, kHeight, rects)) << "a see-through clear";
+
+    // A shape whose corners are not numbers may cover anything.
+    Record(last, box);
+    Record(now, [&](SdlDrawList& l) {
+        box(l);
+        Box(l, std::numeric_limits<float>::quiet_NaN(), 10, 5, 5);
+    });
+    EXPECT_FALSE(now.Damage(last, kWidth, kHeight, rects)) << "a corner that is not a number";
 
     Record(now, box);
     SdlDrawList empty(nullptr);
