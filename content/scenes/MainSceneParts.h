@@ -17,6 +17,7 @@
 #include "game/Needs/HungerTimer.h"
 #include "game/Needs/LoveTimer.h"
 #include "game/Needs/SleepTimer.h"
+#include "game/Net/QuenNetActions.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
@@ -95,6 +96,8 @@ struct MainParts {
     engine::Handle<game::GashaponManager> gacha;
     // The circle menu of minigames.
     engine::Handle<game::MiniGameMenu> minigameMenu;
+    // The promotional-code interpreter, whose hooks redraw the screens its commands change.
+    engine::Handle<game::QuenNetActions> netActions;
 };
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
@@ -112,6 +115,8 @@ void BuildMarkets(MainParts& parts);
 void BuildSettings(MainParts& parts);
 void BuildAxolog(MainParts& parts);
 void BuildDecorations(MainParts& parts);
+// The habitat page of the book: the three habitats and the released axolotls living in them.
+void BuildHabitats(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
@@ -138,5 +143,12 @@ void BuildMinigames(MainParts& parts);
 void BuildParty(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
+// The promotional-code commands' hooks: the markets, food menu, hat, decorations and egg they change.
+void BuildPromoHooks(MainParts& parts);
+// The studio's other games: the "more games" book page, its index button, the catalogue's
+// downloader and the start-up promotion.
+void BuildMoreGames(MainParts& parts);
+// The crustaceans on the sand and the end-game tank opened from the catalogue.
+void BuildEndGameTank(MainParts& parts);
 
 } // namespace content::mainscene

@@ -136,6 +136,8 @@ void CanvasManager::CloseAllBookPages() {
     ShowObjectOf(book.snakePath, false);
     Show(book.itemsLog, false);
     Show(book.promoCodes, false);
+    Show(book.moreGames, false);
+    Show(book.habitats, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {
