@@ -746,6 +746,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildMinigames(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
+    mainscene::BuildFeatureTutorials(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);
     mainscene::BuildPortrait(parts);

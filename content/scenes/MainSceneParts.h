@@ -136,5 +136,8 @@ void BindSnakeEntry(engine::Button& entry);
 void BuildMinigames(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
+// The feature tutorials: the egg market's, the first trip's, the catalogue's and the book's.
+// After the first tutorial's manager exists.
+void BuildFeatureTutorials(MainParts& parts);
 
 } // namespace content::mainscene
