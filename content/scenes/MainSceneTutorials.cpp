@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 #include "game/Markets/EggsGroupMarket.h"
@@ -161,6 +162,7 @@ void BuildChestTutorial(MainParts& parts, game::TutorialManager* manager) {
     tutorial->nextButton = next->gameObject();
     tutorial->tapHand = Hint("TapHand", trip->transform(), T::kTripHand, PointingHand());
     GameObject* arrow = Hint("SlotArrow", area->transform(), T::kSlotArrow, ArrowSprite());
+    kit::Rt(arrow)->pivot = {0.5f, 0.5f};                       // turned about its middle
     arrow->transform()->SetLocalEulerAngles({0.f, 0.f, -90.f}); // pointing left, at the slot
     tutorial->dialogArrow = arrow;
     GameObject* bubble =
@@ -238,13 +240,13 @@ void BuildBookTutorial(MainParts& parts) {
 } // namespace
 
 void BuildFeatureTutorials(MainParts& parts) {
-    auto* manager = game::TutorialManager::instance.Get();
+    // Found, not taken from its instance: a scene built to be loaded wakes its objects later.
+    GameObject* managerObject = GameObject::Find("TutorialManager");
+    auto* manager = managerObject ? managerObject->GetComponent<game::TutorialManager>() : nullptr;
     BuildEggTutorial(parts, manager);
     BuildChestTutorial(parts, manager);
     BuildAxologTutorial(parts);
     BuildBookTutorial(parts);
-    // Until the first trip's tutorial, the chest slots and the trip button stay out of sight.
-    if (manager) manager->CheckChestTutorial();
 }
 
 } // namespace content::mainscene

@@ -41,6 +41,8 @@ void ChestTutorial::Begin() {
 
 void ChestTutorial::Start() {
     instance = this;
+    // Until the first trip's tutorial, the chest slots and the trip button stay out of sight.
+    if (auto* manager = TutorialManager::instance.Get()) manager->CheckChestTutorial();
     if (IsDone() || !TutorialManager::IsFirstTutorialDone()) return;
     engine::Handle<ChestTutorial> self(this);
     mapSub_ = StickerParticle::OnTap().Subscribe([self](StickerParticle* sticker) {

@@ -32,8 +32,18 @@ void EggStoreTutorial::OnDestroy() {
 }
 
 // Closing the page (the back key) lets the player move about the book; the tutorial picks up
-// where it was when the page shows again, its text typed anew.
+// where it was when the page shows again, its text typed anew. That waits a frame: the text box
+// under this object wakes after it.
 void EggStoreTutorial::OnEnable() {
+    if (shown_) {
+        Block(true);
+        reshow_ = true;
+    }
+}
+
+void EggStoreTutorial::Update() {
+    if (!reshow_) return;
+    reshow_ = false;
     if (shown_) Show(*shown_);
 }
 
@@ -56,6 +66,7 @@ void EggStoreTutorial::PlayStep(eEggTutorialStep step) {
 }
 
 void EggStoreTutorial::Show(eEggTutorialStep step) {
+    reshow_ = false;
     switch (step) {
     case eEggTutorialStep::INTRODUCTION:
         // The button says "free" only when the purchase is: a player who already owns a group pays.

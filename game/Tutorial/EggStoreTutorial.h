@@ -48,12 +48,14 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void Show(eEggTutorialStep step);
     void Block(bool blocked);
 
     std::optional<eEggTutorialStep> shown_;
+    bool reshow_ = false;
 };
 
 } // namespace game
