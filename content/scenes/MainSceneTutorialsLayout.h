@@ -9,20 +9,20 @@
 namespace content::layout::tutorials {
 
 // A tutorial's speech box: its text and, under it, the "next" sign.
-inline constexpr kit::Box kDialogText{{0.5f, 0.5f}, {0.f, 4.f}, {444.f, 104.f}};
+inline constexpr kit::Box kDialogText{{0.5f, 0.5f}, {-8.f, 4.f}, {412.f, 104.f}}; // clear of the arrow
 inline constexpr float kDialogTextSize = 28.f;
 inline constexpr float kDialogTextMin = 18.f;
 inline constexpr kit::Box kDialogNext{{0.5f, 0.f}, {0.f, -34.f}, {180.f, 56.f}};
 inline constexpr float kDialogNextSize = 28.f;
-inline constexpr kit::Box kDialogArrow{{1.f, 0.f}, {-20.f, 12.f}, {36.f, 36.f}};
+inline constexpr kit::Box kDialogArrow{{1.f, 0.f}, {-14.f, 10.f}, {32.f, 32.f}};
 
 // The egg market: the box between the grid and the purchase row, the hand over the button.
 inline constexpr kit::Box kEggDialog{{0.5f, 0.5f}, {0.f, -140.f}, {480.f, 130.f}};
 inline constexpr kit::Box kEggHand{{0.5f, 0.5f}, {80.f, -290.f}, {96.f, 96.f}};
 
-// The chest tutorial: the box at the top of the screen, the hand over the trip button, the
-// bubble on it, the arrow beside slot 0's bubble pointing at the slot.
-inline constexpr kit::Box kChestDialog{{0.5f, 1.f}, {0.f, -172.f}, {500.f, 140.f}};
+// The chest tutorial: the box at the top of the screen under the daily gift, the hand over the
+// trip button, the bubble on it, the arrow beside slot 0's bubble pointing at the slot.
+inline constexpr kit::Box kChestDialog{{0.5f, 1.f}, {0.f, -240.f}, {500.f, 130.f}};
 inline constexpr kit::Box kTripHand{{0.5f, 0.5f}, {-8.f, 70.f}, {96.f, 96.f}};
 inline constexpr float kTripBubbleSize = 132.f;
 inline constexpr kit::Box kSlotArrow{{0.f, 0.f}, {197.f, 244.f}, {50.f, 50.f}}; // centred there

@@ -82,6 +82,20 @@ protected:
         return tip.x >= t.xMin() && tip.x <= t.xMax() && tip.y >= t.yMin() && tip.y <= t.yMax();
     }
 
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    }
+
+    // The box is wholly on the 540 x 960 screen and clear of each of the controls.
+    static void ClearOf(const std::string& box, std::initializer_list<std::string> controls) {
+        const engine::Rect r = RectOf(box);
+        EXPECT_GE(r.xMin(), 0.f) << box;
+        EXPECT_GE(r.yMin(), 0.f) << box;
+        EXPECT_LE(r.xMax(), 540.f) << box;
+        EXPECT_LE(r.yMax(), 960.f) << box;
+        for (const std::string& c : controls) EXPECT_FALSE(Overlap(r, RectOf(c))) << box << " covers " << c;
+    }
+
     static bool Interactable(const std::string& path) {
         GameObject* go = GameObject::Find(path);
         return go && go->GetComponent<engine::Button>()->interactable();
@@ -212,6 +226,7 @@ TEST_F(FeatureTutorialsTest, EggMarketTutorialLeadsToTheFreeGroupAndEndsOnTheTap
     EXPECT_FALSE(Interactable(kFrame + "/Close"));
     StepSeconds(3.0);
     EXPECT_EQ(LabelText(kEggTutorial + "/Dialog/Text"), game::LanguageWizard::GetGameText(Row::tutorial_egg_1));
+    ClearOf(kEggTutorial + "/Dialog", {kEggMarket + "/Purchase", kEggMarket + "/Grid/Page0/Slot8", kFrame + "/Header"});
     // The book's back button waits: the purchase is the way on.
     Tap(kFrame + "/Back");
     EXPECT_TRUE(ActiveObject(kEggTutorial));
@@ -223,6 +238,8 @@ TEST_F(FeatureTutorialsTest, EggMarketTutorialLeadsToTheFreeGroupAndEndsOnTheTap
     EXPECT_FALSE(ActiveObject(kEggTutorial + "/TappyHand"));
     EXPECT_TRUE(ActiveObject(kEggTutorial + "/Dialog/Next"));
     EXPECT_EQ(LabelText(kEggMarket + "/Purchase/Price"), "20");
+    ClearOf(kEggTutorial + "/Dialog", {kEggMarket + "/Reveal"});
+    ClearOf(kEggTutorial + "/Dialog/Next", {kEggMarket + "/Chef"});
     EXPECT_FALSE(Stored(TutorialManager::eggTutorialKey));
     ASSERT_TRUE(TapOnUntil([] { return Stored(TutorialManager::eggTutorialKey); }, kEggTutorial + "/Dialog"));
     EXPECT_EQ(LabelText(kEggTutorial + "/Dialog/Text"), game::LanguageWizard::GetGameText(Row::tutorial_egg_2));
@@ -281,6 +298,9 @@ TEST_F(FeatureTutorialsTest, FirstMapOpensTheChestTutorialForTheFirstTripOnce) {
     EXPECT_TRUE(ActiveObject(kTripButton + "/TapHand"));
     EXPECT_TRUE(HandPointsAt(kTripButton + "/TapHand", kTripButton));
     EXPECT_FALSE(ActiveObject(kChestPopUp + "/Dialog/Next"));
+    ClearOf(kChestPopUp + "/Dialog",
+            {kTripButton, kChestArea + "/Slot2", "HUD/MainUI/UpperButtons/Pearltle", kBookButton,
+             "HUD/MainUI/UpperButtons/EvolveButton", "HUD/MainUI/UpperButtons/ExperienceBar"});
     // Slot 0 is made free for the tutorial's chest, even over a brewing one, and only once.
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Empty);
     ChestController::SetChest(0, 0, 6, ChestController::Now() + engine::TimeSpan::FromMinutes(30));
@@ -307,6 +327,7 @@ TEST_F(FeatureTutorialsTest, FirstMapOpensTheChestTutorialForTheFirstTripOnce) {
     EXPECT_NEAR(arrow.center().y, slot.center().y, slot.height / 4.f);
     EXPECT_EQ(LabelText(kChestPopUp + "/Dialog/Text"), game::LanguageWizard::GetGameText(Row::tutorial_chest_3));
     ASSERT_TRUE(ActiveObject(kChestPopUp + "/Dialog/Next"));
+    ClearOf(kChestPopUp + "/Dialog/Next", {kChestArea + "/Slot2", kTripButton});
     EXPECT_TRUE(Stored(TutorialManager::chestTutorialKey)); // the chest is safe from here
     Tap(kChestPopUp + "/Dialog/Next");
     EXPECT_FALSE(ActiveObject(kChestPopUp));
