@@ -43,7 +43,8 @@ void ChestTutorial::Start() {
     instance = this;
     // Until the first trip's tutorial, the chest slots and the trip button stay out of sight.
     if (auto* manager = TutorialManager::instance.Get()) manager->CheckChestTutorial();
-    if (IsDone() || !TutorialManager::IsFirstTutorialDone()) return;
+    // Subscribed from the start: the first tutorial may end, and the maps begin, in this session.
+    if (IsDone()) return;
     engine::Handle<ChestTutorial> self(this);
     mapSub_ = StickerParticle::OnTap().Subscribe([self](StickerParticle* sticker) {
         if (auto* t = self.Get()) t->CallMap(sticker);
@@ -55,7 +56,7 @@ void ChestTutorial::OnDestroy() {
 }
 
 void ChestTutorial::CallMap(StickerParticle* sticker) {
-    if (!sticker || sticker->type != eSticker::Map) return;
+    if (!sticker || sticker->type != eSticker::Map || !TutorialManager::IsFirstTutorialDone()) return;
     mapSub_ = {};
     if (!IsDone()) Begin();
 }

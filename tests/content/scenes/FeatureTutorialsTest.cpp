@@ -21,6 +21,7 @@
 #include "game/Tutorial/AltTutorial.h"
 #include "game/Tutorial/AxologTutorial.h"
 #include "game/Tutorial/ChestTutorial.h"
+#include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
 #include "MainSceneFixture.h"
@@ -54,8 +55,10 @@ class FeatureTutorialsTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        AfterTheFirstTutorial(false);
+        if (!sameSession) AfterTheFirstTutorial(false);
     }
+
+    bool sameSession = false;
 
     // A restart with some of the tutorials already behind the player.
     void RestartHaving(std::initializer_list<const std::string*> seen) {
@@ -344,6 +347,36 @@ TEST_F(FeatureTutorialsTest, FirstMapOpensTheChestTutorialForTheFirstTripOnce) {
     game::ChestTutorial::Begin();
     EXPECT_FALSE(ActiveObject(kChestPopUp));
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Brewing);
+}
+
+// The first tutorial ending in this session: the tour, the catalogue and the first map follow
+// without a restart.
+class FeatureTutorialsSameSessionTest : public FeatureTutorialsTest {
+protected:
+    void SetUp() override {
+        sameSession = true;
+        FeatureTutorialsTest::SetUp();
+        ThroughTheSplash();
+    }
+};
+
+TEST_F(FeatureTutorialsSameSessionTest, TheLoopOpensRightAfterTheFirstTutorial) {
+    ASSERT_TRUE(game::FirstTutorial::instance);
+    EXPECT_FALSE(ActiveObject(kChestArea));
+    game::FirstTutorial::instance->EndTutorial();
+    Step(2);
+    ASSERT_TRUE(ActiveObject(kBookButton));
+    OpenBook();
+    ASSERT_TRUE(ActiveObject(kTour));
+    for (int page = 0; page < game::AltTutorial::pageCount; ++page) Tap(kTour + "/Next");
+    ASSERT_TRUE(ActiveObject(kCataloguePopUp));
+    Tap(kCataloguePopUp + "/Panel/Ok");
+    Tap(kFrame + "/Close");
+    StepSeconds(1.0);
+    CollectFirstMap();
+    EXPECT_TRUE(ActiveObject(kChestArea));
+    EXPECT_TRUE(ActiveObject(kChestPopUp));
+    EXPECT_TRUE(ActiveObject(kTripButton + "/TapHand"));
 }
 
 } // namespace
