@@ -1,4 +1,5 @@
 // Mirelot: the program. Parses the command line, sets the process up and runs the start scene.
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
 #include "content/scenes/RegisterScenes.h"
@@ -9,6 +10,7 @@
 #include "app/WindowMode.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const auto& options = *parsed.options;
+    if (const char* debug = std::getenv("MIRELOT_LOG_DEBUG"); debug && *debug && std::string(debug) != "0")
+        engine::Log::SetDebugOutput(true);
     std::string macro;
     if (!options.replayFile.empty()) {
         std::string error;

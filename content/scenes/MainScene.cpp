@@ -228,8 +228,8 @@ void BuildPet(MainParts& parts) {
     GameObject* growthObject = GameObject::Create("Growth", root->transform());
     auto* growth = growthObject->AddComponent<game::ExperienceBehaviour>();
     for (int a = 0; a <= static_cast<int>(game::eAxolotlAge::ADULT); ++a)
-        growth->bodies.emplace_back(rig.ages[static_cast<std::size_t>(a)]);
-    if (auto* skin = rig.ages[0]->GetComponent<game::PetSkinController>()) growth->EggRenderer = skin->egg;
+        growth->stage.bodies.emplace_back(rig.ages[static_cast<std::size_t>(a)]);
+    if (auto* skin = rig.ages[0]->GetComponent<game::PetSkinController>()) growth->stage.EggRenderer = skin->egg;
     parts.growth = growth;
     parts.petRoot = root;
     parts.petBody = root->transform()->Find("Model/Action")->gameObject();
@@ -475,8 +475,8 @@ void BuildCare(MainParts& parts) {
 // The growth's interface: the bar and the evolve button, the ten tap markers over the pet.
 void BuildGrowth(MainParts& parts) {
     auto* growth = parts.growth.Get();
-    growth->evoBarFill = parts.experienceFill;
-    growth->evolutionButton = parts.evolveButton;
+    growth->bar.evoBarFill = parts.experienceFill;
+    growth->evolve.evolutionButton = parts.evolveButton;
     // The sparkle glows behind the button, so its label stays readable.
     GameObject* sparkle =
         kit::Panel("EvolveParticles", parts.upperButtons,
@@ -485,13 +485,13 @@ void BuildGrowth(MainParts& parts) {
     kit::AddImage(sparkle, kit::Painted("Sparkle", 96, 96, [] { return art::PaintStar(96); }));
     sparkle->transform()->SetSiblingIndex(parts.evolveButton->transform()->GetSiblingIndex());
     sparkle->SetActive(false);
-    growth->evolutionButtonParticles = sparkle;
+    growth->evolve.evolutionButtonParticles = sparkle;
     GameObject* arrow = kit::Panel("EvolveArrow", parts.upperButtons, L::kEvolveArrow);
     kit::AddImage(arrow, kit::Painted("EvolveArrowSprite", 96, 96,
                                       [] { return art::PaintArrow(96, art::Palette::Aquarium().accent); }));
     arrow->transform()->SetLocalEulerAngles({0.f, 0.f, 180.f}); // below the button, pointing up at it
     arrow->SetActive(false);
-    growth->evolveArrow = arrow;
+    growth->evolve.evolveArrow = arrow;
     GameObject* markers = kit::Panel("EvolutionSteps", parts.hud, L::kEvolutionSteps);
     auto lit = kit::Painted("StepLit", 64, 64, [] { return art::PaintStar(64); });
     auto dark = kit::Painted("StepDark", 64, 64, [] { return art::PaintBubble(64); });
@@ -506,8 +506,8 @@ void BuildGrowth(MainParts& parts) {
         GameObject* off = kit::Panel("StepDark" + std::to_string(i), markers->transform(), box);
         kit::AddImage(off, dark);
         off->SetActive(false);
-        growth->evolutionSteps.emplace_back(on);
-        growth->evolutionStepsDark.emplace_back(off);
+        growth->evolve.evolutionSteps.emplace_back(on);
+        growth->evolve.evolutionStepsDark.emplace_back(off);
     }
     growth->hungBehRef = parts.feeding;
     OnClick(parts.evolveButton, parts.growth, &game::ExperienceBehaviour::SetEvolutionState);
@@ -585,18 +585,18 @@ void BuildRewards(MainParts& parts) {
 void BuildSwitchboard(MainParts& parts) {
     auto* canvas = parts.hud->gameObject()->AddComponent<game::CanvasManager>();
     parts.canvas = canvas;
-    canvas->mainUI = parts.mainUI->gameObject();
-    canvas->moneysUI = parts.moneysUI->gameObject();
-    canvas->foodMenu = parts.foodMenu;
-    canvas->uppperButtons = parts.upperButtons->gameObject();
-    canvas->LowerButtons = parts.lowerButtons->gameObject();
-    canvas->bookButton = parts.bookButton->gameObject();
-    canvas->realBookButton = parts.bookButton;
-    canvas->evoButton = parts.evolveButton;
-    canvas->loveButton = parts.loveButton;
-    canvas->foodButton = parts.foodButton;
-    canvas->showerButton = parts.showerButton;
-    canvas->sleepButton = parts.sleepButton;
+    canvas->hud.mainUI = parts.mainUI->gameObject();
+    canvas->hud.moneysUI = parts.moneysUI->gameObject();
+    canvas->hud.foodMenu = parts.foodMenu;
+    canvas->hud.uppperButtons = parts.upperButtons->gameObject();
+    canvas->hud.LowerButtons = parts.lowerButtons->gameObject();
+    canvas->hud.bookButton = parts.bookButton->gameObject();
+    canvas->hud.realBookButton = parts.bookButton;
+    canvas->care.evoButton = parts.evolveButton;
+    canvas->care.loveButton = parts.loveButton;
+    canvas->care.foodButton = parts.foodButton;
+    canvas->care.showerButton = parts.showerButton;
+    canvas->care.sleepButton = parts.sleepButton;
     // Feeding holds the camera on the tank.
     canvas->hooks.stopCameraFollow = [] {
         if (auto* drag = game::CameraDrag::instance.Get()) drag->followTarget = false;

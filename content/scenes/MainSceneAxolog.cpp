@@ -133,8 +133,8 @@ void BuildAxolog(MainParts& parts) {
     loader->emoji = kit::AddImage(kit::Panel("Emoji", index->transform(), kEmoji), nullptr);
 
     auto* cm = parts.canvas.Get();
-    cm->axolog = page;
-    cm->axologIndex = index;
+    cm->book.axolog = page;
+    cm->book.axologIndex = index;
 }
 
 } // namespace content::mainscene

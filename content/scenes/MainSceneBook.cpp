@@ -81,29 +81,31 @@ void ShowPage(game::CanvasManager& c, const engine::Handle<GameObject>& page, ga
 
 const IndexEntry kIndex[] = {
     {"EggMarketButton", game::Game::rowIds::Market_2, [](game::CanvasManager& c) { c.OpenEggMarket(); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.eggMarket, b); }},
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.eggMarket, b); }},
     {"FoodMarketButton", game::Game::rowIds::Market_1, [](game::CanvasManager& c) { c.OpenFoodMarket(); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.foodMarket, b); }},
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.foodMarket, b); }},
     {"HatMarketButton", game::Game::rowIds::Market_3, [](game::CanvasManager& c) { c.OpenBoutique(); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.hatMarket, b); }},
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.hatMarket, b); }},
     {"AxologButton", game::Game::rowIds::Index_0, [](game::CanvasManager& c) { c.OpenAxolog(); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.axolog, b); }},
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.axolog, b); }},
     {"ShopButton", game::Game::rowIds::Index_3, [](game::CanvasManager& c) { c.OpenShop(); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.Shop, b); }},
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.Shop, b); }},
     {"LogBookButton", game::Game::rowIds::Index_7,
-     [](game::CanvasManager& c) { ShowPage(c, c.itemsLog, game::Game::rowIds::Index_7); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.itemsLog, b); }},
+     [](game::CanvasManager& c) { ShowPage(c, c.book.itemsLog, game::Game::rowIds::Index_7); },
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.itemsLog, b); }},
     {"SerpentPathButton", game::Game::rowIds::Index_6,
      [](game::CanvasManager& c) {
-         ShowPage(c, c.snakePath ? engine::Handle<GameObject>(c.snakePath->gameObject()) : engine::Handle<GameObject>(),
+         ShowPage(c,
+                  c.book.snakePath ? engine::Handle<GameObject>(c.book.snakePath->gameObject())
+                                   : engine::Handle<GameObject>(),
                   game::Game::rowIds::Index_6);
      },
      [](const game::CanvasManager& c, const GameObject& b) {
-         return c.snakePath && InBook(engine::Handle<GameObject>(c.snakePath->gameObject()), b);
+         return c.book.snakePath && InBook(engine::Handle<GameObject>(c.book.snakePath->gameObject()), b);
      }},
     {"SettingsButton", game::Game::rowIds::Index_5,
-     [](game::CanvasManager& c) { ShowPage(c, c.settings, game::Game::rowIds::Index_5); },
-     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.settings, b); }},
+     [](game::CanvasManager& c) { ShowPage(c, c.book.settings, game::Game::rowIds::Index_5); },
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.settings, b); }},
 };
 
 void BuildIndex(GameObject* page, engine::Handle<game::CanvasManager> canvas, engine::Handle<GameObject> book) {
@@ -170,11 +172,11 @@ void BuildBook(MainParts& parts) {
     index->SetActive(false);
 
     auto* switchboard = parts.canvas.Get();
-    switchboard->bookMenu = book;
-    switchboard->header = header;
-    switchboard->index = index;
-    switchboard->openBook = Mixer().open;
-    switchboard->closeBook = Mixer().closed;
+    switchboard->book.bookMenu = book;
+    switchboard->book.header = header;
+    switchboard->book.index = index;
+    switchboard->book.openBook = Mixer().open;
+    switchboard->book.closeBook = Mixer().closed;
     if (auto* audio = game::AudioManager::instance.Get()) {
         if (auto* music = audio->MusicSource.Get()) music->outputAudioMixerGroup = Mixer().music;
     }
@@ -198,9 +200,9 @@ void BuildBook(MainParts& parts) {
     back->onClick.AddListener([anim, target] {
         auto* c = target.Get();
         if (!c) return;
-        if (Active(c->index))
+        if (Active(c->book.index))
             CloseAnimated(anim, target);
-        else if (Active(c->axologPage))
+        else if (Active(c->book.axologPage))
             c->OpenAxolog();
         else
             c->OpenBook(true);

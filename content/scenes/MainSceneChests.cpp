@@ -225,7 +225,7 @@ void BuildChests(MainParts& parts) {
         L::kStickerPopSeconds, L::kStickerPopSeconds);
 
     auto* switchboard = parts.canvas.Get();
-    switchboard->chestArea = area;
+    switchboard->reveals.chestArea = area;
 }
 
 } // namespace content::mainscene

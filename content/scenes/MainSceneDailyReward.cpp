@@ -227,9 +227,9 @@ void BuildDailyReward(MainParts& parts) {
 
     parts.pearltle = opener->gameObject();
     auto* switchboard = parts.canvas.Get();
-    switchboard->dailyReward = root;
-    switchboard->dailyRewardGO = root;
-    switchboard->pearltle = opener->gameObject();
+    switchboard->reveals.dailyReward = root;
+    switchboard->reveals.dailyRewardGO = root;
+    switchboard->reveals.pearltle = opener->gameObject();
 }
 
 } // namespace content::mainscene

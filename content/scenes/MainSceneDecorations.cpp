@@ -40,7 +40,7 @@ void BuildDecorations(MainParts& parts) {
         controller->items.emplace_back(item);
     }
     if (auto* cm = parts.canvas.Get()) {
-        if (auto* path = cm->snakePath.Get()) path->decorations = controller;
+        if (auto* path = cm->book.snakePath.Get()) path->decorations = controller;
     }
 }
 

@@ -211,7 +211,7 @@ void BuildEggMarket(MainParts& parts) {
     market->gashaponMngr = parts.gacha;
     AddPaging(p, engine::Handle<game::Market>(market));
     FinishPage(p, *market, true);
-    parts.canvas->eggMarket = p.page;
+    parts.canvas->book.eggMarket = p.page;
 }
 
 template <typename Market, typename Slot>
@@ -256,7 +256,7 @@ void BuildFoodMarket(MainParts& parts) {
         manager->allMySlots.emplace_back(slot);
     }
     AddDragObject(*market);
-    parts.canvas->foodMarket = market->gameObject();
+    parts.canvas->book.foodMarket = market->gameObject();
 }
 
 void BuildHatMarket(MainParts& parts) {
@@ -284,7 +284,7 @@ void BuildHatMarket(MainParts& parts) {
     slot->redressPet = [growth] {
         auto* g = growth.Get();
         if (!g) return;
-        for (const auto& body : g->bodies) {
+        for (const auto& body : g->stage.bodies) {
             GameObject* b = body.Get();
             if (!b || !b->activeSelf()) continue;
             b->SetActive(false);
@@ -293,7 +293,7 @@ void BuildHatMarket(MainParts& parts) {
     };
     market->MenuSlots.emplace_back(slot);
     AddDragObject(*market);
-    parts.canvas->hatMarket = market->gameObject();
+    parts.canvas->book.hatMarket = market->gameObject();
 }
 
 } // namespace

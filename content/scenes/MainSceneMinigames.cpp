@@ -154,7 +154,7 @@ GameObject* BallGame(engine::Image* fill) {
 void SetGameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu, bool shown) {
     if (auto* canvas = game::CanvasManager::instance.Get()) {
         canvas->MinigameUI(!shown);
-        if (auto* upper = canvas->uppperButtons.Get()) upper->SetActive(!shown);
+        if (auto* upper = canvas->hud.uppperButtons.Get()) upper->SetActive(!shown);
         canvas->EnableActivitiesUI(!shown);
     }
     if (menu) menu->gameObject()->SetActive(!shown);
@@ -230,13 +230,13 @@ void BuildMinigames(MainParts& parts) {
     exitBall->onClick.AddListener([ballRef, ballScreenRef, menuRef] {
         if (ballRef && ballScreenRef) SetGameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), false);
     });
-    switchboard->minigameBall = ballScreen;
-    switchboard->exitMinigameBall = exitBall;
+    switchboard->minigames.minigameBall = ballScreen;
+    switchboard->minigames.exitMinigameBall = exitBall;
 
-    switchboard->minigameButton = opener->gameObject();
-    switchboard->minigameCanvas = minigameCanvas;
-    switchboard->minigameBubbles = bubblesScreen;
-    switchboard->exitMinigameBubbles = exitBubbles;
+    switchboard->hud.minigameButton = opener->gameObject();
+    switchboard->minigames.minigameCanvas = minigameCanvas;
+    switchboard->minigames.minigameBubbles = bubblesScreen;
+    switchboard->minigames.exitMinigameBubbles = exitBubbles;
     parts.minigameMenu = menu;
 }
 

@@ -243,7 +243,7 @@ void BuildRelease(MainParts& parts) {
     event->disableEvolveButton = [evolve, growth] {
         if (auto* b = evolve.Get()) b->SetInteractable(false);
         if (auto* g = growth.Get()) {
-            if (auto* sparkle = g->evolutionButtonParticles.Get()) sparkle->SetActive(false);
+            if (auto* sparkle = g->evolve.evolutionButtonParticles.Get()) sparkle->SetActive(false);
         }
     };
     event->stopCameraFollow = [] {
@@ -281,16 +281,16 @@ void BuildRelease(MainParts& parts) {
 
     path->releaser = event;
     if (auto* g = parts.growth.Get()) {
-        g->releaseObj = release;
-        g->releaser = event;
-        g->animTransition = transition;
+        g->reveal.releaseObj = release;
+        g->reveal.releaser = event;
+        g->reveal.animTransition = transition;
     }
     parts.release = event;
     parts.transition = transition;
     if (auto* cm = parts.canvas.Get()) {
-        cm->snakePath = path;
-        cm->bonusItem = path; // the release's codex: back closes it once it may close
-        cm->BfdNewItem = card;
+        cm->book.snakePath = path;
+        cm->book.bonusItem = path; // the release's codex: back closes it once it may close
+        cm->reveals.BfdNewItem = card;
     }
 }
 
@@ -416,7 +416,7 @@ void BuildGacha(MainParts& parts) {
     };
 
     if (auto* r = parts.release.Get()) r->eggGacha = screen;
-    if (auto* cm = parts.canvas.Get()) cm->newEgg = screen;
+    if (auto* cm = parts.canvas.Get()) cm->reveals.newEgg = screen;
 }
 
 // The reveal of a hatching or an evolution: a light curtain lifts off the new look; a tap
@@ -479,9 +479,9 @@ void BuildReveal(MainParts& parts) {
         },
         hid);
 
-    if (auto* g = parts.growth.Get()) g->BFD = reveal;
+    if (auto* g = parts.growth.Get()) g->reveal.BFD = reveal;
     if (auto* cm = parts.canvas.Get()) {
-        cm->mirelotEvolution = reveal;
+        cm->reveals.mirelotEvolution = reveal;
         cm->hooks.showEvolution = [h] {
             if (auto* c = h.Get()) c->Show();
         };

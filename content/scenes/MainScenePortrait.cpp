@@ -42,15 +42,15 @@ engine::Animator* PortraitAnimator(GameObject* portrait) {
 
 // The age stages along a bar, each with a face in the current type's colour.
 void BuildStageBar(game::ExperienceBehaviour& growth) {
-    GameObject* reveal = growth.BFD.Get();
+    GameObject* reveal = growth.reveal.BFD.Get();
     if (!reveal) return;
     GameObject* bar = kit::Panel("StageBar", reveal->transform(), L::kStageBar);
-    growth.progressBar = AddFilledBar(bar);
-    growth.axolotlfaceProgressBar.clear();
+    growth.bar.progressBar = AddFilledBar(bar);
+    growth.bar.axolotlfaceProgressBar.clear();
     const auto face = Disc("StageFace");
     for (int i = 0; i < L::kStageFaces; ++i) {
         GameObject* go = kit::Panel("Face" + std::to_string(i), bar->transform(), L::StageFace(i));
-        growth.axolotlfaceProgressBar.emplace_back(kit::AddImage(go, face));
+        growth.bar.axolotlfaceProgressBar.emplace_back(kit::AddImage(go, face));
     }
 }
 
@@ -113,9 +113,9 @@ void BuildPortrait(MainParts& parts) {
     if (!growth || !parts.experienceFill) return;
     Transform* bar = parts.experienceFill->transform()->parent();
     auto* portrait = kit::AddButton("Portrait", bar, L::kPortrait, Disc("PortraitBack"));
-    growth->evoStrongestBackImage = portrait->GetComponent<engine::Image>();
-    growth->evoStrongestImage = kit::AddImage(kit::Panel("Face", portrait->transform(), L::kPortraitFace), nullptr);
-    growth->evoStrongestAnimator = PortraitAnimator(portrait->gameObject());
+    growth->bar.evoStrongestBackImage = portrait->GetComponent<engine::Image>();
+    growth->bar.evoStrongestImage = kit::AddImage(kit::Panel("Face", portrait->transform(), L::kPortraitFace), nullptr);
+    growth->bar.evoStrongestAnimator = PortraitAnimator(portrait->gameObject());
     BuildStageBar(*growth);
 
     engine::Handle<game::ChangeColorWindow> colors = BuildColorWindow();

@@ -91,7 +91,7 @@ void BuildPage(MainParts& parts) {
     title->alignment = engine::TextAlignmentOptions::Center;
     BuildField(card->transform(), L::kPageField, L::kPageRedeem);
     page->SetActive(false);
-    parts.canvas->promoCodes = page;
+    parts.canvas->book.promoCodes = page;
 
     auto* opener = kit::AddButton("PromoCodesButton", parts.book->transform(), L::kOpener,
                                   PanelSprite("PromoOpener", pal.white, pal.accent));
@@ -111,7 +111,7 @@ void BuildPage(MainParts& parts) {
 // has one, else on a page of its own.
 void BuildPromoCodes(MainParts& parts) {
     BuildActions(parts);
-    if (auto* settings = parts.canvas->settings.Get())
+    if (auto* settings = parts.canvas->book.settings.Get())
         BuildField(settings->transform(), L::kSettingsField, L::kSettingsRedeem);
     else
         BuildPage(parts);

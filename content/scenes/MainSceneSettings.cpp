@@ -146,7 +146,7 @@ void BuildRatePrompt(MainParts& parts) {
         if (auto* r = ref.Get()) r->DontRate();
     });
     prompt->SetActive(false);
-    parts.canvas->rateUs = prompt;
+    parts.canvas->book.rateUs = prompt;
 }
 
 } // namespace
@@ -210,7 +210,7 @@ void BuildSettings(MainParts& parts) {
     privacyCenter->popupParent = popups->transform();
     settings->privacyCenterController = privacyCenter;
 
-    parts.canvas->settings = page;
+    parts.canvas->book.settings = page;
     BuildRatePrompt(parts);
 }
 

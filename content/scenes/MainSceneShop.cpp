@@ -103,8 +103,8 @@ void BuildShop(MainParts& parts) {
     BuildExchange(page->transform());
 
     auto* canvas = parts.canvas.Get();
-    canvas->Shop = page;
-    canvas->shop = page;
+    canvas->book.Shop = page;
+    canvas->book.shop = page;
 }
 
 } // namespace content::mainscene

@@ -157,9 +157,9 @@ game::WorldItemsManager* BuildCove(MainParts& parts) {
     cove->SetActive(false);
 
     auto* switchboard = parts.canvas.Get();
-    switchboard->treasureCove = cove;
-    switchboard->treasureUICloseButton = back;
-    switchboard->itemDescription = descriptionBox->gameObject();
+    switchboard->reveals.treasureCove = cove;
+    switchboard->reveals.treasureUICloseButton = back;
+    switchboard->reveals.itemDescription = descriptionBox->gameObject();
     return manager;
 }
 
@@ -221,7 +221,7 @@ void BuildLogBook(MainParts& parts, game::WorldItemsManager* cove) {
         }
     });
     page->SetActive(false);
-    parts.canvas->itemsLog = page;
+    parts.canvas->book.itemsLog = page;
 }
 
 // The chest's reveal: the card with the treasure, its text and coins, the share and the way on;
@@ -299,8 +299,8 @@ void BuildReveals(MainParts& parts, game::WorldItemsManager* cove, game::AxolScr
     newItem->SetActive(false);
 
     auto* switchboard = parts.canvas.Get();
-    switchboard->BfdChest = root;
-    switchboard->BfdNewItem = newItem;
+    switchboard->reveals.BfdChest = root;
+    switchboard->reveals.BfdNewItem = newItem;
     switchboard->hooks.chestRevealFinished = [bfdRef] {
         auto* b = bfdRef.Get();
         return b && b->animFinished && b->gameObject()->activeInHierarchy();

@@ -24,6 +24,7 @@ struct LogState {
     std::map<int, bool> asWritten;
     int nextId = 1;
     bool quiet = false;
+    bool debugOutput = false;
     int repeatLines = Log::kRepeatLines;
     Clock::duration repeatWindow = Log::kRepeatWindow;
     std::unordered_map<std::string, Repeat> repeats; // keyed by level and text
@@ -36,6 +37,7 @@ const char* Prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning: return "[warning] ";
     case LogLevel::Error: return "[error] ";
+    case LogLevel::Debug: return "[debug] ";
     default: return "";
     }
 }
@@ -83,6 +85,7 @@ void Log::SetRepeatLimit(int lines, std::chrono::milliseconds window) {
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::map<int, Sink> sinks;
@@ -95,7 +98,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         admitted = Admit(State(), level, message, heldBack);
         sinks = State().sinks;
         asWritten = State().asWritten;
-        quiet = State().quiet;
+        quiet = State().quiet || (level == LogLevel::Debug && !State().debugOutput);
     }
     std::string withCount;
     if (heldBack > 0) {
@@ -130,6 +133,11 @@ void Log::RemoveSink(int id) {
 void Log::SetQuiet(bool quiet) {
     std::lock_guard lock(State().mutex);
     State().quiet = quiet;
+}
+
+void Log::SetDebugOutput(bool on) {
+    std::lock_guard lock(State().mutex);
+    State().debugOutput = on;
 }
 
 LogCapture::LogCapture(bool asWritten)

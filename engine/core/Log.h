@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines reach the sinks always and stderr only when debug output is on.
+enum class LogLevel { Info, Warning, Error, Debug };
 
 class Log {
 public:
@@ -23,6 +24,7 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    static void Debug(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
     // Adds a sink; returns an id for RemoveSink. Sinks run on the thread that logs. An
@@ -31,6 +33,8 @@ public:
     static void RemoveSink(int id);
     // Quiet stops the stderr copy (tests that log on purpose); sinks still run.
     static void SetQuiet(bool quiet);
+    // Debug lines on stderr too (the app turns it on when MIRELOT_LOG_DEBUG is set).
+    static void SetDebugOutput(bool on);
     // Tests: another repeat limit (a process reset restores the default).
     static void SetRepeatLimit(int lines, std::chrono::milliseconds window);
 };

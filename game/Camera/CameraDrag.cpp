@@ -1,5 +1,6 @@
 #include "game/Camera/CameraDrag.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
@@ -12,17 +13,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"CameraDrag", [] {
                                            CameraDrag::instance = nullptr;
-                                           CameraDrag::Locked = false;
+                                           CameraDrag::SetLocked(false, "CameraDrag");
                                            CameraDrag::boxColl = nullptr;
                                        }};
 
 float Aspect() { return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()); }
 } // namespace
+
+void CameraDrag::SetLocked(bool locked, std::string_view by) {
+    if (Locked != locked)
+        engine::Log::Debug(std::string("CameraDrag.Locked = ") + (locked ? "true" : "false") + " by " +
+                           std::string(by));
+    Locked = locked;
+}
 
 bool CameraDrag::BoxColliderEnabled() {
     auto* c = boxColl.Get();
@@ -75,7 +84,7 @@ void CameraDrag::PointerDown(engine::Vector3 position) {
     // A tap on the background closes the food menu, except while the first tutorial runs.
     if (TutorialManager::IsFirstTutorialDone()) {
         auto* canvas = CanvasManager::instance.Get();
-        auto* menu = canvas ? canvas->foodMenu.Get() : nullptr;
+        auto* menu = canvas ? canvas->hud.foodMenu.Get() : nullptr;
         auto* exp = ExperienceBehaviour::instance.Get();
         if (menu && menu->activeInHierarchy() && exp) {
             if (auto* feeding = exp->hungBehRef.Get()) feeding->Finish();

@@ -10,6 +10,8 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
+#include <string_view>
+
 namespace game {
 
 class CameraDrag : public engine::MonoBehaviour,
@@ -19,8 +21,10 @@ class CameraDrag : public engine::MonoBehaviour,
 public:
     // The first one created wins.
     static inline engine::Handle<CameraDrag> instance;
-    // While true, drags and releases do not move the camera.
+    // While true, drags and releases do not move the camera. Many sequences set it: write it
+    // through SetLocked, which logs who did at debug level.
     static inline bool Locked = false;
+    static void SetLocked(bool locked, std::string_view by);
     // The drag surface: the collider on the component's object.
     static inline engine::Handle<engine::BoxCollider2D> boxColl;
 

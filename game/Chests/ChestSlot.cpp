@@ -152,7 +152,7 @@ void ChestSlot::Open() {
         }
     } else {
         auto* cm = CanvasManager::instance.Get();
-        BFD_Chest* reveal = cm && cm->BfdChest ? cm->BfdChest->GetComponent<BFD_Chest>() : nullptr;
+        BFD_Chest* reveal = cm && cm->reveals.BfdChest ? cm->reveals.BfdChest->GetComponent<BFD_Chest>() : nullptr;
         if (reveal) reveal->TriggerBFD(item);
         ItemController::UnlockItem(item, ItemController::CurrentRoom);
     }

@@ -131,9 +131,9 @@ void ExperienceBehaviour::CheckAxolotlExperience() {
 }
 
 void ExperienceBehaviour::SetButtonLit(bool lit) {
-    if (auto* button = evolutionButton.Get()) button->SetInteractable(lit);
-    Show(evolutionButtonParticles, lit);
-    Show(evolveArrow, lit);
+    if (auto* button = evolve.evolutionButton.Get()) button->SetInteractable(lit);
+    Show(evolve.evolutionButtonParticles, lit);
+    Show(evolve.evolveArrow, lit);
 }
 
 void ExperienceBehaviour::CheckEvolution(float experience) {
@@ -167,11 +167,11 @@ void ExperienceBehaviour::UpdateEvoBar() {
         const float span = ThresholdOf(age) - low;
         fill = span != 0.0f ? (e - low) / span : 1.0f;
     }
-    if (auto* image = evoBarFill.Get()) {
+    if (auto* image = bar.evoBarFill.Get()) {
         image->fillAmount = 0.0f;
         image->fillAmount = fill;
     }
-    if (auto* slider = evoBarSlider.Get()) {
+    if (auto* slider = bar.evoBarSlider.Get()) {
         slider->SetValue(0.0f);
         slider->SetValue(fill);
     }
@@ -182,8 +182,8 @@ void ExperienceBehaviour::UpdateCurrentSticker() {
     const int type = AxolotlEvolution::GetAxolotlIdentifier();
     const Skinner* skinner = Skinner::instance();
     const AxolotlType* look = skinner ? skinner->GetSpecificAxolotl(type) : nullptr;
-    if (auto* portrait = evoStrongestImage.Get()) portrait->sprite = ColorDataController::GetSprite(type);
-    if (auto* back = evoStrongestBackImage.Get()) {
+    if (auto* portrait = bar.evoStrongestImage.Get()) portrait->sprite = ColorDataController::GetSprite(type);
+    if (auto* back = bar.evoStrongestBackImage.Get()) {
         if (look && look->emojiBack) back->sprite = look->emojiBack;
         if (look) back->color = look->bodyColor;
     }
@@ -207,8 +207,8 @@ void ExperienceBehaviour::EmitTap(const engine::PointerEventData& eventData, flo
 void ExperienceBehaviour::LightMarker(int index) {
     if (index < 0) return;
     const auto i = static_cast<std::size_t>(index);
-    if (i < evolutionSteps.size()) Show(evolutionSteps[i], true);
-    if (i < evolutionStepsDark.size()) Show(evolutionStepsDark[i], false);
+    if (i < evolve.evolutionSteps.size()) Show(evolve.evolutionSteps[i], true);
+    if (i < evolve.evolutionStepsDark.size()) Show(evolve.evolutionStepsDark[i], false);
 }
 
 void ExperienceBehaviour::SubscribeEggTap() {
@@ -219,17 +219,17 @@ void ExperienceBehaviour::SubscribeEggTap() {
 void ExperienceBehaviour::OnEggTap(engine::PointerEventData& eventData) {
     if (ableToAnimEvo) return;
     PlayTapSound();
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     SetButtonLit(false);
     EmitTap(eventData, 5.0f);
     Trigger("Egg Tap");
     AxolotlEvolution::AddExp(eggTapExperience);
-    if (timesTapped < static_cast<int>(evolutionSteps.size())) LightMarker(timesTapped);
+    if (timesTapped < static_cast<int>(evolve.evolutionSteps.size())) LightMarker(timesTapped);
     ++timesTapped;
     if (experienceValue() >= ThresholdOf(static_cast<int>(eAxolotlAge::EGG))) {
         StartCoroutine(Reveal());
-        Transition(evolutionSnap);
-        Show(evoBacklight, false);
+        Transition(sound.evolutionSnap);
+        Show(evolve.evoBacklight, false);
         ableToAnimEvo = true;
         TurnOffDarkEvolveSteps();
     }
@@ -238,13 +238,13 @@ void ExperienceBehaviour::OnEggTap(engine::PointerEventData& eventData) {
 void ExperienceBehaviour::SetEvolutionState() {
     isEvolving = true;
     CancelActivities();
-    CameraDrag::Locked = true;
-    MiniGameMenu::canOpen = false;
+    CameraDrag::SetLocked(true, "ExperienceBehaviour");
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     auto* canvas = Canvas();
-    if (canvas) Show(canvas->pearltle, false);
+    if (canvas) Show(canvas->reveals.pearltle, false);
     SetButtonLit(false);
     if (canvas) canvas->HideMenuEvo(false);
-    Show(evoBacklight, true);
+    Show(evolve.evoBacklight, true);
     CancelOtherAnimations();
     Animate("Evolve", true);
     Animate("Evolve 0", true);
@@ -252,11 +252,11 @@ void ExperienceBehaviour::SetEvolutionState() {
     TurnOnDarkEvolveSteps();
     evolveTap_ = PetInput::TapInput().Subscribe([this](engine::PointerEventData& d) { TapEvolve(d); });
     if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(eSoundClips::evolutionIntro);
-    if (auto* source = evolutionLoopSource.Get()) {
-        source->clip = evolutionLoop;
+    if (auto* source = sound.evolutionLoopSource.Get()) {
+        source->clip = sound.evolutionLoop;
         source->Play();
     }
-    Transition(evolutionSnap);
+    Transition(sound.evolutionSnap);
     if (!TutorialManager::IsFirstTutorialDone()) PlayStep(eTutorialStep::TAP_EVOLUTION);
     OnAvatarMode().Invoke();
     if (canvas) canvas->EnableActivitiesUI(false);
@@ -264,10 +264,10 @@ void ExperienceBehaviour::SetEvolutionState() {
 
 void ExperienceBehaviour::TapEvolve(engine::PointerEventData& eventData) {
     PlayTapSound();
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "ExperienceBehaviour");
     ++timesTapped;
     EmitTap(eventData, 4.6f);
-    if (static_cast<int>(evolutionSteps.size()) >= timesTapped) LightMarker(timesTapped - 1);
+    if (static_cast<int>(evolve.evolutionSteps.size()) >= timesTapped) LightMarker(timesTapped - 1);
     if (timesTapped == tapsToEvolve) {
         StartCoroutine(Reveal());
         if (!TutorialManager::IsFirstTutorialDone()) PlayStep(eTutorialStep::DISABLE_TAP_TUTORIAL);
@@ -286,12 +286,12 @@ void ExperienceBehaviour::DrawStageBar(eAxolotlAge age) {
     case eAxolotlAge::CHILD: fill = 0.722f; break;
     default: fill = 1.0f; break;
     }
-    if (auto* bar = progressBar.Get()) bar->fillAmount = fill;
+    if (auto* fillBar = bar.progressBar.Get()) fillBar->fillAmount = fill;
     // The faces along the bar wear the current type's body colour.
     const Skinner* skinner = Skinner::instance();
     if (const AxolotlType* look =
             skinner ? skinner->GetSpecificAxolotl(AxolotlEvolution::GetAxolotlIdentifier()) : nullptr) {
-        for (const auto& face : axolotlfaceProgressBar)
+        for (const auto& face : bar.axolotlfaceProgressBar)
             if (auto* image = face.Get()) image->color = look->bodyColor;
     }
     engine::Log::Info(AgeName(static_cast<int>(age)));
@@ -303,28 +303,28 @@ engine::Routine ExperienceBehaviour::Reveal() {
     const int released = ReleasedCount();
     if (auto analytics = engine::platform::Platform::analytics())
         analytics->CustomEvent(std::string(AgeName(age)) + std::to_string(released));
-    Show(evoBacklight, false);
+    Show(evolve.evoBacklight, false);
     Animate("Evolve", false);
     Animate("Evolve 0", false);
     if (age == static_cast<int>(eAxolotlAge::ADULT)) {
-        if (closedBookSnap) closedBookSnap->TransitionTo(0.5f);
+        if (sound.closedBookSnap) sound.closedBookSnap->TransitionTo(0.5f);
         TurnOffEvolveSteps();
-        CameraDrag::Locked = true;
-        Show(releaseObj, true);
+        CameraDrag::SetLocked(true, "ExperienceBehaviour");
+        Show(reveal.releaseObj, true);
         canAdd = true;
         co_return;
     }
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "ExperienceBehaviour");
     if (age == static_cast<int>(eAxolotlAge::CHILD))
         ColorDataController::UnlockAdultColor(AxolotlEvolution::GetAxolotlIdentifier());
-    Show(BFD, true);
-    if (auto* background = bfdBackground.Get()) background->SetPosition(ScreenCentre(4.5f));
+    Show(reveal.BFD, true);
+    if (auto* background = reveal.bfdBackground.Get()) background->SetPosition(ScreenCentre(4.5f));
     DrawStageBar(static_cast<eAxolotlAge>(age));
     co_await engine::WaitForSeconds(1.0f);
-    if (auto* transition = animTransition.Get()) transition->SetTrigger("Enter");
+    if (auto* transition = reveal.animTransition.Get()) transition->SetTrigger("Enter");
     co_await engine::WaitForSeconds(1.3f);
-    if (auto* source = evolutionLoopSource.Get()) {
-        source->clip = bfdLoop;
+    if (auto* source = sound.evolutionLoopSource.Get()) {
+        source->clip = sound.bfdLoop;
         source->Play();
     }
     EvolveEvent();
@@ -341,7 +341,7 @@ void ExperienceBehaviour::EvolveEvent() {
     if (canvas) canvas->HideMenuEvo(true);
 
     int age = currentAge();
-    if (age != static_cast<int>(bodies.size())) SetCurrentAge(++age);
+    if (age != static_cast<int>(stage.bodies.size())) SetCurrentAge(++age);
     OnEvolution().Invoke(static_cast<eAxolotlAge>(age));
     SetEvolutionStage();
     UpdateEvoBar();
@@ -351,7 +351,7 @@ void ExperienceBehaviour::EvolveEvent() {
     switch (static_cast<eAxolotlAge>(age)) {
     case eAxolotlAge::BABY:
         engine::Log::Info(std::to_string(released) + "TOTAL BABIES");
-        if (released == 3) Show(specialDealSticker, true);
+        if (released == 3) Show(stickers.specialDealSticker, true);
         if (tutorial) PlayStep(eTutorialStep::SHOW_CHILD);
         break;
     case eAxolotlAge::CHILD:
@@ -361,12 +361,12 @@ void ExperienceBehaviour::EvolveEvent() {
         break;
     case eAxolotlAge::ADULT:
         if (released >= 1) PlayerPrefs::SetInt(jellyAdKey, 1);
-        if (released >= 2 && released % 2 == 0) Show(specialhatSticker, true);
+        if (released >= 2 && released % 2 == 0) Show(stickers.specialhatSticker, true);
         // The body's skin is redrawn when the object wakes again.
         gameObject()->SetActive(false);
         gameObject()->SetActive(true);
         if (!tutorial) {
-            if (released >= 3 && released % 2 == 1) Show(specialEggsSticker, true);
+            if (released >= 3 && released % 2 == 1) Show(stickers.specialEggsSticker, true);
             if (canvas) {
                 canvas->OpenBook(true);
                 canvas->OpenAxolog();
@@ -383,13 +383,13 @@ void ExperienceBehaviour::EvolveEvent() {
     if (canvas) {
         canvas->EnableActivitiesUI(true);
         canvas->InteractableButtons(true);
-        Show(canvas->mainUI, true);
+        Show(canvas->hud.mainUI, true);
     }
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "ExperienceBehaviour");
 }
 
 void ExperienceBehaviour::SetEvolutionStage() {
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "ExperienceBehaviour");
     const int age = currentAge();
     auto* canvas = Canvas();
     switch (static_cast<eAxolotlAge>(age)) {
@@ -397,7 +397,7 @@ void ExperienceBehaviour::SetEvolutionStage() {
         ShowBody(eAxolotlAge::EGG);
         if (canvas) {
             canvas->InteractableButtons(false);
-            Show(canvas->mainUI, false);
+            Show(canvas->hud.mainUI, false);
             canvas->EnableActivitiesUI(false);
         }
         timesTapped = 0;
@@ -406,9 +406,9 @@ void ExperienceBehaviour::SetEvolutionStage() {
         SubscribeEggTap();
         if (PlayerPrefs::GetInt(newEggKey, 0) == 0) {
             // The egg was never revealed by the gacha: back to it.
-            for (const auto& body : bodies) Show(body, false);
+            for (const auto& body : stage.bodies) Show(body, false);
             TurnOffDarkEvolveSteps();
-            if (auto* release = releaser.Get()) release->DeactivateRelease();
+            if (auto* release = reveal.releaser.Get()) release->DeactivateRelease();
         }
         break;
     case eAxolotlAge::BABY:
@@ -434,11 +434,11 @@ void ExperienceBehaviour::SetEvolutionStage() {
 }
 
 void ExperienceBehaviour::ShowBody(eAxolotlAge age) {
-    for (const auto& body : bodies) Show(body, false);
-    if (auto* image = evoBarFill.Get()) image->fillAmount = 0.0f;
+    for (const auto& body : stage.bodies) Show(body, false);
+    if (auto* image = bar.evoBarFill.Get()) image->fillAmount = 0.0f;
     const auto i = static_cast<std::size_t>(age);
-    if (i < bodies.size()) {
-        if (auto* body = bodies[i].Get()) {
+    if (i < stage.bodies.size()) {
+        if (auto* body = stage.bodies[i].Get()) {
             engine::Transform* parent = body->transform()->parent();
             if (parent) {
                 parent->gameObject()->SetActive(false);
@@ -452,9 +452,9 @@ void ExperienceBehaviour::ShowBody(eAxolotlAge age) {
         TurnOnDarkEvolveSteps();
         const int type = AxolotlEvolution::GetAxolotlIdentifier();
         engine::Log::Info(EnumName(static_cast<eAxolType>(type)));
-        if (auto* egg = EggRenderer.Get()) egg->sprite = ColorDataController::GetEggSprite(type);
+        if (auto* egg = stage.EggRenderer.Get()) egg->sprite = ColorDataController::GetEggSprite(type);
     }
-    if (auto* centre = bfdCenterTransform.Get()) {
+    if (auto* centre = reveal.bfdCenterTransform.Get()) {
         const engine::Vector3 at = centre->position();
         const engine::Vector3 here = transform()->position();
         transform()->SetPosition({at.x, at.y, here.z});
@@ -481,12 +481,12 @@ void ExperienceBehaviour::CancelOtherAnimations() {
     CancelActivities();
 }
 
-void ExperienceBehaviour::TurnOnDarkEvolveSteps() { ShowAll(evolutionStepsDark, true); }
-void ExperienceBehaviour::TurnOffDarkEvolveSteps() { ShowAll(evolutionStepsDark, false); }
-void ExperienceBehaviour::TurnOffEvolveSteps() { ShowAll(evolutionSteps, false); }
+void ExperienceBehaviour::TurnOnDarkEvolveSteps() { ShowAll(evolve.evolutionStepsDark, true); }
+void ExperienceBehaviour::TurnOffDarkEvolveSteps() { ShowAll(evolve.evolutionStepsDark, false); }
+void ExperienceBehaviour::TurnOffEvolveSteps() { ShowAll(evolve.evolutionSteps, false); }
 
 void ExperienceBehaviour::CallColorBreak() {
-    if (auto* portrait = evoStrongestAnimator.Get()) {
+    if (auto* portrait = bar.evoStrongestAnimator.Get()) {
         portrait->SetInteger("CrackCount", 0);
         portrait->SetTrigger("Loss");
     }

@@ -74,37 +74,54 @@ public:
     bool ableToAnimEvo = false;
     bool freedomReady = false;
 
-    // One body object per age from EGG to ADULT.
-    std::vector<engine::Handle<engine::GameObject>> bodies;
-    engine::Handle<engine::SpriteRenderer> EggRenderer;
-    engine::Handle<engine::Image> evoBarFill;
-    engine::Handle<engine::Slider> evoBarSlider;
-    engine::Handle<engine::Image> evoStrongestImage;
-    engine::Handle<engine::Image> evoStrongestBackImage;
-    engine::Handle<engine::Animator> evoStrongestAnimator;
-    engine::Handle<engine::Button> evolutionButton;
-    engine::Handle<engine::GameObject> evolutionButtonParticles;
-    engine::Handle<engine::GameObject> evolveArrow;
-    engine::Handle<engine::GameObject> evoBacklight;
-    // Ten lit and ten dark tap markers.
-    std::vector<engine::Handle<engine::GameObject>> evolutionSteps;
-    std::vector<engine::Handle<engine::GameObject>> evolutionStepsDark;
-    engine::Handle<engine::GameObject> BFD;
-    engine::Handle<engine::Transform> bfdBackground;
-    engine::Handle<engine::Transform> bfdCenterTransform;
-    engine::Handle<engine::GameObject> releaseObj;
-    engine::Handle<ReleaseEvent> releaser;
-    engine::Handle<engine::Animator> animTransition;
-    engine::Handle<engine::Image> progressBar;
-    std::vector<engine::Handle<engine::Image>> axolotlfaceProgressBar;
-    engine::Handle<engine::AudioSource> evolutionLoopSource;
-    std::shared_ptr<engine::AudioClip> evolutionLoop;
-    std::shared_ptr<engine::AudioClip> bfdLoop;
-    std::shared_ptr<engine::AudioMixerSnapshot> evolutionSnap;
-    std::shared_ptr<engine::AudioMixerSnapshot> closedBookSnap;
-    engine::Handle<engine::GameObject> specialDealSticker;
-    engine::Handle<engine::GameObject> specialhatSticker;
-    engine::Handle<engine::GameObject> specialEggsSticker;
+    // The pet's look per age.
+    struct Stage {
+        // One body object per age from EGG to ADULT.
+        std::vector<engine::Handle<engine::GameObject>> bodies;
+        engine::Handle<engine::SpriteRenderer> EggRenderer;
+    } stage;
+    // The experience bar and its portrait.
+    struct Bar {
+        engine::Handle<engine::Image> evoBarFill;
+        engine::Handle<engine::Slider> evoBarSlider;
+        engine::Handle<engine::Image> progressBar;
+        std::vector<engine::Handle<engine::Image>> axolotlfaceProgressBar;
+        engine::Handle<engine::Image> evoStrongestImage;
+        engine::Handle<engine::Image> evoStrongestBackImage;
+        engine::Handle<engine::Animator> evoStrongestAnimator;
+    } bar;
+    // The evolve button and the tap sequence's markers.
+    struct Evolve {
+        engine::Handle<engine::Button> evolutionButton;
+        engine::Handle<engine::GameObject> evolutionButtonParticles;
+        engine::Handle<engine::GameObject> evolveArrow;
+        engine::Handle<engine::GameObject> evoBacklight;
+        // Ten lit and ten dark tap markers.
+        std::vector<engine::Handle<engine::GameObject>> evolutionSteps;
+        std::vector<engine::Handle<engine::GameObject>> evolutionStepsDark;
+    } evolve;
+    // The reveal overlay and the release that follows adulthood.
+    struct Reveal {
+        engine::Handle<engine::GameObject> BFD;
+        engine::Handle<engine::Transform> bfdBackground;
+        engine::Handle<engine::Transform> bfdCenterTransform;
+        engine::Handle<engine::GameObject> releaseObj;
+        engine::Handle<ReleaseEvent> releaser;
+        engine::Handle<engine::Animator> animTransition;
+    } reveal;
+    struct Sound {
+        engine::Handle<engine::AudioSource> evolutionLoopSource;
+        std::shared_ptr<engine::AudioClip> evolutionLoop;
+        std::shared_ptr<engine::AudioClip> bfdLoop;
+        std::shared_ptr<engine::AudioMixerSnapshot> evolutionSnap;
+        std::shared_ptr<engine::AudioMixerSnapshot> closedBookSnap;
+    } sound;
+    // Offers that appear after releases.
+    struct Stickers {
+        engine::Handle<engine::GameObject> specialDealSticker;
+        engine::Handle<engine::GameObject> specialhatSticker;
+        engine::Handle<engine::GameObject> specialEggsSticker;
+    } stickers;
     engine::Handle<HungerBehaviour> hungBehRef;
 
     void CheckAxolotlExperience();

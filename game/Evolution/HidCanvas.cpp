@@ -17,7 +17,7 @@ void HidCanvas::HideShareButton() {
 }
 
 void HidCanvas::Show() {
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "HidCanvas");
     if (auto* cam = CameraDrag::instance.Get()) cam->followTarget = false;
     if (auto* anim = animTransition.Get()) anim->SetTrigger("Enter");
     if (auto* exit = exitButton.Get()) exit->SetInteractable(false);
@@ -33,7 +33,7 @@ engine::Routine HidCanvas::FadeIn() {
     // Deactivating stops this routine at its next wait; nothing waits after this point.
     gameObject()->SetActive(false);
     if (auto* ui = CanvasManager::instance.Get())
-        if (auto* opener = ui->pearltle.Get()) opener->SetActive(true);
+        if (auto* opener = ui->reveals.pearltle.Get()) opener->SetActive(true);
     if (auto* exit = exitButton.Get()) exit->SetInteractable(true);
 }
 
@@ -51,7 +51,7 @@ engine::Routine HidCanvas::FadeOut() {
 void HidCanvas::FinishBFD() {
     if (!canTap) return;
     if (auto* own = GetComponent<engine::Animator>()) own->SetTrigger("Exit");
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "HidCanvas");
     if (auto* pet = PetBehaviour::instance.Get()) pet->ResumeMoving();
     canTap = false;
 }
@@ -60,7 +60,7 @@ void HidCanvas::EndExperienceBFD() {
     auto* exp = ExperienceBehaviour::instance.Get();
     if (!exp) return;
     exp->isEvolving = false;
-    if (exp->closedBookSnap) exp->closedBookSnap->TransitionTo(closedBookSeconds);
+    if (exp->sound.closedBookSnap) exp->sound.closedBookSnap->TransitionTo(closedBookSeconds);
 }
 
 void HidCanvas::DisableBFD() { gameObject()->SetActive(false); }

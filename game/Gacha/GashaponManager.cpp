@@ -30,7 +30,7 @@ void Show(const engine::Handle<engine::GameObject>& go, bool value) {
 }
 
 void HideMainUI() {
-    if (auto* cm = CanvasManager::instance.Get()) Show(cm->mainUI, false);
+    if (auto* cm = CanvasManager::instance.Get()) Show(cm->hud.mainUI, false);
 }
 
 void Run(const std::function<void()>& hook) {
@@ -145,7 +145,7 @@ void GashaponManager::ExitGasha() {
 
 void GashaponManager::DeactivateGasha() {
     if (auto* cm = CanvasManager::instance.Get()) cm->EnableActivitiesUI(false);
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "GashaponManager");
     gameObject()->SetActive(false);
 }
 

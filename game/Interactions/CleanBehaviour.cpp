@@ -40,9 +40,9 @@ void CleanBehaviour::Trigger() {
         if (auto* hunger = HungerBehaviour::instance.Get()) hunger->Finish();
     }
     // Closed after the others finished, since finishing them reopens it.
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "CleanBehaviour");
     onTriggerCleanEvent.Invoke();
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "CleanBehaviour");
     if (auto* head = showerhead.Get()) head->GetStartShowerPos();
     isCleaning = true;
     if (!afterTutorial) FirstTutorial::Play(eTutorialStep::SHOWER_TUTORIAL);
@@ -62,7 +62,7 @@ void CleanBehaviour::FinishEvents() {
         if (auto* canvas = CanvasManager::instance.Get()) canvas->InteractableButtons(true);
     }
     isCleaning = false;
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "CleanBehaviour");
     StopAllCoroutines();
     if (auto* sprites = SpriteController::instance.Get()) sprites->ChangeAnimationTo("Wash", false);
     if (auto* timer = cleanTimer.Get()) timer->StartCleanLoop();
@@ -74,7 +74,7 @@ void CleanBehaviour::FinishEvents() {
 
 void CleanBehaviour::Finish() {
     FinishEvents();
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "CleanBehaviour");
     MiniGameMenu::lastTick = engine::Time::time() + 1.0f;
 }
 

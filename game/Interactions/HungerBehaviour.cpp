@@ -33,7 +33,7 @@ void HungerBehaviour::Start() {
 }
 
 void HungerBehaviour::Trigger() {
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "HungerBehaviour");
     if (TutorialManager::IsFirstTutorialDone()) {
         if (auto* petting = LoveBehaviour::instance.Get()) petting->Finish();
         if (auto* shower = CleanBehaviour::instance.Get()) shower->Finish();
@@ -67,11 +67,11 @@ void HungerBehaviour::Finish() {
     auto* canvas = CanvasManager::instance.Get();
     if (canvas) canvas->EnableActivitiesUI(true);
     MiniGameMenu::lastTick = engine::Time::time() + 1.0f;
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "HungerBehaviour");
     if (TutorialManager::IsFirstTutorialDone()) {
         onFinishHungerEvent.Invoke();
         if (canvas) {
-            if (auto* m = canvas->foodMenu.Get()) m->SetActive(false);
+            if (auto* m = canvas->hud.foodMenu.Get()) m->SetActive(false);
         }
     } else {
         ShowAll(foods, true);

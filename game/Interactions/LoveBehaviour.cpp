@@ -51,7 +51,7 @@ void LoveBehaviour::Trigger() {
         if (auto* clean = CleanBehaviour::instance.Get()) clean->Finish();
     }
     // Closed after the others finished, since finishing them reopens it.
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "LoveBehaviour");
     tutorialStepDone = false;
     isGivingLove = true;
     if (afterTutorial) {
@@ -59,7 +59,7 @@ void LoveBehaviour::Trigger() {
     } else if (auto* tutorial = FirstTutorial::instance.Get()) {
         if (auto* hand = tutorial->tutorialHand.Get()) hand->SetActive(false);
     }
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "LoveBehaviour");
     HandDelay = engine::Time::time() + 0.5f;
     lift_ =
         PetInput::PointerUpInput().Subscribe([this](engine::PointerEventData&) { StartCoroutine(FinishAfterLift()); });
@@ -139,7 +139,7 @@ void LoveBehaviour::Finish() {
         FirstTutorial::Play(eTutorialStep::PET_FINISH);
         if (auto* pet = PetBehaviour::instance.Get()) pet->StopMoving();
     }
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "LoveBehaviour");
     MiniGameMenu::lastTick = engine::Time::time() + 1.0f;
 }
 
@@ -150,7 +150,7 @@ void LoveBehaviour::FinishEvents() {
     if (auto* timer = loveTimer.Get()) timer->StartLoveLoop();
     StopAllCoroutines();
     lift_.Reset();
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "LoveBehaviour");
     if (auto* sprites = Sprites()) sprites->ChangeAnimationTo("Love", false);
 }
 

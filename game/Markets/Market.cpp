@@ -123,7 +123,7 @@ bool Market::TryPurchase() {
     if (!free && !CanPay(currency, price)) {
         gameObject()->SetActive(false);
         if (auto* cm = CanvasManager::instance.Get()) {
-            if (cm->Shop)
+            if (cm->book.Shop)
                 cm->OpenShop();
             else
                 cm->OpenBook(true); // no shop page in this build: back to the index

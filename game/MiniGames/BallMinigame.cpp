@@ -40,13 +40,13 @@ void BallMinigame::OnDisable() {
     if (active_.Get() == this) active_.Reset();
     canplay = false;
     if (auto* b = basket.Get()) b->SetActive(false);
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "BallMinigame");
 }
 
 engine::Routine BallMinigame::Shoot() {
     canplay = false;
     co_await engine::WaitForSeconds(startDelay);
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "BallMinigame");
     if (auto* pet = PetBehaviour::instance.Get()) {
         engine::Vector3 at = transform()->position();
         at.x = pet->transform()->position().x + gameOffsetX;

@@ -1,5 +1,6 @@
 #include "game/MiniGames/MiniGameMenu.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -8,14 +9,23 @@
 #include "game/Pet/PetBehaviour.h"
 #include "game/Tutorial/TutorialManager.h"
 
+#include <string>
+
 namespace game {
 namespace {
 engine::ProcessResetRegistration resetGate{"MiniGameMenu", [] {
-                                               MiniGameMenu::canOpen = true;
+                                               MiniGameMenu::SetCanOpen(true, "MiniGameMenu");
                                                MiniGameMenu::lastTick = 0.0f;
                                                MiniGameMenu::instance.Reset();
                                            }};
 } // namespace
+
+void MiniGameMenu::SetCanOpen(bool open, std::string_view by) {
+    if (canOpen != open)
+        engine::Log::Debug(std::string("MiniGameMenu.canOpen = ") + (open ? "true" : "false") + " by " +
+                           std::string(by));
+    canOpen = open;
+}
 
 void MiniGameMenu::Start() {
     instance = this;
@@ -51,13 +61,13 @@ void MiniGameMenu::OpenMenu() {
         SetExit(false);
         if (animator) animator->SetTrigger("Enter");
         if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
-        canOpen = false;
+        SetCanOpen(false, "MiniGameMenu");
         // The close timer runs on game time and outlives the menu's deactivation, so a game
         // started from the menu cannot leave the gate shut.
         CancelInvoke();
         Invoke(
             [this] {
-                canOpen = true;
+                SetCanOpen(true, "MiniGameMenu");
                 SetExit(true);
             },
             openSeconds);
@@ -65,7 +75,7 @@ void MiniGameMenu::OpenMenu() {
     }
     CancelInvoke();
     SetExit(true);
-    canOpen = true;
+    SetCanOpen(true, "MiniGameMenu");
 }
 
 void MiniGameMenu::SetExit(bool exit) {

@@ -7,14 +7,17 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
 
+#include <string_view>
+
 namespace game {
 
 class MiniGameMenu : public engine::MonoBehaviour {
 public:
     static constexpr float openSeconds = 3.0f;
 
-    // The menu may open.
+    // The menu may open. Written through SetCanOpen, which logs who did at debug level.
     static inline bool canOpen = true;
+    static void SetCanOpen(bool open, std::string_view by);
     // Game time before which the menu does not open again.
     static inline float lastTick = 0.0f;
     // Set when the menu starts.

@@ -43,10 +43,10 @@ void MinigameBubble::OnPointerClick() {
     }
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->MinigameUI(false);
-        Show(canvas->uppperButtons, false);
+        Show(canvas->hud.uppperButtons, false);
         canvas->EnableActivitiesUI(false);
     }
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "MinigameBubble");
     Pearltle::canOpen = false;
 }
 
@@ -57,10 +57,10 @@ void MinigameBubble::FinishGame() {
     if (auto* canvas = CanvasManager::instance.Get()) canvas->MinigameUI(true);
     if (auto* pet = PetBehaviour::instance.Get()) pet->ResumeMoving();
     if (auto* menu = miniGameMenu.Get()) menu->gameObject()->SetActive(true);
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "MinigameBubble");
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->EnableActivitiesUI(true);
-        Show(canvas->uppperButtons, true);
+        Show(canvas->hud.uppperButtons, true);
     }
     Pearltle::canOpen = true;
 }

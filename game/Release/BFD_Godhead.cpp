@@ -12,7 +12,7 @@ void BFD_Godhead::Disable() { gameObject()->SetActive(false); }
 
 void BFD_Godhead::TriggerSnake() {
     auto* cm = CanvasManager::instance.Get();
-    if (auto* path = cm ? cm->snakePath.Get() : nullptr)
+    if (auto* path = cm ? cm->book.snakePath.Get() : nullptr)
         path->AddAxolotlToPath(AxolotlEvolution::GetAxolotlIdentifier());
 }
 

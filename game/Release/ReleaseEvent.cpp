@@ -57,7 +57,7 @@ void ReleaseEvent::ChangeToHab() {
 }
 
 void ReleaseEvent::DeactivateRelease() {
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "ReleaseEvent");
     if (stopCameraFollow) stopCameraFollow();
     Show(eggGacha, true);
     gameObject()->SetActive(false);

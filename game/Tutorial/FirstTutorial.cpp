@@ -20,6 +20,9 @@
 #include "game/Tutorial/TutorialManager.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
+#include <optional>
+#include <vector>
+
 namespace game {
 namespace {
 engine::ProcessResetRegistration reset{"FirstTutorial", [] { FirstTutorial::instance.Reset(); }};
@@ -43,9 +46,9 @@ void Bubble(engine::Handle<engine::GameObject> TutorialManager::*bubble, bool on
     if (auto* manager = TutorialManager::instance.Get()) SetActive(manager->*bubble, on);
 }
 
-void ButtonReacts(engine::Handle<engine::Button> CanvasManager::*button) {
+void ButtonReacts(engine::Handle<engine::Button> CanvasManager::Care::*button) {
     if (auto* canvas = CanvasManager::instance.Get()) {
-        if (auto* b = (canvas->*button).Get()) b->SetInteractable(true);
+        if (auto* b = (canvas->care.*button).Get()) b->SetInteractable(true);
     }
 }
 
@@ -90,119 +93,148 @@ void FirstTutorial::ButtonsInert() {
 
 void FirstTutorial::MainUI(bool on) {
     if (auto* canvas = CanvasManager::instance.Get()) {
-        SetActive(canvas->mainUI, on);
+        SetActive(canvas->hud.mainUI, on);
         canvas->EnableActivitiesUI(on);
-        SetActive(canvas->moneysUI, on);
+        SetActive(canvas->hud.moneysUI, on);
     }
     SetActive(activities, on);
 }
 
+// One step of the tutorial as data: what it hides and shows, what it does besides, whether the
+// care buttons go inert (and which one then reacts), and the line it types.
+struct FirstTutorial::StepPlan {
+    using Part = engine::Handle<engine::GameObject> FirstTutorial::*;
+    using CareButton = engine::Handle<engine::Button> CanvasManager::Care::*;
+
+    eTutorialStep step;
+    std::vector<Part> hide;
+    std::vector<Part> show;
+    void (*act)(FirstTutorial&) = nullptr;
+    bool inert = false;
+    CareButton reacts = nullptr;
+    std::optional<Game::rowIds> line;
+    // With a next step the line moves on to it when typed; without, it stays up.
+    std::optional<eTutorialStep> next;
+};
+
+const FirstTutorial::StepPlan* FirstTutorial::FindStep(eTutorialStep step) {
+    using T = FirstTutorial;
+    using S = eTutorialStep;
+    static const std::vector<StepPlan> steps = {
+        {S::INTRODUCTION,
+         {},
+         {&T::popUp},
+         [](T&) {
+             if (auto* canvas = CanvasManager::instance.Get()) canvas->OpenBook(false);
+             CameraDragEnabled(false);
+         },
+         false,
+         nullptr,
+         Row::tutorial_1,
+         S::AXOLOTL_DESCRIPTION},
+        {S::AXOLOTL_DESCRIPTION, {}, {}, nullptr, false, nullptr, Row::tutorial_2, S::PET_TUTORIAL},
+        {S::PET_TUTORIAL,
+         {&T::dialogArrow, &T::nextButtonPanel},
+         {&T::tutorialHand},
+         [](T&) {
+             PetFlag("Sad", true);
+             Bubble(&TutorialManager::loveBubble, true);
+         },
+         false,
+         &CanvasManager::Care::loveButton,
+         Row::tutorial_3,
+         std::nullopt},
+        {S::PET_COMPLIMENT, {&T::tutorialHand, &T::dialog}, {}},
+        {S::PET_FINISH, {}, {&T::dialogArrow, &T::nextButtonPanel}, nullptr, true},
+        {S::FEED_TUTORIAL,
+         {&T::dialogArrow, &T::nextButtonPanel},
+         {&T::dialog, &T::tutorialHand},
+         [](T& t) {
+             PetFlag("Hungry", true);
+             if (auto* hunger = HungerTimer::instance.Get())
+                 hunger->EnableHungerParticles(AxolotlEvolution::GetAge(), true);
+             Bubble(&TutorialManager::feedBubble, true);
+             CameraDrag::SetLocked(true, "the feeding step");
+             MoveRight(t.tutorialHand, t.feedHandShift);
+         },
+         false,
+         &CanvasManager::Care::foodButton,
+         Row::tutorial_4,
+         std::nullopt},
+        {S::FEED_WAIT_FILL, {&T::dialog}, {}, nullptr, true, &CanvasManager::Care::foodButton},
+        {S::BAR_TUTORIAL,
+         {&T::foodHand},
+         {&T::dialog, &T::signalArrow},
+         [](T&) {
+             if (auto* canvas = CanvasManager::instance.Get()) canvas->FeedButton();
+         },
+         true,
+         nullptr,
+         Row::tutorial_5,
+         S::BAR_TUTORIAL_2},
+        {S::BAR_TUTORIAL_2, {}, {}, nullptr, false, nullptr, Row::tutorial_6, S::GUNK_ACTIVATE},
+        {S::GUNK_ACTIVATE, {&T::signalArrow, &T::dialog}, {}, [](T& t) { t.StartCoroutine(t.DirtSequence()); }},
+        {S::SHOWER_TUTORIAL, {&T::dialog, &T::tutorialHand}, {&T::showerArrow}},
+        {S::TURN_OFF_SHOWER,
+         {&T::showerArrow},
+         {},
+         [](T&) {
+             if (auto* clean = CleanBehaviour::instance.Get()) clean->Finish();
+         },
+         true},
+        {S::TAP_EVOLUTION,
+         {&T::showerArrow},
+         {&T::dialog, &T::evoTap, &T::dialogArrow},
+         nullptr,
+         true,
+         nullptr,
+         Row::tutorial_8,
+         std::nullopt},
+        {S::DISABLE_TAP_TUTORIAL, {&T::evoTap, &T::dialog}, {}},
+        {S::SERPENT_REWARD_TUTORIAL, {&T::dialog, &T::retryButtonGacha}, {&T::gachaHand}},
+        {S::PRESENT_EGG,
+         {&T::gachaHand},
+         {&T::dialog},
+         [](T&) {
+             if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
+         },
+         false,
+         nullptr,
+         Row::tutorial_11,
+         S::NEW_EGG_TUTORIAL},
+        {S::NEW_EGG_TUTORIAL, {}, {&T::dialog, &T::evoTap, &T::retryButtonGacha}},
+        {S::SHOW_CHILD,
+         {&T::evoTap},
+         {&T::dialog},
+         [](T& t) {
+             if (auto* canvas = CanvasManager::instance.Get()) canvas->CloseAllBookPages();
+             t.MainUI(false);
+         },
+         false,
+         nullptr,
+         Row::tutorial_12,
+         S::ENDTUTORIAL},
+        {S::SHOW_CHILD_2, {}, {}},
+        {S::ENDTUTORIAL, {}, {}, [](T& t) { t.EndTutorial(); }},
+    };
+    for (const auto& plan : steps)
+        if (plan.step == step) return &plan;
+    return nullptr;
+}
+
 void FirstTutorial::RunHandler(eTutorialStep step) {
-    switch (step) {
-    case eTutorialStep::INTRODUCTION:
-        if (auto* canvas = CanvasManager::instance.Get()) canvas->OpenBook(false);
-        SetActive(popUp, true);
-        Row(Row::tutorial_1, eTutorialStep::AXOLOTL_DESCRIPTION);
-        CameraDragEnabled(false);
-        break;
-    case eTutorialStep::AXOLOTL_DESCRIPTION: Row(Row::tutorial_2, eTutorialStep::PET_TUTORIAL); break;
-    case eTutorialStep::PET_TUTORIAL:
-        PetFlag("Sad", true);
-        Bubble(&TutorialManager::loveBubble, true);
-        SetActive(tutorialHand, true);
-        SetActive(dialogArrow, false);
-        SetActive(nextButtonPanel, false);
-        ButtonReacts(&CanvasManager::loveButton);
-        Text(Row::tutorial_3);
-        break;
-    case eTutorialStep::PET_COMPLIMENT:
-        SetActive(tutorialHand, false);
-        SetActive(dialog, false);
-        break;
-    case eTutorialStep::PET_FINISH:
-        SetActive(dialogArrow, true);
-        SetActive(nextButtonPanel, true);
-        ButtonsInert();
-        break;
-    case eTutorialStep::FEED_TUTORIAL:
-        SetActive(dialog, true);
-        PetFlag("Hungry", true);
-        if (auto* hunger = HungerTimer::instance.Get()) hunger->EnableHungerParticles(AxolotlEvolution::GetAge(), true);
-        Bubble(&TutorialManager::feedBubble, true);
-        SetActive(dialogArrow, false);
-        SetActive(tutorialHand, true);
-        SetActive(nextButtonPanel, false);
-        CameraDrag::Locked = true;
-        ButtonReacts(&CanvasManager::foodButton);
-        MoveRight(tutorialHand, feedHandShift);
-        Text(Row::tutorial_4);
-        break;
-    case eTutorialStep::FEED_WAIT_FILL:
-        SetActive(dialog, false);
-        ButtonsInert();
-        ButtonReacts(&CanvasManager::foodButton);
-        break;
-    case eTutorialStep::BAR_TUTORIAL:
-        SetActive(foodHand, false);
-        SetActive(dialog, true);
-        if (auto* canvas = CanvasManager::instance.Get()) canvas->FeedButton();
-        ButtonsInert();
-        SetActive(signalArrow, true);
-        Row(Row::tutorial_5, eTutorialStep::BAR_TUTORIAL_2);
-        break;
-    case eTutorialStep::BAR_TUTORIAL_2: Row(Row::tutorial_6, eTutorialStep::GUNK_ACTIVATE); break;
-    case eTutorialStep::GUNK_ACTIVATE:
-        SetActive(signalArrow, false);
-        SetActive(dialog, false);
-        StartCoroutine(DirtSequence());
-        break;
-    case eTutorialStep::SHOWER_TUTORIAL:
-        SetActive(showerArrow, true);
-        SetActive(dialog, false);
-        SetActive(tutorialHand, false);
-        break;
-    case eTutorialStep::TURN_OFF_SHOWER:
-        SetActive(showerArrow, false);
-        if (auto* clean = CleanBehaviour::instance.Get()) clean->Finish();
-        ButtonsInert();
-        break;
-    case eTutorialStep::TAP_EVOLUTION:
-        SetActive(showerArrow, false);
-        SetActive(dialog, true);
-        SetActive(evoTap, true);
-        SetActive(dialogArrow, true);
-        ButtonsInert();
-        Text(Row::tutorial_8);
-        break;
-    case eTutorialStep::DISABLE_TAP_TUTORIAL:
-        SetActive(evoTap, false);
-        SetActive(dialog, false);
-        break;
-    case eTutorialStep::SERPENT_REWARD_TUTORIAL:
-        SetActive(dialog, false);
-        SetActive(gachaHand, true);
-        SetActive(retryButtonGacha, false);
-        break;
-    case eTutorialStep::PRESENT_EGG:
-        if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
-        SetActive(gachaHand, false);
-        SetActive(dialog, true);
-        Row(Row::tutorial_11, eTutorialStep::NEW_EGG_TUTORIAL);
-        break;
-    case eTutorialStep::NEW_EGG_TUTORIAL:
-        SetActive(dialog, true);
-        SetActive(evoTap, true);
-        SetActive(retryButtonGacha, true);
-        break;
-    case eTutorialStep::SHOW_CHILD:
-        SetActive(dialog, true);
-        SetActive(evoTap, false);
-        if (auto* canvas = CanvasManager::instance.Get()) canvas->CloseAllBookPages();
-        MainUI(false);
-        Row(Row::tutorial_12, eTutorialStep::ENDTUTORIAL);
-        break;
-    case eTutorialStep::SHOW_CHILD_2: break;
-    case eTutorialStep::ENDTUTORIAL: EndTutorial(); break;
+    const StepPlan* plan = FindStep(step);
+    if (!plan) return;
+    for (auto part : plan->hide) SetActive(this->*part, false);
+    for (auto part : plan->show) SetActive(this->*part, true);
+    if (plan->act) plan->act(*this);
+    if (plan->inert) ButtonsInert();
+    if (plan->reacts) ButtonReacts(plan->reacts);
+    if (plan->line) {
+        if (plan->next)
+            Row(*plan->line, *plan->next);
+        else
+            Text(*plan->line);
     }
 }
 
@@ -216,7 +248,7 @@ engine::Routine FirstTutorial::DirtSequence() {
 void FirstTutorial::BeforeDirtStep() {
     SetActive(dialog, true);
     ButtonsInert();
-    ButtonReacts(&CanvasManager::showerButton);
+    ButtonReacts(&CanvasManager::Care::showerButton);
     Bubble(&TutorialManager::showerBubble, true);
     SetActive(tutorialHand, true);
     SetActive(dirtPassing, false);

@@ -57,6 +57,8 @@ protected:
     void Start() override;
 
 private:
+    struct StepPlan;
+    static const StepPlan* FindStep(eTutorialStep step);
     void RunHandler(eTutorialStep step);
     void Row(Game::rowIds row, eTutorialStep next);
     void Text(Game::rowIds row);

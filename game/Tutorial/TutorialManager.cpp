@@ -137,7 +137,7 @@ void TutorialManager::EnableEggTutorial() {
     if (cm) {
         cm->OpenBook(true);
         cm->CloseAllBookPages();
-        SetActive(cm->eggMarket, true);
+        SetActive(cm->book.eggMarket, true);
     }
 }
 

@@ -14,9 +14,9 @@ std::string RateMe::storeurl() { return fw::Settings::GetString(kStoreUrlKey); }
 
 void RateMe::Close() {
     if (auto* cm = CanvasManager::instance.Get()) {
-        if (cm->mainUI) cm->mainUI->SetActive(true);
+        if (cm->hud.mainUI) cm->hud.mainUI->SetActive(true);
         cm->EnableActivitiesUI(true);
-        if (cm->rateUs) cm->rateUs->SetActive(false);
+        if (cm->book.rateUs) cm->book.rateUs->SetActive(false);
     }
 }
 

@@ -104,7 +104,7 @@ engine::Routine SnakePlayer::Hurt() {
 void SnakePlayer::LoadMainScene() {
     // The menu that started this game went with its scene, and its close timer with it: open
     // the gate, or the new scene's first request for the menu would only reopen it.
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "SnakePlayer");
     engine::SceneManager::LoadScene(kMainSceneBuildIndex);
 }
 

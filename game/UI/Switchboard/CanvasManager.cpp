@@ -71,45 +71,45 @@ void CanvasManager::Update() {
 
 void CanvasManager::OpenBook(bool open) {
     CloseAllBookPages();
-    Show(bookMenu, open);
+    Show(book.bookMenu, open);
     if (open) {
-        Show(index, true);
-        Show(moneysUI, false);
-        Show(mainUI, false);
+        Show(book.index, true);
+        Show(hud.moneysUI, false);
+        Show(hud.mainUI, false);
         ChangeHeadetText(Game::rowIds::Index_8);
     } else {
-        Show(index, false);
-        Show(moneysUI, true);
-        Show(mainUI, true);
+        Show(book.index, false);
+        Show(hud.moneysUI, true);
+        Show(hud.mainUI, true);
     }
     const auto* growth = ExperienceBehaviour::instance.Get();
     const bool evolving = growth && growth->isEvolving;
-    if (!TutorialManager::OnMainTutorial() && !evolving) Transition(openBook);
-    Show(foodMenu, false);
+    if (!TutorialManager::OnMainTutorial() && !evolving) Transition(book.openBook);
+    Show(hud.foodMenu, false);
 }
 
 void CanvasManager::CloseBook(bool status) {
-    Show(bookMenu, status);
-    Show(mainUI, !status);
-    Show(moneysUI, !status);
-    Transition(closeBook);
+    Show(book.bookMenu, status);
+    Show(hud.mainUI, !status);
+    Show(hud.moneysUI, !status);
+    Transition(book.closeBook);
 }
 
 void CanvasManager::OpenShop() {
     CloseAllBookPages();
     ChangeHeadetText(Game::rowIds::Index_3);
-    Show(bookMenu, true);
-    Show(Shop, true);
-    Show(mainUI, false);
+    Show(book.bookMenu, true);
+    Show(book.Shop, true);
+    Show(hud.mainUI, false);
     PlaySound(eSoundClips::bellStore);
 }
 
 void CanvasManager::OpenAxolog() {
     CloseAllBookPages();
-    Show(axolog, true);
+    Show(book.axolog, true);
     ChangeHeadetText(Game::rowIds::Index_0);
-    Show(axologIndex, true);
-    Show(axologPage, false);
+    Show(book.axologIndex, true);
+    Show(book.axologPage, false);
 }
 
 void CanvasManager::OpenMarket(const Object& page, Game::rowIds row) {
@@ -120,27 +120,27 @@ void CanvasManager::OpenMarket(const Object& page, Game::rowIds row) {
     PlaySound(eSoundClips::tapburbuja);
 }
 
-void CanvasManager::OpenFoodMarket() { OpenMarket(foodMarket, Game::rowIds::Market_1); }
-void CanvasManager::OpenEggMarket() { OpenMarket(eggMarket, Game::rowIds::Market_2); }
-void CanvasManager::OpenBoutique() { OpenMarket(hatMarket, Game::rowIds::Market_3); }
+void CanvasManager::OpenFoodMarket() { OpenMarket(book.foodMarket, Game::rowIds::Market_1); }
+void CanvasManager::OpenEggMarket() { OpenMarket(book.eggMarket, Game::rowIds::Market_2); }
+void CanvasManager::OpenBoutique() { OpenMarket(book.hatMarket, Game::rowIds::Market_3); }
 
 void CanvasManager::CloseAllBookPages() {
-    Show(index, false);
-    Show(hats, false);
-    Show(shop, false);
-    Show(foodMarket, false);
-    Show(eggMarket, false);
-    Show(hatMarket, false);
-    Show(axolog, false);
-    Show(settings, false);
-    ShowObjectOf(snakePath, false);
-    Show(itemsLog, false);
-    Show(promoCodes, false);
+    Show(book.index, false);
+    Show(book.hats, false);
+    Show(book.shop, false);
+    Show(book.foodMarket, false);
+    Show(book.eggMarket, false);
+    Show(book.hatMarket, false);
+    Show(book.axolog, false);
+    Show(book.settings, false);
+    ShowObjectOf(book.snakePath, false);
+    Show(book.itemsLog, false);
+    Show(book.promoCodes, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {
     headerRow_ = row;
-    if (header) UpdateText(*header, LanguageWizard::GetGameText(row), 0);
+    if (book.header) UpdateText(*book.header, LanguageWizard::GetGameText(row), 0);
 }
 
 void CanvasManager::OpenRateMe(int attempt) {
@@ -155,15 +155,15 @@ void CanvasManager::OpenRateMe(int attempt) {
 
 void CanvasManager::ShowGenericRatePopUp() {
     // Without a prompt to show, hiding the interface would leave the player with no way back.
-    if (!rateUs) {
+    if (!book.rateUs) {
         engine::Log::Info("No rate prompt in this scene");
         return;
     }
     CloseAllBookPages();
-    Show(rateUs, true);
-    Show(mainUI, false);
-    Show(partyButton, false);
-    Show(treasureHuntButton, false);
+    Show(book.rateUs, true);
+    Show(hud.mainUI, false);
+    Show(hud.partyButton, false);
+    Show(hud.treasureHuntButton, false);
     PlaySound(eSoundClips::bellStore);
 }
 
@@ -177,53 +177,53 @@ std::pair<bool, bool> CanvasManager::ActivityButtonsFor(bool status, int release
 void CanvasManager::EnableActivitiesUI(bool status) {
     const bool baby = AxolotlEvolution::GetAge() == static_cast<int>(eAxolotlAge::BABY);
     const auto [party, hunt] = ActivityButtonsFor(status, SerpentPath::GetTotalPath(), baby);
-    Show(partyButton, party);
-    Show(treasureHuntButton, hunt);
+    Show(hud.partyButton, party);
+    Show(hud.treasureHuntButton, hunt);
 }
 
 void CanvasManager::EnableExtraActivities() {
-    Show(partyButton, true);
-    Show(treasureHuntButton, true);
+    Show(hud.partyButton, true);
+    Show(hud.treasureHuntButton, true);
 }
 
 void CanvasManager::InteractableButtons(bool value) {
-    SetInteractable(loveButton, value);
-    SetInteractable(foodButton, value);
-    SetInteractable(showerButton, value);
-    SetInteractable(sleepButton, value);
+    SetInteractable(care.loveButton, value);
+    SetInteractable(care.foodButton, value);
+    SetInteractable(care.showerButton, value);
+    SetInteractable(care.sleepButton, value);
 }
 
 void CanvasManager::SetActiveButtons(bool value) {
-    ShowObjectOf(loveButton, value);
-    ShowObjectOf(foodButton, value);
-    ShowObjectOf(showerButton, value);
-    ShowObjectOf(sleepButton, value);
+    ShowObjectOf(care.loveButton, value);
+    ShowObjectOf(care.foodButton, value);
+    ShowObjectOf(care.showerButton, value);
+    ShowObjectOf(care.sleepButton, value);
 }
 
 void CanvasManager::HideMenuEvo(bool value) {
     SetActiveButtons(value);
-    Show(uppperButtons, value);
+    Show(hud.uppperButtons, value);
     EnableActivitiesUI(value);
 }
 
-void CanvasManager::HideAllMenu(bool value) { Show(mainUI, value); }
+void CanvasManager::HideAllMenu(bool value) { Show(hud.mainUI, value); }
 
 void CanvasManager::FeedButton() {
-    Show(foodMenu, false);
-    SetInteractable(loveButton, true);
-    SetInteractable(showerButton, true);
-    SetInteractable(sleepButton, true);
+    Show(hud.foodMenu, false);
+    SetInteractable(care.loveButton, true);
+    SetInteractable(care.showerButton, true);
+    SetInteractable(care.sleepButton, true);
     if (hooks.stopCameraFollow) hooks.stopCameraFollow();
 }
 
 void CanvasManager::MinigameUI(bool status) {
-    Show(LowerButtons, status);
-    Show(bookButton, status);
-    Show(minigameCanvas, !status);
+    Show(hud.LowerButtons, status);
+    Show(hud.bookButton, status);
+    Show(minigames.minigameCanvas, !status);
 }
 
 void CanvasManager::DissapearAdPopup(engine::Vector3 scale) {
-    if (adPopUp) adPopUp->transform()->SetLocalScale(scale);
+    if (hud.adPopUp) hud.adPopUp->transform()->SetLocalScale(scale);
 }
 
 } // namespace game

@@ -32,66 +32,80 @@ public:
     // The first switchboard created; weak, so a destroyed scene leaves it empty.
     static inline Ref<CanvasManager> instance;
 
-    Object mainUI;
-    Object moneysUI;
-    Object uppperButtons;
-    Object LowerButtons;
-    Object bookButton;
-    Ref<engine::Button> realBookButton;
-    Ref<engine::Button> loveButton;
-    Ref<engine::Button> foodButton;
-    Ref<engine::Button> sleepButton;
-    Ref<engine::Button> playButton;
-    Ref<engine::Button> evoButton;
-    Object partyButton;
-    Object treasureHuntButton;
-    Object foodMenu;
-    Object funMenu;
-    Object bookMenu;
-    Ref<engine::Animator> bookAnimator;
-    Ref<engine::TextLabel> header;
-    Object index;
-    Object hats;
-    Object shop;
-    Object Shop;
-    Object foodMarket;
-    Object eggMarket;
-    Object hatMarket;
-    Object axolog;
-    Object settings;
-    Object itemsLog;
-    Object axologIndex;
-    Object axologPage;
-    Ref<SerpentPath> snakePath;
-    Ref<SerpentPath> bonusItem;
-    Object rateUs;
-    Object BfdNewItem;
-    Object BfdChest;
-    Object mirelotEvolution;
-    Object treasureCove;
-    Ref<engine::Button> treasureUICloseButton;
-    Object itemDescription;
-    Object chestArea;
-    Object dailyReward;
-    Object dailyRewardGO;
-    Object pearltle;
-    Object newEgg;
-    Object mainGame;
-    Object minigameButton;
-    Object minigameCanvas;
-    Object minigameBubbles;
-    Object minigameDance;
-    Object minigameBall;
-    Ref<engine::Button> exitMinigameBubbles;
-    Ref<engine::Button> exitMinigameDance;
-    Ref<engine::Button> exitMinigameBall;
-    Object adPopUp;
-    Object promoCodes;
-    // Mixer snapshots belong to their mixer, which outlives the scene.
-    engine::AudioMixerSnapshot* openBook = nullptr;
-    engine::AudioMixerSnapshot* closeBook = nullptr;
-    // The shower's care button: it stops and comes back with the other care buttons.
-    Ref<engine::Button> showerButton;
+    // The heads-up display over the tank.
+    struct Hud {
+        Object mainUI;
+        Object moneysUI;
+        Object uppperButtons;
+        Object LowerButtons;
+        Object bookButton;
+        Ref<engine::Button> realBookButton;
+        Object partyButton;
+        Object treasureHuntButton;
+        Object foodMenu;
+        Object funMenu;
+        Object minigameButton;
+        Object adPopUp;
+    } hud;
+    // The care buttons; they stop and come back together.
+    struct Care {
+        Ref<engine::Button> loveButton;
+        Ref<engine::Button> foodButton;
+        Ref<engine::Button> sleepButton;
+        Ref<engine::Button> playButton;
+        Ref<engine::Button> evoButton;
+        Ref<engine::Button> showerButton;
+    } care;
+    // The book and its pages.
+    struct Book {
+        Object bookMenu;
+        Ref<engine::Animator> bookAnimator;
+        Ref<engine::TextLabel> header;
+        Object index;
+        Object hats;
+        Object shop;
+        Object Shop;
+        Object foodMarket;
+        Object eggMarket;
+        Object hatMarket;
+        Object axolog;
+        Object settings;
+        Object itemsLog;
+        Object axologIndex;
+        Object axologPage;
+        Ref<SerpentPath> snakePath;
+        Ref<SerpentPath> bonusItem;
+        Object rateUs;
+        Object promoCodes;
+        // Mixer snapshots belong to their mixer, which outlives the scene.
+        engine::AudioMixerSnapshot* openBook = nullptr;
+        engine::AudioMixerSnapshot* closeBook = nullptr;
+    } book;
+    // Reveals and full-screen moments over the tank.
+    struct Reveals {
+        Object BfdNewItem;
+        Object BfdChest;
+        Object mirelotEvolution;
+        Object treasureCove;
+        Ref<engine::Button> treasureUICloseButton;
+        Object itemDescription;
+        Object chestArea;
+        Object newEgg;
+        Object dailyReward;
+        Object dailyRewardGO;
+        Object pearltle;
+    } reveals;
+    // The minigames' screens.
+    struct Minigames {
+        Object mainGame;
+        Object minigameCanvas;
+        Object minigameBubbles;
+        Object minigameDance;
+        Object minigameBall;
+        Ref<engine::Button> exitMinigameBubbles;
+        Ref<engine::Button> exitMinigameDance;
+        Ref<engine::Button> exitMinigameBall;
+    } minigames;
 
     // What the back key and the feed button need from screens whose components live with their
     // own features; the scene builder wires them when it builds those screens.

@@ -97,29 +97,29 @@ BackKeyState CloseApp::ReadState() const {
     s.exitPopup = Active(exitPopup);
     const CanvasManager* cm = CanvasManager::instance.Get();
     if (!cm) return s;
-    s.bookIndex = Active(cm->index);
-    s.shop = Active(cm->Shop);
-    s.axologIndex = Active(cm->axologIndex);
-    s.axologPage = Active(cm->axologPage);
-    s.settings = Active(cm->settings);
-    s.eggMarket = Active(cm->eggMarket);
-    s.hatMarket = Active(cm->hatMarket);
-    s.foodMarket = Active(cm->foodMarket);
-    s.itemsLog = Active(cm->itemsLog);
-    s.treasureCove = Active(cm->treasureCove);
-    s.treasureCloseButton = ActiveObjectOf(cm->treasureUICloseButton);
-    s.itemDescription = Active(cm->itemDescription);
+    s.bookIndex = Active(cm->book.index);
+    s.shop = Active(cm->book.Shop);
+    s.axologIndex = Active(cm->book.axologIndex);
+    s.axologPage = Active(cm->book.axologPage);
+    s.settings = Active(cm->book.settings);
+    s.eggMarket = Active(cm->book.eggMarket);
+    s.hatMarket = Active(cm->book.hatMarket);
+    s.foodMarket = Active(cm->book.foodMarket);
+    s.itemsLog = Active(cm->book.itemsLog);
+    s.treasureCove = Active(cm->reveals.treasureCove);
+    s.treasureCloseButton = ActiveObjectOf(cm->reveals.treasureUICloseButton);
+    s.itemDescription = Active(cm->reveals.itemDescription);
     s.chestRevealFinished = Ask(cm->hooks.chestRevealFinished);
-    s.minigameBubbles = Active(cm->minigameBubbles);
-    s.minigameDance = Active(cm->minigameDance);
-    s.minigameBall = Active(cm->minigameBall);
-    s.foodMenu = Active(cm->foodMenu);
-    s.dailyReward = Active(cm->dailyReward);
+    s.minigameBubbles = Active(cm->minigames.minigameBubbles);
+    s.minigameDance = Active(cm->minigames.minigameDance);
+    s.minigameBall = Active(cm->minigames.minigameBall);
+    s.foodMenu = Active(cm->hud.foodMenu);
+    s.dailyReward = Active(cm->reveals.dailyReward);
     s.evolutionExitButton = Ask(cm->hooks.evolutionExitButtonActive);
-    s.codex = ActiveObjectOf(cm->bonusItem);
-    s.codexCanClose = cm->bonusItem && cm->bonusItem->canClose;
-    s.newEgg = Active(cm->newEgg);
-    s.evolutionOverlay = Active(cm->mirelotEvolution);
+    s.codex = ActiveObjectOf(cm->book.bonusItem);
+    s.codexCanClose = cm->book.bonusItem && cm->book.bonusItem->canClose;
+    s.newEgg = Active(cm->reveals.newEgg);
+    s.evolutionOverlay = Active(cm->reveals.mirelotEvolution);
     return s;
 }
 
@@ -140,23 +140,23 @@ eBackAction CloseApp::OnBackKey() {
     case eBackAction::CloseBook: cm->OpenBook(false); break;
     case eBackAction::ReturnToBookIndex: cm->OpenBook(true); break;
     case eBackAction::ReturnToAxologIndex: cm->OpenAxolog(); break;
-    case eBackAction::PressTreasureClose: Press(cm->treasureUICloseButton); break;
+    case eBackAction::PressTreasureClose: Press(cm->reveals.treasureUICloseButton); break;
     case eBackAction::ExitChestReveal: Run(cm->hooks.exitChestReveal); break;
-    case eBackAction::ExitBubbles: Press(cm->exitMinigameBubbles); break;
-    case eBackAction::ExitDance: Press(cm->exitMinigameDance); break;
-    case eBackAction::ExitBall: Press(cm->exitMinigameBall); break;
+    case eBackAction::ExitBubbles: Press(cm->minigames.exitMinigameBubbles); break;
+    case eBackAction::ExitDance: Press(cm->minigames.exitMinigameDance); break;
+    case eBackAction::ExitBall: Press(cm->minigames.exitMinigameBall); break;
     case eBackAction::FinishFeeding:
         if (auto* feeding = HungerBehaviour::instance.Get()) feeding->Finish();
         break;
-    case eBackAction::HideDailyReward: Hide(cm->dailyReward); break;
+    case eBackAction::HideDailyReward: Hide(cm->reveals.dailyReward); break;
     case eBackAction::ShowEvolution: Run(cm->hooks.showEvolution); break;
     case eBackAction::CloseCodex:
-        if (auto* codex = cm->bonusItem.Get()) {
+        if (auto* codex = cm->book.bonusItem.Get()) {
             codex->CloseCodex();
             codex->gameObject()->SetActive(false);
         }
         break;
-    case eBackAction::HideItemDescription: Hide(cm->itemDescription); break;
+    case eBackAction::HideItemDescription: Hide(cm->reveals.itemDescription); break;
     default: break;
     }
     return action;

@@ -105,9 +105,9 @@ TEST_F(BookTest, TheBookOpensOnItsIndexAndShowsOnlyThePagesThatExist) {
     auto* cm = game::CanvasManager::instance.Get();
     ASSERT_NE(cm, nullptr);
     // Pages other areas bring have a place in the index once they are in the book.
-    EXPECT_EQ(ActiveObject(kIndex + "ShopButton"), static_cast<bool>(cm->Shop));
-    EXPECT_EQ(ActiveObject(kIndex + "LogBookButton"), static_cast<bool>(cm->itemsLog));
-    EXPECT_EQ(ActiveObject(kIndex + "SettingsButton"), static_cast<bool>(cm->settings));
+    EXPECT_EQ(ActiveObject(kIndex + "ShopButton"), static_cast<bool>(cm->book.Shop));
+    EXPECT_EQ(ActiveObject(kIndex + "LogBookButton"), static_cast<bool>(cm->book.itemsLog));
+    EXPECT_EQ(ActiveObject(kIndex + "SettingsButton"), static_cast<bool>(cm->book.settings));
     // The serpent path of the release is not a book page, so it has no button yet.
     EXPECT_FALSE(ActiveObject(kIndex + "SerpentPathButton"));
 

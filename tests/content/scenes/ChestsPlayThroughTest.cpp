@@ -248,7 +248,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     auto* cm = game::CanvasManager::instance.Get();
     cm->OpenBook(true);
     cm->CloseAllBookPages();
-    cm->itemsLog->SetActive(true);
+    cm->book.itemsLog->SetActive(true);
     Step(2);
     for (int page = 0; page < item / 16; ++page) TapAt(ScreenPointOf("BookCanvas/Book/Pages/ItemsLog/Next"));
     const std::string cell = "BookCanvas/Book/Pages/ItemsLog/Page/Cell" + std::to_string(item % 16);
@@ -260,7 +260,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
 
     // The cove, from the log book: the treasure stands in its place.
     cm->CloseAllBookPages();
-    cm->itemsLog->SetActive(true);
+    cm->book.itemsLog->SetActive(true);
     Step();
     TapAt(ScreenPointOf("BookCanvas/Book/Pages/ItemsLog/CoveButton"));
     ASSERT_TRUE(StepUntil([] { return Active("CoveCanvas/CoveUI/Back"); }, 60 * 3));

@@ -81,8 +81,8 @@ TEST_F(MainSceneCareTest, EveryCareButtonRestsDuringTheFirstTutorial) {
     ThroughTheSplash();
     auto* cm = game::CanvasManager::instance.Get();
     ASSERT_NE(cm, nullptr);
-    EXPECT_EQ(cm->sleepButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/SleepButton"));
-    EXPECT_EQ(cm->showerButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/ShowerButton"));
+    EXPECT_EQ(cm->care.sleepButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/SleepButton"));
+    EXPECT_EQ(cm->care.showerButton->gameObject(), engine::GameObject::Find("HUD/MainUI/LowerButtons/ShowerButton"));
     for (const char* b : {"LoveButton", "FoodButton", "ShowerButton", "SleepButton"}) EXPECT_FALSE(Live(b)) << b;
 }
 
@@ -131,8 +131,8 @@ TEST_P(MainSceneStoredValuesTest, OutOfRangeValueFallsBackAndIsLoggedOnce) {
     // A body of the pet's age shows.
     auto* growth = game::ExperienceBehaviour::instance.Get();
     ASSERT_NE(growth, nullptr);
-    ASSERT_LT(static_cast<std::size_t>(age), growth->bodies.size());
-    EXPECT_TRUE(growth->bodies[static_cast<std::size_t>(age)]->activeInHierarchy());
+    ASSERT_LT(static_cast<std::size_t>(age), growth->stage.bodies.size());
+    EXPECT_TRUE(growth->stage.bodies[static_cast<std::size_t>(age)]->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, MainSceneStoredValuesTest,

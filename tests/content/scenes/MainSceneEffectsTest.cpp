@@ -67,10 +67,10 @@ TEST_F(MainSceneEffectsTest, TappingAnEggBurstsAndTheRevealShowsTheStageBarInIts
     ASSERT_TRUE(StepUntil([] { return ActiveObject("RevealCanvas/Reveal/StageBar"); }, 60 * 3));
     StepSeconds(1.5);
     auto* growth = game::ExperienceBehaviour::instance.Get();
-    EXPECT_FLOAT_EQ(growth->progressBar->fillAmount, 0.185f);
-    ASSERT_FALSE(growth->axolotlfaceProgressBar.empty());
+    EXPECT_FLOAT_EQ(growth->bar.progressBar->fillAmount, 0.185f);
+    ASSERT_FALSE(growth->bar.axolotlfaceProgressBar.empty());
     const engine::Color colour = BodyColourOf(AxolotlEvolution::GetAxolotlIdentifier());
-    for (const auto& face : growth->axolotlfaceProgressBar) EXPECT_EQ(face->color, colour);
+    for (const auto& face : growth->bar.axolotlfaceProgressBar) EXPECT_EQ(face->color, colour);
 }
 
 TEST_F(MainSceneEffectsTest, PortraitShowsTheCurrentTypeAndTheColourWindowChangesIt) {
@@ -81,9 +81,9 @@ TEST_F(MainSceneEffectsTest, PortraitShowsTheCurrentTypeAndTheColourWindowChange
     game::Inventory::AddCoins(100);
     ThroughTheSplash();
     auto* growth = game::ExperienceBehaviour::instance.Get();
-    ASSERT_NE(growth->evoStrongestImage->sprite, nullptr);
-    EXPECT_EQ(growth->evoStrongestImage->sprite, game::ColorDataController::GetSprite(first));
-    EXPECT_EQ(growth->evoStrongestBackImage->color, BodyColourOf(first));
+    ASSERT_NE(growth->bar.evoStrongestImage->sprite, nullptr);
+    EXPECT_EQ(growth->bar.evoStrongestImage->sprite, game::ColorDataController::GetSprite(first));
+    EXPECT_EQ(growth->bar.evoStrongestBackImage->color, BodyColourOf(first));
 
     Tap("HUD/MainUI/UpperButtons/ExperienceBar/Portrait");
     ASSERT_TRUE(ActiveObject("ColorCanvas/ColorWindow"));
@@ -97,7 +97,7 @@ TEST_F(MainSceneEffectsTest, PortraitShowsTheCurrentTypeAndTheColourWindowChange
     EXPECT_EQ(AxolotlEvolution::GetAxolotlIdentifier(), first);
     ASSERT_TRUE(StepUntil([&] { return AxolotlEvolution::GetAxolotlIdentifier() == other; }, 60 * 6));
     EXPECT_FALSE(ActiveObject("ColorCanvas/ColorWindow"));
-    EXPECT_EQ(growth->evoStrongestImage->sprite, game::ColorDataController::GetSprite(other));
+    EXPECT_EQ(growth->bar.evoStrongestImage->sprite, game::ColorDataController::GetSprite(other));
 }
 
 TEST_F(MainSceneEffectsTest, GachaRedrawDressesThePetInTheNewEgg) {
@@ -112,7 +112,7 @@ TEST_F(MainSceneEffectsTest, GachaRedrawDressesThePetInTheNewEgg) {
     for (int attempt = 0; attempt < 1; ++attempt) Tap("GachaCanvas/EggGacha/Retry");
     ASSERT_TRUE(StepUntil([] { return ActiveObject("GachaCanvas/EggGacha/TakeEgg"); }, 60 * 5));
     const int type = AxolotlEvolution::GetAxolotlIdentifier();
-    auto* egg = game::ExperienceBehaviour::instance->EggRenderer.Get();
+    auto* egg = game::ExperienceBehaviour::instance->stage.EggRenderer.Get();
     ASSERT_NE(egg, nullptr);
     ASSERT_NE(egg->sprite, nullptr);
     EXPECT_EQ(egg->sprite->name, game::ColorDataController::GetEggSprite(type)->name);

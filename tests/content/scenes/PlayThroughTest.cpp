@@ -191,7 +191,7 @@ TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     EXPECT_FALSE(ActiveObject("TutorialCanvas/FirstTutorial/GachaHand"));
     // The drawn type's egg shows in the machine and on the pet.
     EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Egg")->GetComponent<engine::Image>()->sprite, nullptr);
-    EXPECT_NE(game::ExperienceBehaviour::instance->EggRenderer->sprite, nullptr);
+    EXPECT_NE(game::ExperienceBehaviour::instance->stage.EggRenderer->sprite, nullptr);
     EXPECT_NE(GameObject::Find("GachaCanvas/EggGacha/Shuffled0")->GetComponent<engine::Image>()->sprite, nullptr);
     TapAt(ScreenPointOf("GachaCanvas/EggGacha/TakeEgg"));
     ASSERT_TRUE(StepUntil([] { return Shows(Row::tutorial_11); }, 60 * 3));

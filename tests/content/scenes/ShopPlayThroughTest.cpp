@@ -123,32 +123,32 @@ TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
     StepSeconds(3.5);
     GameObject* opener = GameObject::Find("HUD/MainUI/UpperButtons/Pearltle");
     ASSERT_TRUE(Active(opener));
-    EXPECT_TRUE(Active(Under(canvas->pearltle, "Badge")));
+    EXPECT_TRUE(Active(Under(canvas->reveals.pearltle, "Badge")));
 
     // The daily gift: the first day of the first streak pays one pearl, flown to the counter.
     Tap(opener);
-    GameObject* window = canvas->dailyReward.Get();
+    GameObject* window = canvas->reveals.dailyReward.Get();
     ASSERT_TRUE(Active(window));
-    EXPECT_FALSE(Active(Under(canvas->pearltle, "Badge")));
-    GameObject* slot = Under(canvas->dailyReward, "Window/SellSlot");
-    EXPECT_EQ(Under(canvas->dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
+    EXPECT_FALSE(Active(Under(canvas->reveals.pearltle, "Badge")));
+    GameObject* slot = Under(canvas->reveals.dailyReward, "Window/SellSlot");
+    EXPECT_EQ(Under(canvas->reveals.dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
               game::LanguageWizard::GetGameText(game::Game::rowIds::General_Free));
-    EXPECT_NE(Under(canvas->dailyReward, "Window/TimeLeft")->GetComponent<engine::TextLabel>()->text.find("h"),
+    EXPECT_NE(Under(canvas->reveals.dailyReward, "Window/TimeLeft")->GetComponent<engine::TextLabel>()->text.find("h"),
               std::string::npos);
     Tap(slot);
     ASSERT_TRUE(StepUntil([] { return Inventory::GemCount() == 1; }, 120));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::SellSlot::totalDailyRewardsKey), 1);
 
     // The next sale costs coins the player lacks: the shop opens and the dog's window closes.
-    EXPECT_EQ(Under(canvas->dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
+    EXPECT_EQ(Under(canvas->reveals.dailyReward, "Window/SellSlot/Cost")->GetComponent<engine::TextLabel>()->text,
               "<sprite=0>250");
     Tap(slot);
     EXPECT_FALSE(Active(window));
-    ASSERT_TRUE(Active(canvas->Shop.Get()));
+    ASSERT_TRUE(Active(canvas->book.Shop.Get()));
 
     // A pack on the desktop store's panel: the price came from the store, Buy pays 50 pearls.
-    GameObject* buy = Under(canvas->Shop, "Pack1/Buy");
-    EXPECT_EQ(Under(canvas->Shop, "Pack1/Buy/Label")->GetComponent<engine::TextLabel>()->text, "$4.99");
+    GameObject* buy = Under(canvas->book.Shop, "Pack1/Buy");
+    EXPECT_EQ(Under(canvas->book.Shop, "Pack1/Buy/Label")->GetComponent<engine::TextLabel>()->text, "$4.99");
     Tap(buy);
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("PurchaseOverlay") != nullptr; }, 60));
     EXPECT_TRUE(Active(game::QuenStore::QuenStoreManager::instance()->IAPLoading.Get()));
@@ -165,12 +165,12 @@ TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
                     .empty());
 
     // Two pearls for coins (flown in), then 500 coins back for a pearl.
-    GameObject* toCoins = Under(canvas->Shop, "Exchange/GemsToCoins");
+    GameObject* toCoins = Under(canvas->book.Shop, "Exchange/GemsToCoins");
     Tap(toCoins);
     Tap(toCoins);
     EXPECT_EQ(Inventory::GemCount(), 49);
     ASSERT_TRUE(StepUntil([] { return Inventory::GoldCount() == 600; }, 300));
-    Tap(Under(canvas->Shop, "Exchange/CoinsToGems"));
+    Tap(Under(canvas->book.Shop, "Exchange/CoinsToGems"));
     EXPECT_EQ(Inventory::GoldCount(), 100);
     EXPECT_EQ(Inventory::GemCount(), 50);
 

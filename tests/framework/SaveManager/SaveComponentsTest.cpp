@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 
+#include "framework/SaveManager/Demo/TestSaveManager.h"
 #include "framework/SaveManager/SaveManagerInitializator.h"
-#include "framework/SaveManager/TestSaveManager.h"
 #include "framework/SaveManager/VariableDisk.h"
 #include "framework/SaveManager/VariableRev.h"
 

@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Screen.h"
 #include "engine/input/TouchPhase.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,12 +11,14 @@
 #include "game/Camera/CameraDrag.h"
 #include "game/Evolution/ExperienceBehaviour.h"
 #include "game/Interactions/HungerBehaviour.h"
+#include "game/MiniGames/MiniGameMenu.h"
 #include "game/Pet/SpriteController.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
 #include "support/HeadlessFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -98,16 +102,16 @@ TEST_F(CameraDragTest, LockedDragAndReleaseDoNothingButPointerDownStillRecords) 
 TEST_F(CameraDragTest, BackgroundTapClosesTheFoodMenuExceptDuringTheFirstTutorial) {
     auto* ui = engine::GameObject::Create("Canvas");
     auto* canvas = ui->AddComponent<CanvasManager>();
-    canvas->foodMenu = engine::GameObject::Create("FoodMenu", ui->transform());
+    canvas->hud.foodMenu = engine::GameObject::Create("FoodMenu", ui->transform());
     auto* petGo = engine::GameObject::Create("Pet");
     auto* exp = petGo->AddComponent<ExperienceBehaviour>();
     exp->hungBehRef = petGo->AddComponent<HungerBehaviour>();
     Step();
     drag->PointerDown({1, 1, 0});
-    EXPECT_TRUE(canvas->foodMenu->activeSelf()); // the first tutorial is running
+    EXPECT_TRUE(canvas->hud.foodMenu->activeSelf()); // the first tutorial is running
     engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
     drag->PointerDown({1, 1, 0});
-    EXPECT_FALSE(canvas->foodMenu->activeSelf());
+    EXPECT_FALSE(canvas->hud.foodMenu->activeSelf());
 }
 
 TEST_F(CameraDragTest, FollowMovesByTheDeadZoneRamp) {
@@ -164,6 +168,36 @@ TEST_F(CameraDragTest, CameraBehaviourCentresOnItsTargetWhenItStarts) {
     Step();
     EXPECT_FLOAT_EQ(camX(), 3.5f);
     EXPECT_FLOAT_EQ(cam->transform()->position().y, 0.f);
+}
+
+// The process-wide gates that many sequences write say at debug level who changed them.
+TEST(ProcessWideGatesTest, ChangesAreLoggedWithTheWriterAtDebugLevel) {
+    engine::ResetProcess();
+    engine::LogCapture log;
+    struct Case {
+        std::function<void()> write;
+        const char* line; // empty: no change, nothing logged
+    };
+    const Case cases[] = {
+        {[] { CameraDrag::SetLocked(true, "Shower"); }, "CameraDrag.Locked = true by Shower"},
+        {[] { CameraDrag::SetLocked(true, "Feeding"); }, ""},
+        {[] { CameraDrag::SetLocked(false, "Feeding"); }, "CameraDrag.Locked = false by Feeding"},
+        {[] { MiniGameMenu::SetCanOpen(false, "Love"); }, "MiniGameMenu.canOpen = false by Love"},
+        {[] { MiniGameMenu::SetCanOpen(true, "Love"); }, "MiniGameMenu.canOpen = true by Love"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        c.write();
+        if (*c.line == '\0') {
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        ASSERT_EQ(log.Lines().size(), 1u) << c.line;
+        EXPECT_EQ(log.Lines()[0].first, engine::LogLevel::Debug);
+        EXPECT_EQ(log.Lines()[0].second, c.line);
+    }
+    EXPECT_TRUE(MiniGameMenu::canOpen);
+    EXPECT_FALSE(CameraDrag::Locked);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ protected:
             ->interactable();
     }
     static bool BodyShown(eAxolotlAge age) {
-        return ExperienceBehaviour::instance->bodies[static_cast<std::size_t>(age)]->activeInHierarchy();
+        return ExperienceBehaviour::instance->stage.bodies[static_cast<std::size_t>(age)]->activeInHierarchy();
     }
 
     DateTime now_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};

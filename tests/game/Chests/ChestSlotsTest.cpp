@@ -34,15 +34,15 @@ protected:
         fakes().trustedClock->Set(engine::DateTime(2026, 5, 1, 12, 0, 0));
         auto* root = GameObject::Create("Canvas");
         cm = root->AddComponent<CanvasManager>();
-        cm->mainUI = GameObject::Create("Hud", root->transform());
-        cm->bookMenu = GameObject::Create("Book", root->transform());
-        cm->Shop = GameObject::Create("Shop", cm->bookMenu->transform());
-        cm->bookMenu->SetActive(false);
-        cm->Shop->SetActive(false);
+        cm->hud.mainUI = GameObject::Create("Hud", root->transform());
+        cm->book.bookMenu = GameObject::Create("Book", root->transform());
+        cm->book.Shop = GameObject::Create("Shop", cm->book.bookMenu->transform());
+        cm->book.bookMenu->SetActive(false);
+        cm->book.Shop->SetActive(false);
         GameObject* reveal = GameObject::Create("ChestReveal");
         bfd = reveal->AddComponent<BFD_Chest>();
         reveal->SetActive(false);
-        cm->BfdChest = reveal;
+        cm->reveals.BfdChest = reveal;
         GameObject* panel = GameObject::Create("Purchaser");
         purchaser = panel->AddComponent<ChestPurchaser>();
         panel->SetActive(false);
@@ -61,7 +61,7 @@ protected:
     }
 
     engine::DateTime Now() { return fakes().trustedClock->Now(); }
-    bool ShopOpen() const { return cm->Shop->activeInHierarchy(); }
+    bool ShopOpen() const { return cm->book.Shop->activeInHierarchy(); }
 
     CanvasManager* cm = nullptr;
     BFD_Chest* bfd = nullptr;
@@ -141,7 +141,7 @@ TEST_F(ChestSlots, ABrewingChestOpensForAHundredCoinsAndNinetyNineOpenTheShop) {
     };
     for (const Case& c : {Case{99, false}, Case{100, true}, Case{150, true}}) {
         Inventory::AddCoins(c.coins - Inventory::GoldCount());
-        cm->Shop->SetActive(false);
+        cm->book.Shop->SetActive(false);
         ChestController::SetChest(0, 0, 5, Now() + TimeSpan::FromMinutes(10));
         slots[0]->OnTap();
         EXPECT_EQ(ChestController::GetSlotState(0), c.opens ? S::Empty : S::Brewing) << c.coins;

@@ -43,7 +43,7 @@ protected:
         auto* switchboard = GameObject::Create("Canvas")->AddComponent<game::CanvasManager>();
         shop = GameObject::Create("Shop");
         shop->SetActive(false);
-        switchboard->Shop = shop;
+        switchboard->book.Shop = shop;
 
         window = GameObject::Create("DailyReward");
         window->SetActive(false);

@@ -34,7 +34,7 @@ protected:
         canvasManager = ui->AddComponent<CanvasManager>();
         pearltle = engine::GameObject::Create("Pearltle", ui->transform());
         pearltle->SetActive(false);
-        canvasManager->pearltle = pearltle;
+        canvasManager->reveals.pearltle = pearltle;
         auto* camGo = engine::GameObject::Create("Drag");
         drag = camGo->AddComponent<CameraDrag>();
         auto* pet = engine::GameObject::Create("Pet");

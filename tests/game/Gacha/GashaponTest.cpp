@@ -36,10 +36,10 @@ protected:
         PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
         auto* canvasGo = GameObject::Create("Canvas");
         cm = canvasGo->AddComponent<CanvasManager>();
-        cm->mainUI = GameObject::Create("Hud", canvasGo->transform());
-        cm->bookMenu = GameObject::Create("Book", canvasGo->transform());
-        cm->Shop = GameObject::Create("Shop", canvasGo->transform());
-        cm->Shop->SetActive(false);
+        cm->hud.mainUI = GameObject::Create("Hud", canvasGo->transform());
+        cm->book.bookMenu = GameObject::Create("Book", canvasGo->transform());
+        cm->book.Shop = GameObject::Create("Shop", canvasGo->transform());
+        cm->book.Shop->SetActive(false);
 
         auto* go = GameObject::Create("Gacha");
         go->SetActive(false);
@@ -66,7 +66,7 @@ TEST_F(Gashapon, OpeningShufflesNineDistinctEggsAndHidesTheListedObjects) {
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(hidden->activeSelf());
-    EXPECT_FALSE(cm->mainUI->activeSelf());
+    EXPECT_FALSE(cm->hud.mainUI->activeSelf());
     EXPECT_FALSE(gacha->isAdBased); // no ad service in the scene
     gacha->DeactivateGasha();       // the end of the exit animation
     EXPECT_FALSE(gacha->gameObject()->activeSelf());
@@ -80,13 +80,13 @@ TEST_F(Gashapon, CoinRedrawChargesOrOpensTheShop) {
     gacha->Retry();
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(Inventory::GetCoinCount(), 20);
-    EXPECT_FALSE(cm->Shop->activeSelf());
+    EXPECT_FALSE(cm->book.Shop->activeSelf());
 
     gacha->Retry(); // 20 coins do not pay 50
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(Inventory::GetCoinCount(), 20);
-    EXPECT_TRUE(cm->Shop->activeSelf());
-    EXPECT_TRUE(cm->bookMenu->activeSelf());
+    EXPECT_TRUE(cm->book.Shop->activeSelf());
+    EXPECT_TRUE(cm->book.bookMenu->activeSelf());
 }
 
 TEST_F(Gashapon, RevealCountsToRetryTimesAndBadgesTypesNeverGrown) {

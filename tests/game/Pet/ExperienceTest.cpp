@@ -29,17 +29,17 @@ protected:
         for (const char* name : {"Egg", "Baby", "Child", "Adult"}) {
             auto* body = engine::GameObject::Create(name, bodies->transform());
             body->SetActive(false);
-            growth->bodies.emplace_back(body);
+            growth->stage.bodies.emplace_back(body);
         }
         auto* ui = engine::CreateUIObject("Bar");
-        growth->evoBarFill = ui->AddComponent<engine::Image>();
+        growth->bar.evoBarFill = ui->AddComponent<engine::Image>();
         auto* button = engine::CreateUIObject("Evolve");
         button->AddComponent<engine::Image>();
-        growth->evolutionButton = button->AddComponent<engine::Button>();
-        growth->evolutionButton->SetInteractable(false);
+        growth->evolve.evolutionButton = button->AddComponent<engine::Button>();
+        growth->evolve.evolutionButton->SetInteractable(false);
         release_ = engine::GameObject::Create("Release");
-        growth->releaseObj = release_;
-        growth->releaser = release_->AddComponent<ReleaseEvent>();
+        growth->reveal.releaseObj = release_;
+        growth->reveal.releaser = release_->AddComponent<ReleaseEvent>();
         release_->SetActive(false);
         return growth;
     }
@@ -78,12 +78,12 @@ TEST_F(ExperienceTest, AStickerPastTheThresholdFillsTheBarAndLightsTheButton) {
     auto* growth = MakeGrowth();
     Step(1);
     EXPECT_TRUE(ExperienceBehaviour::canAdd);
-    EXPECT_FALSE(growth->evolutionButton->interactable());
+    EXPECT_FALSE(growth->evolve.evolutionButton->interactable());
     AxolotlEvolution::AddExp(1.0f);
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 20.5f);
-    EXPECT_FLOAT_EQ(growth->evoBarFill->fillAmount, (20.5f - 5.0f) / 15.0f);
+    EXPECT_FLOAT_EQ(growth->bar.evoBarFill->fillAmount, (20.5f - 5.0f) / 15.0f);
     EXPECT_FALSE(ExperienceBehaviour::canAdd);
-    EXPECT_TRUE(growth->evolutionButton->interactable());
+    EXPECT_TRUE(growth->evolve.evolutionButton->interactable());
     // No more experience in this age.
     AxolotlEvolution::AddExp(1.0f);
     EXPECT_FLOAT_EQ(AxolotlEvolution::GetExp(), 20.5f);
@@ -95,7 +95,7 @@ TEST_F(ExperienceTest, AnAdultsTenthTapOpensTheReleaseAndKeepsTheAge) {
     AxolotlEvolution::SetExp(115.0f);
     auto* growth = MakeGrowth();
     Step(1);
-    ASSERT_TRUE(growth->evolutionButton->interactable());
+    ASSERT_TRUE(growth->evolve.evolutionButton->interactable());
     growth->SetEvolutionState();
     for (int i = 0; i < ExperienceBehaviour::tapsToEvolve; ++i) Tap();
     StepSeconds(3.0);
@@ -129,7 +129,7 @@ TEST_F(ExperienceTest, AnEggNeverRevealedGoesBackToTheGacha) {
     auto* growth = MakeGrowth();
     release_->SetActive(true);
     Step(1);
-    for (auto& body : growth->bodies) EXPECT_FALSE(body->activeSelf());
+    for (auto& body : growth->stage.bodies) EXPECT_FALSE(body->activeSelf());
     EXPECT_FALSE(release_->activeSelf());
     EXPECT_TRUE(growth->isEvolving);
 }

@@ -22,7 +22,7 @@ TEST_F(ReleaseScene, SequenceHidesTheMenuOpensThePathAndRecordsThePetOnce) {
     PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
     auto* canvasGo = GameObject::Create("Canvas");
     auto* cm = canvasGo->AddComponent<CanvasManager>();
-    cm->mainUI = GameObject::Create("Hud", canvasGo->transform());
+    cm->hud.mainUI = GameObject::Create("Hud", canvasGo->transform());
 
     auto* pathGo = GameObject::Create("Path");
     pathGo->SetActive(false);
@@ -41,7 +41,7 @@ TEST_F(ReleaseScene, SequenceHidesTheMenuOpensThePathAndRecordsThePetOnce) {
     releaseGo->SetActive(true);
     EXPECT_TRUE(release->releaseNet->activeSelf());
     release->PositionEvent();
-    EXPECT_FALSE(cm->mainUI->activeSelf());
+    EXPECT_FALSE(cm->hud.mainUI->activeSelf());
     EXPECT_EQ(evolveOff, 1);
     StepSeconds(0.5);
     EXPECT_FALSE(pathGo->activeSelf());

@@ -26,15 +26,15 @@ protected:
     TutorialManager* Build() {
         auto* root = GameObject::Create("Canvas");
         canvas = root->AddComponent<CanvasManager>();
-        canvas->mainUI = GameObject::Create("Hud", root->transform());
+        canvas->hud.mainUI = GameObject::Create("Hud", root->transform());
         mainUI = GameObject::Create("Controls", root->transform());
-        canvas->moneysUI = GameObject::Create("Moneys", root->transform());
-        canvas->bookMenu = GameObject::Create("Book", root->transform());
-        canvas->index = GameObject::Create("Index", root->transform());
-        canvas->eggMarket = GameObject::Create("EggMarket", root->transform());
-        canvas->axolog = GameObject::Create("Axolog", root->transform());
-        canvas->axologIndex = GameObject::Create("AxologIndex", root->transform());
-        canvas->partyButton = party = GameObject::Create("Party", root->transform());
+        canvas->hud.moneysUI = GameObject::Create("Moneys", root->transform());
+        canvas->book.bookMenu = GameObject::Create("Book", root->transform());
+        canvas->book.index = GameObject::Create("Index", root->transform());
+        canvas->book.eggMarket = GameObject::Create("EggMarket", root->transform());
+        canvas->book.axolog = GameObject::Create("Axolog", root->transform());
+        canvas->book.axologIndex = GameObject::Create("AxologIndex", root->transform());
+        canvas->hud.partyButton = party = GameObject::Create("Party", root->transform());
         pearltle = GameObject::Create("Pearltle", root->transform());
 
         auto* holder = GameObject::Create("Tutorials");
@@ -82,7 +82,7 @@ TEST_F(FirstRunSetUp, InterruptedTutorialRestartsWithAFreshAdultPinkSimple) {
     // The controls the tutorial brings in one by one are hidden; the book is shut.
     EXPECT_FALSE(mainUI->activeSelf());
     EXPECT_FALSE(pearltle->activeSelf());
-    EXPECT_FALSE(canvas->bookMenu->activeSelf());
+    EXPECT_FALSE(canvas->book.bookMenu->activeSelf());
     EXPECT_FALSE(party->activeSelf());
 
     Step(); // Start: slot 0 gets food 0 once
@@ -114,9 +114,9 @@ TEST_F(FirstRunSetUp, EggTutorialWithEveryGroupBoughtOpensTheCatalogue) {
     EXPECT_EQ(PlayerPrefs::GetString("EGG_TUTORIAL_"), "DONE");
     EXPECT_FALSE(TutorialManager::duringEggTutorial);
     EXPECT_FALSE(manager->eggTutorial->activeSelf());
-    EXPECT_TRUE(canvas->bookMenu->activeSelf());
-    EXPECT_TRUE(canvas->axolog->activeSelf());
-    EXPECT_FALSE(canvas->eggMarket->activeSelf());
+    EXPECT_TRUE(canvas->book.bookMenu->activeSelf());
+    EXPECT_TRUE(canvas->book.axolog->activeSelf());
+    EXPECT_FALSE(canvas->book.eggMarket->activeSelf());
 }
 
 TEST_F(FirstRunSetUp, EggTutorialOpensTheEggMarket) {
@@ -131,9 +131,9 @@ TEST_F(FirstRunSetUp, EggTutorialOpensTheEggMarket) {
     EXPECT_TRUE(TutorialManager::duringEggTutorial);
     EXPECT_TRUE(manager->eggTutorial->activeSelf());
     EXPECT_EQ(intro, 1);
-    EXPECT_TRUE(canvas->bookMenu->activeSelf());
-    EXPECT_TRUE(canvas->eggMarket->activeSelf());
-    EXPECT_FALSE(canvas->index->activeSelf());
+    EXPECT_TRUE(canvas->book.bookMenu->activeSelf());
+    EXPECT_TRUE(canvas->book.eggMarket->activeSelf());
+    EXPECT_FALSE(canvas->book.index->activeSelf());
     EXPECT_FALSE(PlayerPrefs::HasKey("EGG_TUTORIAL_"));
 }
 

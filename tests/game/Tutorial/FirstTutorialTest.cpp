@@ -59,12 +59,12 @@ protected:
 
     void MakeCanvas() {
         auto* canvas = GameObject::Create("Canvas")->AddComponent<CanvasManager>();
-        canvas->mainUI = Obj("MainUI", true);
-        canvas->moneysUI = Obj("Moneys", true);
-        canvas->foodMenu = Obj("FoodMenu", false);
-        canvas->loveButton = MakeButton("Love");
-        canvas->foodButton = MakeButton("Food");
-        canvas->sleepButton = MakeButton("Sleep");
+        canvas->hud.mainUI = Obj("MainUI", true);
+        canvas->hud.moneysUI = Obj("Moneys", true);
+        canvas->hud.foodMenu = Obj("FoodMenu", false);
+        canvas->care.loveButton = MakeButton("Love");
+        canvas->care.foodButton = MakeButton("Food");
+        canvas->care.sleepButton = MakeButton("Sleep");
         canvas_ = canvas;
     }
 
@@ -227,8 +227,8 @@ TEST_F(FirstTutorialTest, PlayedFromAFreshStoreToTheHatchedEgg) {
     EXPECT_TRUE(anim_->GetBool("Hungry"));
     EXPECT_TRUE(manager_->feedBubble->activeSelf());
     EXPECT_TRUE(CameraDrag::Locked);
-    EXPECT_TRUE(canvas_->foodButton->interactable());
-    EXPECT_FALSE(canvas_->loveButton->interactable());
+    EXPECT_TRUE(canvas_->care.foodButton->interactable());
+    EXPECT_FALSE(canvas_->care.loveButton->interactable());
     EXPECT_NEAR(tutorial_->tutorialHand->transform()->position().x, handX + 3.1f, 1e-4f);
 
     // Feeding calls these on its first and third food.
@@ -291,8 +291,8 @@ TEST_F(FirstTutorialTest, PlayedFromAFreshStoreToTheHatchedEgg) {
     EXPECT_EQ(CountOf("NEW_EGG_TUTORIAL"), 1);
     FirstTutorial::Play(eTutorialStep::DISABLE_TAP_TUTORIAL);
     FirstTutorial::Play(eTutorialStep::SHOW_CHILD);
-    EXPECT_FALSE(canvas_->mainUI->activeSelf());
-    EXPECT_FALSE(canvas_->moneysUI->activeSelf());
+    EXPECT_FALSE(canvas_->hud.mainUI->activeSelf());
+    EXPECT_FALSE(canvas_->hud.moneysUI->activeSelf());
     EXPECT_FALSE(tutorial_->activities->activeSelf());
     EXPECT_TRUE(Shows(Row::tutorial_12));
     TapToContinue();
@@ -303,8 +303,8 @@ TEST_F(FirstTutorialTest, PlayedFromAFreshStoreToTheHatchedEgg) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowIOSPrompt"), 1);
     EXPECT_EQ(Inventory::GoldCount(), 100);
     EXPECT_FALSE(overlay_->activeSelf());
-    EXPECT_TRUE(canvas_->mainUI->activeSelf());
-    EXPECT_TRUE(canvas_->moneysUI->activeSelf());
+    EXPECT_TRUE(canvas_->hud.mainUI->activeSelf());
+    EXPECT_TRUE(canvas_->hud.moneysUI->activeSelf());
     EXPECT_TRUE(tutorial_->activities->activeSelf());
     EXPECT_TRUE(manager_->pearltle->activeSelf());
     EXPECT_TRUE(drag_->enabled());

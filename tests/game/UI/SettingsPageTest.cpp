@@ -133,9 +133,9 @@ TEST_F(SettingsPageTest, AMinorSeesTheConfirmationBeforeTheMailOpens) {
 TEST_F(SettingsPageTest, RateAnswersDecideWhetherThePromptComesBack) {
     GameObject* hud = GameObject::Create("HUD");
     auto* cm = hud->AddComponent<CanvasManager>();
-    cm->mainUI = GameObject::Create("MainUI", hud->transform());
-    cm->rateUs = GameObject::Create("RateUs", hud->transform());
-    auto* rate = cm->rateUs->AddComponent<RateMe>();
+    cm->hud.mainUI = GameObject::Create("MainUI", hud->transform());
+    cm->book.rateUs = GameObject::Create("RateUs", hud->transform());
+    auto* rate = cm->book.rateUs->AddComponent<RateMe>();
     struct Case {
         const char* name;
         void (RateMe::*answer)();
@@ -146,16 +146,16 @@ TEST_F(SettingsPageTest, RateAnswersDecideWhetherThePromptComesBack) {
                  {"yes", &RateMe::Rate, 2, false}};
     for (const Case& c : cases) {
         cm->OpenRateMe(2);
-        ASSERT_TRUE(cm->rateUs->activeSelf()) << c.name;
-        EXPECT_FALSE(cm->mainUI->activeSelf()) << c.name;
+        ASSERT_TRUE(cm->book.rateUs->activeSelf()) << c.name;
+        EXPECT_FALSE(cm->hud.mainUI->activeSelf()) << c.name;
         (rate->*c.answer)();
         EXPECT_EQ(PlayerPrefs::GetInt(CanvasManager::rateUsLaterKey), c.stored) << c.name;
-        EXPECT_TRUE(cm->mainUI->activeSelf()) << c.name;
-        EXPECT_FALSE(cm->rateUs->activeSelf()) << c.name;
+        EXPECT_TRUE(cm->hud.mainUI->activeSelf()) << c.name;
+        EXPECT_FALSE(cm->book.rateUs->activeSelf()) << c.name;
         cm->OpenRateMe(5);
-        EXPECT_EQ(cm->rateUs->activeSelf(), c.comesBack) << c.name;
+        EXPECT_EQ(cm->book.rateUs->activeSelf(), c.comesBack) << c.name;
         PlayerPrefs::SetInt(CanvasManager::rateUsLaterKey, 1);
-        cm->rateUs->SetActive(false);
+        cm->book.rateUs->SetActive(false);
     }
     // "Yes" opened the store page.
     ASSERT_FALSE(engine::Application::OpenedURLs().empty());

@@ -33,30 +33,30 @@ protected:
             go->SetActive(active);
             return go;
         };
-        cm->mainUI = make("Hud", true);
-        cm->moneysUI = make("Moneys", true);
-        cm->bookMenu = make("Book");
-        cm->index = make("Index", false);
-        cm->Shop = cm->shop = make("Shop");
-        cm->foodMarket = make("FoodMarket");
-        cm->eggMarket = make("EggMarket");
-        cm->hatMarket = make("HatMarket");
-        cm->axolog = make("Axolog");
-        cm->axologIndex = make("AxologIndex");
-        cm->axologPage = make("AxologPage");
-        cm->settings = make("Settings");
-        cm->itemsLog = make("ItemsLog");
-        cm->foodMenu = make("FoodMenu");
-        cm->newEgg = make("NewEgg");
-        cm->mirelotEvolution = make("Evolution");
-        cm->rateUs = make("RateUs");
-        cm->partyButton = make("Party");
-        cm->treasureHuntButton = make("Hunt");
-        cm->header = make("Header", true)->AddComponent<engine::TextLabel>();
-        cm->minigameBall = make("Ball");
-        cm->exitMinigameBall = make("BallExit", true)->AddComponent<engine::Button>();
+        cm->hud.mainUI = make("Hud", true);
+        cm->hud.moneysUI = make("Moneys", true);
+        cm->book.bookMenu = make("Book");
+        cm->book.index = make("Index", false);
+        cm->book.Shop = cm->book.shop = make("Shop");
+        cm->book.foodMarket = make("FoodMarket");
+        cm->book.eggMarket = make("EggMarket");
+        cm->book.hatMarket = make("HatMarket");
+        cm->book.axolog = make("Axolog");
+        cm->book.axologIndex = make("AxologIndex");
+        cm->book.axologPage = make("AxologPage");
+        cm->book.settings = make("Settings");
+        cm->book.itemsLog = make("ItemsLog");
+        cm->hud.foodMenu = make("FoodMenu");
+        cm->reveals.newEgg = make("NewEgg");
+        cm->reveals.mirelotEvolution = make("Evolution");
+        cm->book.rateUs = make("RateUs");
+        cm->hud.partyButton = make("Party");
+        cm->hud.treasureHuntButton = make("Hunt");
+        cm->book.header = make("Header", true)->AddComponent<engine::TextLabel>();
+        cm->minigames.minigameBall = make("Ball");
+        cm->minigames.exitMinigameBall = make("BallExit", true)->AddComponent<engine::Button>();
         auto* codexGo = make("Codex");
-        cm->snakePath = cm->bonusItem = codexGo->AddComponent<SerpentPath>();
+        cm->book.snakePath = cm->book.bonusItem = codexGo->AddComponent<SerpentPath>();
 
         auto* closer = GameObject::Create("CloseApp");
         back = closer->AddComponent<CloseApp>();
@@ -79,21 +79,21 @@ protected:
 
 TEST_F(Switchboard, BackWalksFromAMarketToTheExitPopupAndBack) {
     cm->OpenFoodMarket();
-    EXPECT_TRUE(cm->bookMenu->activeSelf());
-    EXPECT_TRUE(cm->foodMarket->activeSelf());
-    EXPECT_FALSE(cm->index->activeSelf());
-    EXPECT_FALSE(cm->mainUI->activeSelf());
-    EXPECT_EQ(cm->header->text, LanguageWizard::GetGameText(Game::rowIds::Market_1));
+    EXPECT_TRUE(cm->book.bookMenu->activeSelf());
+    EXPECT_TRUE(cm->book.foodMarket->activeSelf());
+    EXPECT_FALSE(cm->book.index->activeSelf());
+    EXPECT_FALSE(cm->hud.mainUI->activeSelf());
+    EXPECT_EQ(cm->book.header->text, LanguageWizard::GetGameText(Game::rowIds::Market_1));
 
     PressBack(); // market -> index
-    EXPECT_TRUE(cm->index->activeSelf());
-    EXPECT_FALSE(cm->foodMarket->activeSelf());
-    EXPECT_EQ(cm->header->text, LanguageWizard::GetGameText(Game::rowIds::Index_8));
+    EXPECT_TRUE(cm->book.index->activeSelf());
+    EXPECT_FALSE(cm->book.foodMarket->activeSelf());
+    EXPECT_EQ(cm->book.header->text, LanguageWizard::GetGameText(Game::rowIds::Index_8));
 
     PressBack(); // index -> book shut
-    EXPECT_FALSE(cm->bookMenu->activeSelf());
-    EXPECT_TRUE(cm->mainUI->activeSelf());
-    EXPECT_TRUE(cm->moneysUI->activeSelf());
+    EXPECT_FALSE(cm->book.bookMenu->activeSelf());
+    EXPECT_TRUE(cm->hud.mainUI->activeSelf());
+    EXPECT_TRUE(cm->hud.moneysUI->activeSelf());
 
     PressBack();
     EXPECT_TRUE(exitPopup->activeSelf());
@@ -104,22 +104,22 @@ TEST_F(Switchboard, BackWalksFromAMarketToTheExitPopupAndBack) {
 TEST_F(Switchboard, BackOnTheSingleAxolotlPageReturnsToTheCatalogueIndex) {
     cm->OpenBook(true);
     cm->OpenAxolog();
-    cm->axologPage->SetActive(true);
-    cm->axologIndex->SetActive(false);
+    cm->book.axologPage->SetActive(true);
+    cm->book.axologIndex->SetActive(false);
     EXPECT_EQ(back->OnBackKey(), eBackAction::ReturnToAxologIndex);
-    EXPECT_TRUE(cm->axologIndex->activeSelf());
-    EXPECT_FALSE(cm->axologPage->activeSelf());
+    EXPECT_TRUE(cm->book.axologIndex->activeSelf());
+    EXPECT_FALSE(cm->book.axologPage->activeSelf());
     EXPECT_EQ(back->OnBackKey(), eBackAction::ReturnToBookIndex);
-    EXPECT_TRUE(cm->index->activeSelf());
-    EXPECT_FALSE(cm->axolog->activeSelf());
+    EXPECT_TRUE(cm->book.index->activeSelf());
+    EXPECT_FALSE(cm->book.axolog->activeSelf());
 }
 
 TEST_F(Switchboard, NewEggAndEvolutionOverlaySwallowTheKey) {
-    cm->newEgg->SetActive(true);
+    cm->reveals.newEgg->SetActive(true);
     PressBack();
     EXPECT_FALSE(exitPopup->activeSelf());
-    cm->newEgg->SetActive(false);
-    cm->mirelotEvolution->SetActive(true);
+    cm->reveals.newEgg->SetActive(false);
+    cm->reveals.mirelotEvolution->SetActive(true);
     PressBack();
     EXPECT_FALSE(exitPopup->activeSelf());
     int shown = 0;
@@ -131,18 +131,18 @@ TEST_F(Switchboard, NewEggAndEvolutionOverlaySwallowTheKey) {
 
 TEST_F(Switchboard, MinigameExitIsPressedAndFeedingFinished) {
     int exits = 0;
-    cm->exitMinigameBall->onClick.AddListener([&] { ++exits; });
-    cm->minigameBall->SetActive(true);
+    cm->minigames.exitMinigameBall->onClick.AddListener([&] { ++exits; });
+    cm->minigames.minigameBall->SetActive(true);
     EXPECT_EQ(back->OnBackKey(), eBackAction::ExitBall);
     EXPECT_EQ(exits, 1);
-    cm->minigameBall->SetActive(false);
+    cm->minigames.minigameBall->SetActive(false);
 
-    cm->foodMenu->SetActive(true);
+    cm->hud.foodMenu->SetActive(true);
     EXPECT_EQ(back->OnBackKey(), eBackAction::FinishFeeding);
 }
 
 TEST_F(Switchboard, CodexClosesOnlyOnceItMay) {
-    auto* codex = cm->bonusItem.Get();
+    auto* codex = cm->book.bonusItem.Get();
     codex->gameObject()->SetActive(true);
     EXPECT_EQ(back->OnBackKey(), eBackAction::ShowExitPopup);
     EXPECT_TRUE(codex->gameObject()->activeSelf());
@@ -165,12 +165,12 @@ TEST_F(Switchboard, RatePromptEveryThirdAttemptWhileRateLaterIsOne) {
     for (const Row& r : rows) {
         PlayerPrefs::DeleteKey(CanvasManager::rateUsLaterKey);
         if (r.rateLater >= 0) PlayerPrefs::SetInt(CanvasManager::rateUsLaterKey, r.rateLater);
-        cm->rateUs->SetActive(false);
-        cm->mainUI->SetActive(true);
+        cm->book.rateUs->SetActive(false);
+        cm->hud.mainUI->SetActive(true);
         engine::LogCapture logs;
         cm->OpenRateMe(r.attempt);
-        EXPECT_EQ(cm->rateUs->activeSelf(), r.shows) << r.attempt << " / " << r.rateLater;
-        EXPECT_EQ(cm->mainUI->activeSelf(), !r.shows);
+        EXPECT_EQ(cm->book.rateUs->activeSelf(), r.shows) << r.attempt << " / " << r.rateLater;
+        EXPECT_EQ(cm->hud.mainUI->activeSelf(), !r.shows);
         EXPECT_TRUE(logs.Contains("--- OpenRateMe ---"));
     }
 }
@@ -196,12 +196,12 @@ TEST_F(Switchboard, ActivityButtonsFollowReleasesAndAge) {
     PlayerPrefs::SetInt(SerpentPath::TotalPathKey, 1);
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::BABY));
     cm->EnableActivitiesUI(true);
-    EXPECT_FALSE(cm->partyButton->activeSelf());
-    EXPECT_FALSE(cm->treasureHuntButton->activeSelf());
+    EXPECT_FALSE(cm->hud.partyButton->activeSelf());
+    EXPECT_FALSE(cm->hud.treasureHuntButton->activeSelf());
     AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::CHILD));
     cm->EnableActivitiesUI(true);
-    EXPECT_TRUE(cm->partyButton->activeSelf());
-    EXPECT_FALSE(cm->treasureHuntButton->activeSelf());
+    EXPECT_TRUE(cm->hud.partyButton->activeSelf());
+    EXPECT_FALSE(cm->hud.treasureHuntButton->activeSelf());
 }
 
 TEST_F(Switchboard, InstanceIsTheFirstSwitchboardAndClearsWithIt) {

@@ -1,4 +1,4 @@
-#include "framework/SaveManager/TestSaveManager.h"
+#include "framework/SaveManager/Demo/TestSaveManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Demonstration of the store's typed handles: at start it reads and writes the demo player's
-// variables and logs them; with debug keys, keypad 0 writes 0 to the chosen variable.
+// A worked example of the store's typed handles, kept apart because no scene holds it: at start
+// it reads and writes the demo player's variables and logs them; with debug keys, keypad 0
+// writes 0 to the chosen variable.
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Guid.h"
