@@ -84,7 +84,7 @@ GameObject* ChildObject(const engine::Handle<GameObject>& root, const std::strin
 // The egg market's tutorial, over the market page so it goes wherever the page goes.
 void BuildEggTutorial(MainParts& parts, game::TutorialManager* manager) {
     auto* canvas = parts.canvas.Get();
-    engine::Handle<GameObject> page = canvas->eggMarket;
+    engine::Handle<GameObject> page = canvas->book.eggMarket;
     if (!page) return;
     GameObject* overlay = kit::Fill("EggTutorial", page->transform());
     overlay->SetActive(false);
@@ -187,7 +187,7 @@ void BuildChestTutorial(MainParts& parts, game::TutorialManager* manager) {
 // The catalogue's popup, over the catalogue page.
 void BuildAxologTutorial(MainParts& parts) {
     const auto& pal = art::Palette::Aquarium();
-    engine::Handle<GameObject> page = parts.canvas->axolog;
+    engine::Handle<GameObject> page = parts.canvas->book.axolog;
     if (!page) return;
     GameObject* root = kit::Fill("AxologTutorial", page->transform());
     auto* tutorial = root->AddComponent<game::AxologTutorial>();
@@ -234,7 +234,7 @@ void BuildBookTutorial(MainParts& parts) {
     });
     tutorial->bookTutorial = page;
     tutorial->upperBookUI = ChildObject(parts.book, "Frame");
-    tutorial->axolog = parts.canvas->axolog;
+    tutorial->axolog = parts.canvas->book.axolog;
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void ChestTutorial::PlayStep(eChestTutotrialStep step) {
         if (firstStepRun) return;
         firstStepRun = true;
         if (manager) SetActive(manager->exploreBubble, true);
-        if (canvas && canvas->playButton) canvas->playButton->SetInteractable(true);
+        if (canvas && canvas->care.playButton) canvas->care.playButton->SetInteractable(true);
         if (auto* pet = PetBehaviour::instance.Get()) pet->StopMoving();
         if (manager) SetActive(manager->chests, true);
         ChestController::EmptyChest(0);
