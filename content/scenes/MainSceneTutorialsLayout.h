@@ -10,7 +10,7 @@ namespace content::layout::tutorials {
 
 // A tutorial's speech box: its text and, under it, the "next" sign.
 inline constexpr kit::Box kDialogText{{0.5f, 0.5f}, {-8.f, 4.f}, {412.f, 104.f}}; // clear of the arrow
-inline constexpr float kDialogTextSize = 28.f;
+inline constexpr float kDialogTextSize = 26.f;
 inline constexpr float kDialogTextMin = 18.f;
 inline constexpr kit::Box kDialogNext{{0.5f, 0.f}, {0.f, -34.f}, {180.f, 56.f}};
 inline constexpr float kDialogNextSize = 28.f;
