@@ -21,6 +21,7 @@
 #include "game/Tutorial/AltTutorial.h"
 #include "game/Tutorial/AxologTutorial.h"
 #include "game/Tutorial/ChestTutorial.h"
+#include "game/Tutorial/EggStoreTutorial.h"
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -254,7 +255,12 @@ TEST_F(FeatureTutorialsTest, EggMarketTutorialLeadsToTheFreeGroupAndEndsOnTheTap
     EXPECT_EQ(Events({"INTRODUCTION", "PURCHASE", "ENDTUTORIAL"}),
               (std::vector<std::string>{"INTRODUCTION", "PURCHASE", "ENDTUTORIAL"}));
 
-    // Once done: no overlay at the next visit, not even after a restart.
+    // Once done a step changes nothing and reports nothing.
+    game::EggStoreTutorial::instance->PlayStep(game::eEggTutorialStep::INTRODUCTION);
+    EXPECT_FALSE(ActiveObject(kEggTutorial));
+    EXPECT_EQ(Events({"INTRODUCTION", "PURCHASE", "ENDTUTORIAL"}).size(), 3u);
+
+    // No overlay at the next visit, not even after a restart.
     Restart();
     ThroughTheSplash();
     OpenBook();
