@@ -744,6 +744,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
     mainscene::BuildMinigames(parts);
+    mainscene::BuildParty(parts);
     mainscene::BuildPromoCodes(parts);
     BuildTutorial(parts);
     mainscene::BuildFeatureTutorials(parts);

@@ -15,9 +15,12 @@
 #include "game/Pet/PetBehaviour.h"
 
 #include "content/art/CareIcons.h"
+#include "content/art/DanceArt.h"
 #include "content/art/MinigameArt.h"
 #include "content/art/Palette.h"
 #include "content/art/SnakeArt.h"
+#include "content/scenes/MainSceneDanceLayout.h"
+#include "content/scenes/MainSceneMinigamesKit.h"
 #include "content/scenes/MainSceneMinigamesLayout.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/SceneKit.h"
@@ -33,22 +36,6 @@ using engine::Vector2;
 namespace M = layout::minigames;
 
 Color Rgb(const art::ColorF& c) { return Color::FromRgba8(c.ToRgba8()); }
-
-// A streak bar: its frame and the fill the game's successes grow.
-engine::Image* StreakBar(const std::string& name, Transform* parent) {
-    engine::Image* fill = AddFilledBar(kit::Panel(name, parent, M::kStreakBar));
-    fill->color = Rgb(art::Palette::Aquarium().gold);
-    return fill;
-}
-
-engine::Button* ExitButton(const std::string& name, Transform* parent) {
-    auto* button = kit::AddButton(name, parent, M::kExitButton, kit::Painted("MinigameExitFace", 96, 96, [] {
-                                      return art::PaintRoundButton(96, art::Palette::Aquarium().coral);
-                                  }));
-    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, M::kExitButton.size}, "X",
-                  M::kExitButton.size.y * 0.5f);
-    return button;
-}
 
 // One entry of the circle menu, at `angle` degrees on the circle.
 engine::Button* Entry(const std::string& name, Transform* circle, float angle, std::shared_ptr<engine::Sprite> icon) {
@@ -149,9 +136,24 @@ GameObject* BallGame(engine::Image* fill) {
     return game;
 }
 
-// Starts or ends a game that runs while its object is active, with its screen on the minigame
-// canvas in place of the lower buttons and the menu.
-void SetGameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu, bool shown) {
+} // namespace
+
+engine::Image* MinigameStreakBar(const std::string& name, Transform* parent) {
+    engine::Image* fill = AddFilledBar(kit::Panel(name, parent, M::kStreakBar));
+    fill->color = Rgb(art::Palette::Aquarium().gold);
+    return fill;
+}
+
+engine::Button* MinigameExitButton(const std::string& name, Transform* parent) {
+    auto* button = kit::AddButton(name, parent, M::kExitButton, kit::Painted("MinigameExitFace", 96, 96, [] {
+                                      return art::PaintRoundButton(96, art::Palette::Aquarium().coral);
+                                  }));
+    kit::AddLabel("X", button->transform(), {{0.5f, 0.5f}, {0.f, 0.f}, M::kExitButton.size}, "X",
+                  M::kExitButton.size.y * 0.5f);
+    return button;
+}
+
+void SetMinigameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu, bool shown) {
     if (auto* canvas = game::CanvasManager::instance.Get()) {
         canvas->MinigameUI(!shown);
         if (auto* upper = canvas->hud.uppperButtons.Get()) upper->SetActive(!shown);
@@ -165,16 +167,14 @@ void SetGameShown(GameObject* game, GameObject* screen, game::MiniGameMenu* menu
     }
 }
 
-} // namespace
-
 void BuildMinigames(MainParts& parts) {
     auto* switchboard = parts.canvas.Get();
 
     // The minigame canvas: each game's screen with its streak bar and exit button.
     GameObject* minigameCanvas = kit::RootCanvas("MinigameCanvas", M::kCanvasSortingOrder);
     GameObject* bubblesScreen = kit::Fill("BubblesScreen", minigameCanvas->transform());
-    engine::Image* bubblesFill = StreakBar("StreakBar", bubblesScreen->transform());
-    engine::Button* exitBubbles = ExitButton("Exit", bubblesScreen->transform());
+    engine::Image* bubblesFill = MinigameStreakBar("StreakBar", bubblesScreen->transform());
+    engine::Button* exitBubbles = MinigameExitButton("Exit", bubblesScreen->transform());
     bubblesScreen->SetActive(false);
     minigameCanvas->SetActive(false);
 
@@ -192,6 +192,8 @@ void BuildMinigames(MainParts& parts) {
     // The snake plays in a scene of its own.
     BindSnakeEntry(*Entry("Snake", circle->transform(), 330.f,
                           kit::Painted("SnakeIcon", 128, 128, [] { return art::PaintWormTreat(128); })));
+    engine::Button* danceEntry = Entry("Dance", circle->transform(), layout::dance::kEntryAngle,
+                                       kit::Painted("DanceIcon", 128, 128, [] { return art::PaintDanceIcon(128); }));
     circle->SetActive(false);
 
     auto* opener = kit::AddButton("MinigameButton", parts.lowerButtons, M::kMenuButton,
@@ -219,16 +221,16 @@ void BuildMinigames(MainParts& parts) {
 
     // The ball catch.
     GameObject* ballScreen = kit::Fill("BallScreen", minigameCanvas->transform());
-    engine::Image* ballFill = StreakBar("StreakBar", ballScreen->transform());
-    engine::Button* exitBall = ExitButton("Exit", ballScreen->transform());
+    engine::Image* ballFill = MinigameStreakBar("StreakBar", ballScreen->transform());
+    engine::Button* exitBall = MinigameExitButton("Exit", ballScreen->transform());
     ballScreen->SetActive(false);
     GameObject* ballGame = BallGame(ballFill);
     engine::Handle<GameObject> ballRef(ballGame), ballScreenRef(ballScreen);
     ballEntry->onClick.AddListener([ballRef, ballScreenRef, menuRef] {
-        if (ballRef && ballScreenRef) SetGameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), true);
+        if (ballRef && ballScreenRef) SetMinigameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), true);
     });
     exitBall->onClick.AddListener([ballRef, ballScreenRef, menuRef] {
-        if (ballRef && ballScreenRef) SetGameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), false);
+        if (ballRef && ballScreenRef) SetMinigameShown(ballRef.Get(), ballScreenRef.Get(), menuRef.Get(), false);
     });
     switchboard->minigames.minigameBall = ballScreen;
     switchboard->minigames.exitMinigameBall = exitBall;
@@ -238,6 +240,9 @@ void BuildMinigames(MainParts& parts) {
     switchboard->minigames.minigameBubbles = bubblesScreen;
     switchboard->minigames.exitMinigameBubbles = exitBubbles;
     parts.minigameMenu = menu;
+
+    // The memory dance.
+    BuildDance(parts, minigameCanvas->transform(), *danceEntry);
 }
 
 } // namespace content::mainscene

@@ -134,6 +134,8 @@ engine::Image* AddFilledBar(GameObject* bar);
 void BindSnakeEntry(engine::Button& entry);
 // The minigame menu over the pet, its button, the minigame canvas and the games.
 void BuildMinigames(MainParts& parts);
+// The party and the treasure hunt: their buttons among the activities, the hunt's panel.
+void BuildParty(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
 // The feature tutorials: the egg market's, the first trip's, the catalogue's and the book's.

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
+#include "game/Activities/TreasureHuntBehaviour.h"
 #include "game/Markets/EggsGroupMarket.h"
 #include "game/Trips/TravelBehaviour.h"
 #include "game/Tutorial/AltTutorial.h"
@@ -176,6 +177,12 @@ void BuildChestTutorial(MainParts& parts, game::TutorialManager* manager) {
         travel->OnFinishTravelEvent.AddListener([tutorialRef] {
             if (auto* t = tutorialRef.Get()) t->OnChestArrived();
         });
+    }
+    // Opening the treasure hunt starts it too, for a player who has not met a map yet.
+    if (GameObject* huntSlot = parts.canvas->hud.treasureHuntButton.Get()) {
+        auto* hunt = huntSlot->GetComponent<game::TreasureHuntBehaviour>();
+        if (auto* button = hunt ? hunt->treasureHuntButton.Get() : nullptr)
+            button->onClick.AddListener([] { game::ChestTutorial::Begin(); });
     }
     if (manager) {
         manager->chestTutorial = tutorial->gameObject();

@@ -13,6 +13,9 @@
 #include "engine/ui/TextLabel.h"
 
 #include "game/Chests/ChestController.h"
+#include "game/Gacha/GashaponManager.h"
+#include "game/Pet/AxolotlStats.h"
+#include "game/Release/SerpentPath.h"
 #include "game/Currency/Inventory.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Text/Game.h"
@@ -353,6 +356,26 @@ TEST_F(FeatureTutorialsTest, FirstMapOpensTheChestTutorialForTheFirstTripOnce) {
     game::ChestTutorial::Begin();
     EXPECT_FALSE(ActiveObject(kChestPopUp));
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Brewing);
+}
+
+TEST_F(FeatureTutorialsTest, OpeningTheTreasureHuntStartsTheChestTutorialOnce) {
+    // A player with enough releases for the hunt who has not collected a map yet.
+    PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 3);
+    PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
+    RestartHaving({&game::AltTutorial::altBookTutorialKey, &TutorialManager::axologTutorialKey,
+                   &TutorialManager::eggTutorialKey});
+    game::AxolotlStats::SetStatsAt(100);
+    Step(2);
+    const std::string hunt = "HUD/MainUI/Activities/TreasureHunt/HuntButton";
+    ASSERT_TRUE(ActiveObject(hunt));
+    EXPECT_FALSE(ActiveObject(kChestArea));
+    Tap(hunt);
+    EXPECT_TRUE(ActiveObject(kChestArea));
+    EXPECT_TRUE(ActiveObject(kChestPopUp));
+    EXPECT_EQ(Events({"TAP_TRAVEL_BUTTON"}).size(), 1u);
+    // A second opening does not run the first step again.
+    game::ChestTutorial::Begin();
+    EXPECT_EQ(Events({"TAP_TRAVEL_BUTTON"}).size(), 1u);
 }
 
 // The first tutorial ending in this session: the tour, the catalogue and the first map follow

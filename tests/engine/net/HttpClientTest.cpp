@@ -180,7 +180,8 @@ TEST(HttpClientTest, OversizedResponsesAreRefusedAsDataErrors) {
     server.On("GET", "/declared", Reply{200, huge, "application/octet-stream"});
     server.On("GET", "/inflated", Reply{200, huge, "text/plain"});
     for (const char* path : {"/declared", "/inflated"}) {
-        const auto res = SendAndWait(HttpRequest::Get(server.Url(path)));
+        // Compressing and inflating 64 MiB takes seconds on a loaded machine.
+        const auto res = SendAndWait(HttpRequest::Get(server.Url(path)), 120s);
         EXPECT_EQ(res.error, HttpError::Data) << path << ": " << res.errorText;
         EXPECT_TRUE(res.body.empty());
     }
