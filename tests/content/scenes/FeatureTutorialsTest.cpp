@@ -13,10 +13,10 @@
 #include "engine/ui/TextLabel.h"
 
 #include "game/Chests/ChestController.h"
+#include "game/Currency/Inventory.h"
 #include "game/Gacha/GashaponManager.h"
 #include "game/Pet/AxolotlStats.h"
 #include "game/Release/SerpentPath.h"
-#include "game/Currency/Inventory.h"
 #include "game/Stickers/StickerParticle.h"
 #include "game/Text/Game.h"
 #include "game/Text/LanguageWizard.h"
