@@ -41,6 +41,10 @@ void ChestTutorial::Begin() {
 
 void ChestTutorial::Start() {
     instance = this;
+    engine::Handle<ChestTutorial> me(this);
+    languageSub_ = LanguageWizard::LanguageChanged.Subscribe([me] {
+        if (auto* t = me.Get()) t->SetText(t->row_);
+    });
     // Until the first trip's tutorial, the chest slots and the trip button stay out of sight.
     if (auto* manager = TutorialManager::instance.Get()) manager->CheckChestTutorial();
     // Subscribed from the start: the first tutorial may end, and the maps begin, in this session.
@@ -62,6 +66,7 @@ void ChestTutorial::CallMap(StickerParticle* sticker) {
 }
 
 void ChestTutorial::SetText(Game::rowIds row) {
+    row_ = row;
     if (auto* label = text.Get()) UpdateText(*label, LanguageWizard::GetGameText(row), 0);
 }
 

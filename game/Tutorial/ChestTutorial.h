@@ -50,6 +50,9 @@ private:
     void SetText(Game::rowIds row);
 
     engine::Subscription mapSub_;
+    // The popup's line is written again in a newly chosen language.
+    engine::Subscription languageSub_;
+    Game::rowIds row_ = Game::rowIds::tutorial_chest_1;
 };
 
 } // namespace game

@@ -327,6 +327,13 @@ TEST_F(FeatureTutorialsTest, FirstMapOpensTheChestTutorialForTheFirstTripOnce) {
     ASSERT_TRUE(travel->isTraveling);
     EXPECT_FALSE(ActiveObject(kTripButton + "/TapHand"));
     EXPECT_EQ(LabelText(kChestPopUp + "/Dialog/Text"), game::LanguageWizard::GetGameText(Row::tutorial_chest_2));
+    // A language chosen meanwhile rewrites the line.
+    game::LanguageWizard::SetLanguage(engine::SystemLanguage::French);
+    EXPECT_EQ(LabelText(kChestPopUp + "/Dialog/Text"), game::Game::Instance()
+                                                           .GetRow(Row::tutorial_chest_2)
+                                                           ->GetStringDataByIndex(game::LanguageWizard::GetLanguageID(
+                                                               static_cast<int>(engine::SystemLanguage::French))));
+    game::LanguageWizard::SetLanguage(engine::SystemLanguage::English);
     ASSERT_TRUE(StepUntil([&] { return travel->CarriesChest; }, 60 * 10));
     TapAt(PetOnScreen());
     ASSERT_TRUE(StepUntil([&] { return !travel->isTraveling; }, 60 * 6));
