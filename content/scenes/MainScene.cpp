@@ -746,6 +746,8 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildMinigames(parts);
     mainscene::BuildParty(parts);
     mainscene::BuildPromoCodes(parts);
+    mainscene::BuildPromoHooks(parts);
+    mainscene::BuildMoreGames(parts);
     BuildTutorial(parts);
     mainscene::BuildFeatureTutorials(parts);
     mainscene::BuildBackKey(parts);

@@ -17,6 +17,7 @@
 #include "game/Needs/HungerTimer.h"
 #include "game/Needs/LoveTimer.h"
 #include "game/Needs/SleepTimer.h"
+#include "game/Net/QuenNetActions.h"
 #include "game/Particles/ParticleEmitterController.h"
 #include "game/Pet/SpriteController.h"
 #include "game/Release/ReleaseEvent.h"
@@ -95,6 +96,8 @@ struct MainParts {
     engine::Handle<game::GashaponManager> gacha;
     // The circle menu of minigames.
     engine::Handle<game::MiniGameMenu> minigameMenu;
+    // The promotional-code interpreter, whose hooks redraw the screens its commands change.
+    engine::Handle<game::QuenNetActions> netActions;
 };
 
 // A rounded panel sprite, and a button with a row of the interface table on it, shared by
@@ -138,6 +141,11 @@ void BuildMinigames(MainParts& parts);
 void BuildParty(MainParts& parts);
 // The promotional-code interpreter and its field (the settings page, or a page of its own).
 void BuildPromoCodes(MainParts& parts);
+// The promotional-code commands' hooks: the markets, food menu, hat, decorations and egg they change.
+void BuildPromoHooks(MainParts& parts);
+// The studio's other games: the "more games" book page, its index button, the catalogue's
+// downloader and the start-up promotion.
+void BuildMoreGames(MainParts& parts);
 // The feature tutorials: the egg market's, the first trip's, the catalogue's and the book's.
 // After the first tutorial's manager exists.
 void BuildFeatureTutorials(MainParts& parts);

@@ -47,6 +47,7 @@ void BuildActions(MainParts& parts) {
     actions->canvasManager = parts.canvas;
     actions->releaseEvent = parts.release;
     actions->worldItems = engine::FindObjectOfType<game::WorldItemsManager>(true);
+    parts.netActions = actions;
 }
 
 // The field and its redeem button under `parent`.

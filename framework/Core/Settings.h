@@ -28,6 +28,8 @@ public:
     static constexpr const char* kQaModeCode = "qaModeCode";
     static constexpr const char* kQaMailDomain = "qaMailDomain";
     static constexpr const char* kCrossPromoServiceUrl = "crossPromoServiceUrl";
+    // The studio's game catalogue, the whole address (its path is "/api/game/").
+    static constexpr const char* kStudioGamesUrl = "studioGamesUrl";
     static constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
     static constexpr const char* kTermsOfServiceUrl = "termsOfServiceUrl";
     static constexpr const char* kAdAppKeyAndroid = "adAppKeyAndroid";

@@ -30,6 +30,7 @@ struct BackKeyState {
     bool newEgg = false;
     bool exitPopup = false;
     bool evolutionOverlay = false;
+    bool moreGames = false;
 };
 
 } // namespace game

@@ -136,6 +136,7 @@ void CanvasManager::CloseAllBookPages() {
     ShowObjectOf(book.snakePath, false);
     Show(book.itemsLog, false);
     Show(book.promoCodes, false);
+    Show(book.moreGames, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {

@@ -77,6 +77,7 @@ public:
         Ref<SerpentPath> bonusItem;
         Object rateUs;
         Object promoCodes;
+        Object moreGames;
         // Mixer snapshots belong to their mixer, which outlives the scene.
         engine::AudioMixerSnapshot* openBook = nullptr;
         engine::AudioMixerSnapshot* closeBook = nullptr;

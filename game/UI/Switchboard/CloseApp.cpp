@@ -9,6 +9,7 @@
 
 #include "game/Interactions/HungerBehaviour.h"
 #include "game/Release/SerpentPath.h"
+#include "game/UI/HideShowGO.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
 #include <array>
@@ -24,7 +25,7 @@ constexpr std::array<CloseApp::Rule, 17> kRules{{
     {[](const S& s) { return s.bookIndex; }, A::CloseBook},
     {[](const S& s) { return s.shop || s.axologIndex; }, A::ReturnToBookIndex},
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
-    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog; },
+    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.moreGames; },
      A::ReturnToBookIndex},
     {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; }, A::PressTreasureClose},
     {[](const S& s) { return s.chestRevealFinished; }, A::ExitChestReveal},
@@ -89,6 +90,8 @@ void CloseApp::OnDisable() {
 void CloseApp::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (auto* popups = fw::Quen::PopUp(); popups && popups->TakeBackKey()) return;
+    // An overlay that closes itself on the back key keeps the press from the screen beneath.
+    if (HideShowGO::TakesBackKey()) return;
     OnBackKey();
 }
 
@@ -120,6 +123,7 @@ BackKeyState CloseApp::ReadState() const {
     s.codexCanClose = cm->book.bonusItem && cm->book.bonusItem->canClose;
     s.newEgg = Active(cm->reveals.newEgg);
     s.evolutionOverlay = Active(cm->reveals.mirelotEvolution);
+    s.moreGames = Active(cm->book.moreGames);
     return s;
 }
 
