@@ -743,8 +743,10 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildSettings(parts);
     mainscene::BuildAxolog(parts);
     mainscene::BuildDecorations(parts);
+    mainscene::BuildHabitats(parts);
     mainscene::BuildMinigames(parts);
     mainscene::BuildParty(parts);
+    mainscene::BuildEndGameTank(parts);
     mainscene::BuildPromoCodes(parts);
     mainscene::BuildPromoHooks(parts);
     mainscene::BuildMoreGames(parts);

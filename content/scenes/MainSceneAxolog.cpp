@@ -4,12 +4,16 @@
 #include "engine/ui/RectTransform.h"
 
 #include "game/Axolog/AxologLoader.h"
+#include "game/Axolog/AxologPage.h"
+#include "game/Items/ItemController.h"
+#include "game/Items/ItemSlot.h"
 #include "game/Skins/Skinner.h"
 #include "game/UI/PageSwipe.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
 #include "content/art/MarketArt.h"
 #include "content/art/Palette.h"
+#include "content/scenes/AdultFigure.h"
 #include "content/scenes/MainSceneBookLayout.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/SceneKit.h"
@@ -31,32 +35,47 @@ constexpr float kDotsY = 4.f;
 constexpr Vector2 kPreviewAt{-30.f, -230.f};
 constexpr float kPreviewScale = 0.7f;
 constexpr Box kEmoji{{0.5f, 0.5f}, {175.f, -150.f}, {96.f, 96.f}};
+constexpr Box kTreasuresButton{{0.5f, 0.5f}, {130.f, -385.f}, {200.f, 76.f}};
+// The treasure grid: 4 x 4 cells.
+constexpr int kTreasureColumns = 4, kTreasureRows = 4;
+constexpr float kTreasureStep = 104.f, kTreasureCell = 92.f;
+constexpr Vector2 kTreasureGridCentre{0.f, 10.f};
 
-// The adult's parts as the pet wears them (world units from its centre), back to front.
-struct Part {
-    const char* name;
-    Vector2 at;
-    int slot; // index in the loader's body list, -1 for gills
-    bool flip;
-};
-constexpr Part kParts[] = {
-    {"Tail", {0.55f, -0.45f}, 1, false},    {"Limb BL", {-0.7f, -0.75f}, 5, true},
-    {"Limb BR", {0.7f, -0.75f}, 6, false},  {"Body", {0.f, -0.35f}, 2, false},
-    {"Limb FL", {-0.75f, -0.2f}, 3, true},  {"Limb FR", {0.75f, -0.2f}, 4, false},
-    {"Gills R", {0.95f, 0.75f}, -1, false}, {"Gills L", {-0.95f, 0.75f}, -1, true},
-    {"Head", {0.f, 0.55f}, 0, false},
-};
-
-// A part sized and pivoted as its sprite, so any type's parts fit the same places.
-engine::Image* PreviewPart(const Part& part, engine::Transform* parent, const std::shared_ptr<engine::Sprite>& sample) {
-    GameObject* go = kit::Panel(part.name, parent, {{0.5f, 0.5f}, part.at * kit::kPixelsPerUnit, {10.f, 10.f}});
-    auto* image = kit::AddImage(go, sample);
-    if (sample) {
-        image->SetNativeSize();
-        kit::Rt(go)->pivot = sample->pivot;
+// The catalogue's treasure page: the item grid, paged by arrows, swipes and the wheel.
+GameObject* BuildTreasurePage(Transform* parent) {
+    const auto& pal = art::Palette::Aquarium();
+    GameObject* page = kit::Fill("AxologPage", parent);
+    GameObject* cells = kit::Panel(
+        "Grid", page->transform(),
+        {{0.5f, 0.5f}, kTreasureGridCentre, {kTreasureColumns * kTreasureStep, kTreasureRows * kTreasureStep}});
+    kit::AddImage(cells, nullptr, Color{1.f, 1.f, 1.f, 0.f}, true);
+    auto* grid = cells->AddComponent<game::AxologPage>();
+    auto face = PanelSprite("AxologCell", pal.white, pal.panelBorder);
+    for (int i = 0; i < kTreasureColumns * kTreasureRows; ++i) {
+        const float x = (static_cast<float>(i % kTreasureColumns) - (kTreasureColumns - 1) / 2.f) * kTreasureStep;
+        const float y = ((kTreasureRows - 1) / 2.f - static_cast<float>(i / kTreasureColumns)) * kTreasureStep;
+        GameObject* cell = kit::Panel("Cell" + std::to_string(i), cells->transform(),
+                                      {{0.5f, 0.5f}, {x, y}, {kTreasureCell, kTreasureCell}});
+        kit::AddImage(cell, face);
+        auto* slot = cell->AddComponent<game::ItemSlot>();
+        slot->display = kit::AddImage(
+            kit::Panel("Item", cell->transform(), {{0.5f, 0.5f}, {}, Vector2{kTreasureCell, kTreasureCell} * 0.8f}),
+            nullptr);
+        grid->_slots.emplace_back(slot);
     }
-    if (part.flip) go->transform()->SetLocalScale({-1.f, 1.f, 1.f});
-    return image;
+    engine::Handle<game::AxologPage> ref(grid);
+    auto* swipe = cells->AddComponent<game::PageSwipe>();
+    swipe->next = [ref] {
+        if (auto* g = ref.Get()) g->MoveNextPage();
+    };
+    swipe->previous = [ref] {
+        if (auto* g = ref.Get()) g->MovePreviousPage();
+    };
+    const float half = kTreasureColumns * kTreasureStep / 2.f + 20.f;
+    AddPageArrows(page->transform(), {{0.5f, 0.5f}, {-half, kTreasureGridCentre.y}, {48.f, 48.f}},
+                  {{0.5f, 0.5f}, {half, kTreasureGridCentre.y}, {48.f, 48.f}}, swipe->previous, swipe->next);
+    page->SetActive(false);
+    return page;
 }
 
 } // namespace
@@ -114,27 +133,29 @@ void BuildAxolog(MainParts& parts) {
     // The preview: the chosen type's adult, and its emoji beside it.
     GameObject* preview = kit::Panel("Preview", index->transform(), {{0.5f, 0.5f}, kPreviewAt, {300.f, 260.f}});
     preview->transform()->SetLocalScale({kPreviewScale, kPreviewScale, 1.f});
-    loader->body.resize(7);
     const game::AxolotlType* sample = skinner && !skinner->axolotls.empty() ? &skinner->axolotls.front() : nullptr;
-    for (const Part& part : kParts) {
-        std::shared_ptr<engine::Sprite> sprite;
-        if (sample)
-            sprite = part.slot == 0   ? sample->head
-                     : part.slot == 1 ? sample->tail
-                     : part.slot == 2 ? sample->body
-                     : part.slot > 2  ? sample->limbs
-                                      : sample->mainGills;
-        engine::Image* image = PreviewPart(part, preview->transform(), sprite);
-        if (part.slot >= 0)
-            loader->body[static_cast<std::size_t>(part.slot)] = image;
-        else
-            loader->gills.emplace_back(image);
-    }
+    AdultFigure figure = AddAdultFigure(preview->transform(), sample);
+    loader->body.assign(figure.body.begin(), figure.body.end());
+    loader->gills.assign(figure.gills.begin(), figure.gills.end());
     loader->emoji = kit::AddImage(kit::Panel("Emoji", index->transform(), kEmoji), nullptr);
 
+    GameObject* treasures = BuildTreasurePage(page->transform());
     auto* cm = parts.canvas.Get();
     cm->book.axolog = page;
     cm->book.axologIndex = index;
+    cm->book.axologPage = treasures;
+    // From the types to the treasures found so far; back returns to the types.
+    auto* open = TextButton("Treasures", index->transform(), kTreasuresButton, game::Game::rowIds::Index_1);
+    engine::Handle<game::CanvasManager> canvas = parts.canvas;
+    engine::Handle<game::AxologPage> treasureGrid(treasures->GetComponentInChildren<game::AxologPage>(true));
+    open->onClick.AddListener([canvas, treasureGrid] {
+        auto* c = canvas.Get();
+        if (!c) return;
+        if (c->book.axologIndex) c->book.axologIndex->SetActive(false);
+        if (c->book.axologPage) c->book.axologPage->SetActive(true);
+        c->ChangeHeadetText(game::Game::rowIds::Index_1);
+        if (auto* g = treasureGrid.Get()) g->DrawItemsOnPage(game::ItemController::CurrentRoom);
+    });
 }
 
 } // namespace content::mainscene

@@ -88,6 +88,9 @@ const IndexEntry kIndex[] = {
      [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.hatMarket, b); }},
     {"AxologButton", game::Game::rowIds::Index_0, [](game::CanvasManager& c) { c.OpenAxolog(); },
      [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.axolog, b); }},
+    {"HabitatButton", game::Game::rowIds::Index_2,
+     [](game::CanvasManager& c) { ShowPage(c, c.book.habitats, game::Game::rowIds::Index_2); },
+     [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.habitats, b); }},
     {"ShopButton", game::Game::rowIds::Index_3, [](game::CanvasManager& c) { c.OpenShop(); },
      [](const game::CanvasManager& c, const GameObject& b) { return InBook(c.book.Shop, b); }},
     {"LogBookButton", game::Game::rowIds::Index_7,
@@ -118,9 +121,12 @@ void BuildIndex(GameObject* page, engine::Handle<game::CanvasManager> canvas, en
     auto face = PanelSprite("IndexButton", pal.cream, pal.accent);
     for (const IndexEntry& entry : kIndex) {
         auto* button = kit::AddButton(entry.name, page->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize}, face);
-        auto* label = kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {}, B::kIndexButtonSize},
+        auto* label = kit::AddLocalizedLabel("Label", button->transform(), {{0.5f, 0.5f}, {}, B::kIndexLabelSize},
                                              entry.row, B::kIndexTextSize, Color::FromRgba8(pal.text.ToRgba8()), 0);
         label->alignment = engine::TextAlignmentOptions::Center;
+        label->enableAutoSizing = true;
+        label->fontSizeMin = B::kIndexTextSizeMin;
+        label->fontSizeMax = B::kIndexTextSize;
         auto open = entry.open;
         button->onClick.AddListener([canvas, open] {
             if (auto* c = canvas.Get()) open(*c);

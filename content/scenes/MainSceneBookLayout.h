@@ -20,6 +20,9 @@ inline constexpr float kIndexTopY = 270.f;
 inline constexpr float kIndexRowStep = 130.f;
 inline constexpr int kIndexPlaces = 10;
 inline constexpr float kIndexTextSize = 30.f;
+// The label keeps clear of the button's rounded border and shrinks to fit.
+inline constexpr engine::Vector2 kIndexLabelSize{180.f, 64.f};
+inline constexpr float kIndexTextSizeMin = 18.f;
 
 // A market page: a 3 x 3 grid of slots with arrows either side, the page dots, the placement
 // slots, then the chef and the purchase button.

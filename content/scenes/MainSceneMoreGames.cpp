@@ -6,6 +6,7 @@
 
 #include "game/Cross/QuenCrossActions.h"
 #include "game/Cross/QuenCrossGameObject.h"
+#include "game/Cross/QuenCrossGameTMName.h"
 #include "game/Cross/QuenCrossInterstatial.h"
 #include "game/Cross/QuenCrossList.h"
 #include "game/Cross/QuenCrossPromo.h"
@@ -65,6 +66,7 @@ game::QuenCrossGameObject* BuildRow(Transform* parent, int i) {
     name->enableAutoSizing = true;
     name->fontSizeMax = L::kRowTextSize;
     item->gameName = name->gameObject()->AddComponent<game::QuenCrossGameName>();
+    name->gameObject()->AddComponent<game::QuenCrossGameTMName>();
 
     auto* install = kit::AddButton("Install", row->transform(), L::kRowInstall,
                                    PanelSprite("MoreGamesInstall", pal.accent, pal.white));

@@ -115,6 +115,8 @@ void BuildMarkets(MainParts& parts);
 void BuildSettings(MainParts& parts);
 void BuildAxolog(MainParts& parts);
 void BuildDecorations(MainParts& parts);
+// The habitat page of the book: the three habitats and the released axolotls living in them.
+void BuildHabitats(MainParts& parts);
 void BuildRelease(MainParts& parts);
 void BuildGacha(MainParts& parts);
 void BuildReveal(MainParts& parts);
@@ -146,6 +148,8 @@ void BuildPromoHooks(MainParts& parts);
 // The studio's other games: the "more games" book page, its index button, the catalogue's
 // downloader and the start-up promotion.
 void BuildMoreGames(MainParts& parts);
+// The crustaceans on the sand and the end-game tank opened from the catalogue.
+void BuildEndGameTank(MainParts& parts);
 // The feature tutorials: the egg market's, the first trip's, the catalogue's and the book's.
 // After the first tutorial's manager exists.
 void BuildFeatureTutorials(MainParts& parts);

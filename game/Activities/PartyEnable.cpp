@@ -79,7 +79,7 @@ void PartyEnable::StartParty() {
     // The party's tune takes the place of the aquarium's while it lasts.
     if (auto* aquarium = AquariumMusic()) aquarium->Pause();
     if (auto* anim = partyAnim.Get()) anim->SetTrigger("Enter");
-    CameraDrag::Locked = true;
+    CameraDrag::SetLocked(true, "PartyEnable");
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->EnableActivitiesUI(false);
         canvas->InteractableButtons(false);
@@ -102,7 +102,7 @@ engine::Routine PartyEnable::Party() {
 }
 
 void PartyEnable::EndParty() {
-    CameraDrag::Locked = false;
+    CameraDrag::SetLocked(false, "PartyEnable");
     if (auto* canvas = CanvasManager::instance.Get()) {
         canvas->InteractableButtons(true);
         if (auto* book = canvas->hud.realBookButton.Get()) book->SetInteractable(true);

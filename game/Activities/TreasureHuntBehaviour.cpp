@@ -82,13 +82,13 @@ void TreasureHuntBehaviour::Trigger() {
     gameObject()->SetActive(true);
     FinishCare();
     // After the care actions, which open the menu's gate when they end.
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "TreasureHuntBehaviour");
     SetPanel(true);
 }
 
 void TreasureHuntBehaviour::ClosePanel() {
     SetPanel(false);
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "TreasureHuntBehaviour");
 }
 
 void TreasureHuntBehaviour::Travel() {
@@ -103,7 +103,7 @@ void TreasureHuntBehaviour::Travel() {
     engine::PlayerPrefs::SetInt(firstTimeKey, 1);
     Show(tapTutorial, false);
     FinishCare();
-    MiniGameMenu::canOpen = false;
+    MiniGameMenu::SetCanOpen(false, "TreasureHuntBehaviour");
     if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
 
     CloseUI(false);
@@ -149,7 +149,7 @@ void TreasureHuntBehaviour::CloseUI(bool status) {
 }
 
 void TreasureHuntBehaviour::Finish() {
-    MiniGameMenu::canOpen = true;
+    MiniGameMenu::SetCanOpen(true, "TreasureHuntBehaviour");
     const int item = CarriesChest ? ItemController::GetRandomItem() : ItemController::NoItemLeft;
     if (CarriesChest && item != ItemController::NoItemLeft) {
         if (auto* canvas = CanvasManager::instance.Get())

@@ -10,6 +10,8 @@ void AxologLoader::OnEnable() {
     FillLists();
     DrawDots();
     DrawPage();
+    // The preview never shows a type whose adult the player has not met.
+    if (!ColorDataController::IsAdultColorUnlocked(skinID) && !unlockedAxos.empty()) skinID = unlockedAxos.front()->iD;
     LoadAxolotlBody(-1);
 }
 

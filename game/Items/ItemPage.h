@@ -20,9 +20,9 @@ public:
     void MoveNextPage();
     void MovePreviousPage();
     // The last page number: items / cells, rounded down.
-    int PageLimit();
+    virtual int PageLimit();
 
-private:
+protected:
     void GatherSlots();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include "game/Audio/AudioManager.h"
 #include "game/Currency/Inventory.h"
@@ -135,10 +136,13 @@ bool Market::TryPurchase() {
         engine::Log::Warning("Market drew no item (" + std::to_string(id) + ")");
         return false;
     }
-    // The unlock is stored before the charge, so a quit between the two never keeps a charge
-    // without its item.
-    c.unlock(id);
-    if (!free && !Inventory::Spend(currency, price)) engine::Log::Warning("Market purchase could not be charged");
+    {
+        // The unlock and its charge reach the store in one commit: a process killed in between
+        // keeps neither, so no item is ever had for nothing and no charge is kept without it.
+        engine::PrefsWriteGroup together;
+        c.unlock(id);
+        if (!free && !Inventory::Spend(currency, price)) engine::Log::Warning("Market purchase could not be charged");
+    }
     lastPurchase = id;
 
     if (auto* audio = AudioManager::instance.Get()) audio->PlaySound(PurchaseSound());

@@ -94,8 +94,8 @@ void MemoryDanceGame::StartGame() {
         }
     }
     if (auto* pet = PetBehaviour::instance.Get()) pet->CallCenterAxolotl();
-    MiniGameMenu::canOpen = false;
-    CameraDrag::Locked = true;
+    MiniGameMenu::SetCanOpen(false, "MemoryDanceGame");
+    CameraDrag::SetLocked(true, "MemoryDanceGame");
 
     Listen(false);
     round = 0;
@@ -168,8 +168,8 @@ void MemoryDanceGame::EndGame() {
         canvas->MinigameUI(true);
     }
     adReset = false;
-    MiniGameMenu::canOpen = true;
-    CameraDrag::Locked = false;
+    MiniGameMenu::SetCanOpen(true, "MemoryDanceGame");
+    CameraDrag::SetLocked(false, "MemoryDanceGame");
 }
 
 void MemoryDanceGame::Listen(bool on) {

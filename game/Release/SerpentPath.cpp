@@ -75,6 +75,7 @@ void SerpentPath::AddAxolotlToPath(int type) {
     const int count = GetTotalPath();
     PlayerPrefs::SetInt(FirstPathKey + std::to_string(count), type);
     engine::Log::Info("Total paths after add: " + std::to_string(count));
+    if (onReleased) onReleased(type, PlayerPrefs::GetInt(SecondPathKey + std::to_string(count), 0));
     const int lastPath = LastPathFor(count, static_cast<int>(Nodes.size()));
     StartCoroutine(RewardRoll(lastPath));
     if (exitButton) exitButton->SetInteractable(false);

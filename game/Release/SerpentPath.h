@@ -78,6 +78,9 @@ public:
     // The adult colour of a released type and variant, from the appearance catalogue.
     std::function<std::shared_ptr<engine::Material>(int type, int variant)> adultMaterial;
 
+    // Told of each release with the axolotl's type and colour variant (the habitats take it in).
+    std::function<void(int type, int variant)> onReleased;
+
     bool newAxolotl = false;
     bool canClose = false;
 

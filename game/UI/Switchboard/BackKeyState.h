@@ -6,6 +6,7 @@
 namespace game {
 
 struct BackKeyState {
+    bool endGameTank = false;
     bool bookIndex = false;
     bool shop = false;
     bool axologIndex = false;
@@ -15,6 +16,7 @@ struct BackKeyState {
     bool hatMarket = false;
     bool foodMarket = false;
     bool itemsLog = false;
+    bool habitats = false;
     bool treasureCove = false;
     bool treasureCloseButton = false;
     bool itemDescription = false;

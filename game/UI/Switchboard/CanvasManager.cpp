@@ -137,6 +137,7 @@ void CanvasManager::CloseAllBookPages() {
     Show(book.itemsLog, false);
     Show(book.promoCodes, false);
     Show(book.moreGames, false);
+    Show(book.habitats, false);
 }
 
 void CanvasManager::ChangeHeadetText(Game::rowIds row) {

@@ -78,6 +78,7 @@ public:
         Object rateUs;
         Object promoCodes;
         Object moreGames;
+        Object habitats;
         // Mixer snapshots belong to their mixer, which outlives the scene.
         engine::AudioMixerSnapshot* openBook = nullptr;
         engine::AudioMixerSnapshot* closeBook = nullptr;
@@ -95,6 +96,9 @@ public:
         Object dailyReward;
         Object dailyRewardGO;
         Object pearltle;
+        // The end-game tank and the button that closes it.
+        Object endGameTank;
+        Ref<engine::Button> endGameCloseButton;
     } reveals;
     // The minigames' screens.
     struct Minigames {

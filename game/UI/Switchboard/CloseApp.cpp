@@ -21,11 +21,16 @@ using S = BackKeyState;
 using A = eBackAction;
 
 // The order matters: a screen opened over another is tested before it.
-constexpr std::array<CloseApp::Rule, 17> kRules{{
+constexpr std::array<CloseApp::Rule, 18> kRules{{
+    // The end-game tank opens over the book.
+    {[](const S& s) { return s.endGameTank; }, A::CloseEndGameTank},
     {[](const S& s) { return s.bookIndex; }, A::CloseBook},
     {[](const S& s) { return s.shop || s.axologIndex; }, A::ReturnToBookIndex},
     {[](const S& s) { return s.axologPage; }, A::ReturnToAxologIndex},
-    {[](const S& s) { return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.moreGames; },
+    // The habitat page is a page of the book like these.
+    {[](const S& s) {
+         return s.settings || s.eggMarket || s.hatMarket || s.foodMarket || s.itemsLog || s.moreGames || s.habitats;
+     },
      A::ReturnToBookIndex},
     {[](const S& s) { return s.treasureCove && s.treasureCloseButton && !s.itemDescription; }, A::PressTreasureClose},
     {[](const S& s) { return s.chestRevealFinished; }, A::ExitChestReveal},
@@ -100,6 +105,7 @@ BackKeyState CloseApp::ReadState() const {
     s.exitPopup = Active(exitPopup);
     const CanvasManager* cm = CanvasManager::instance.Get();
     if (!cm) return s;
+    s.endGameTank = Active(cm->reveals.endGameTank);
     s.bookIndex = Active(cm->book.index);
     s.shop = Active(cm->book.Shop);
     s.axologIndex = Active(cm->book.axologIndex);
@@ -109,6 +115,7 @@ BackKeyState CloseApp::ReadState() const {
     s.hatMarket = Active(cm->book.hatMarket);
     s.foodMarket = Active(cm->book.foodMarket);
     s.itemsLog = Active(cm->book.itemsLog);
+    s.habitats = Active(cm->book.habitats);
     s.treasureCove = Active(cm->reveals.treasureCove);
     s.treasureCloseButton = ActiveObjectOf(cm->reveals.treasureUICloseButton);
     s.itemDescription = Active(cm->reveals.itemDescription);
@@ -141,6 +148,7 @@ eBackAction CloseApp::OnBackKey() {
     }
     if (!cm) return action; // every other action needs a screen, and so a switchboard
     switch (action) {
+    case eBackAction::CloseEndGameTank: Press(cm->reveals.endGameCloseButton); break;
     case eBackAction::CloseBook: cm->OpenBook(false); break;
     case eBackAction::ReturnToBookIndex: cm->OpenBook(true); break;
     case eBackAction::ReturnToAxologIndex: cm->OpenAxolog(); break;

@@ -4,6 +4,7 @@
 namespace game {
 
 enum class eBackAction {
+    CloseEndGameTank,    // the end-game tank's close button is pressed
     CloseBook,           // the book closes
     ReturnToBookIndex,   // the book goes back to its index
     ReturnToAxologIndex, // the catalogue goes back to its index

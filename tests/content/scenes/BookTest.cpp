@@ -29,6 +29,7 @@
 #include "game/UI/Switchboard/CloseApp.h"
 
 #include "MainSceneFixture.h"
+#include "support/GameLanguages.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,36 @@ TEST_F(BookTest, CatalogueShowsUnlockedAdultsFirstPagesAndPreviewsTheChosenType)
     // Back from the catalogue returns to the index.
     Back();
     EXPECT_TRUE(ActiveObject(kPages + "Index"));
+}
+
+} // namespace
+
+namespace {
+
+// Every index label stays inside its button's border in every language: the text is laid out
+// at its drawn size within the label, which keeps clear of the rounded edge.
+TEST_F(BookTest, IndexLabelsFitInsideTheirButtonsInEveryLanguage) {
+    OpenBook();
+    for (engine::SystemLanguage language : engine::test::kGameLanguages) {
+        game::LanguageWizard::SetLanguage(language);
+        Step(2);
+        for (const char* name : {"EggMarketButton", "FoodMarketButton", "HatMarketButton", "AxologButton",
+                                 "HabitatButton", "ShopButton", "LogBookButton", "SettingsButton"}) {
+            SCOPED_TRACE(std::string(name) + " in language " + std::to_string(static_cast<int>(language)));
+            GameObject* go = GameObject::Find(kIndex + name + "/Label");
+            ASSERT_NE(go, nullptr);
+            auto* label = go->GetComponent<engine::TextLabel>();
+            const auto* button = static_cast<engine::RectTransform*>(go->transform()->parent());
+            const engine::Rect inside = static_cast<engine::RectTransform*>(go->transform())->worldRect();
+            const engine::Rect edge = button->worldRect();
+            EXPECT_GT(label->Layout().width, inside.width * 0.25f); // laid out with the real font
+            EXPECT_LE(label->Layout().width, inside.width + 0.5f);
+            EXPECT_LE(label->Layout().height, inside.height + 0.5f);
+            // Clear of the border on both sides.
+            EXPECT_GE(inside.x - edge.x, 20.f);
+            EXPECT_GE(edge.x + edge.width - (inside.x + inside.width), 20.f);
+        }
+    }
 }
 
 } // namespace

@@ -87,11 +87,15 @@ TEST_F(MainSceneEffectsTest, PortraitShowsTheCurrentTypeAndTheColourWindowChange
 
     Tap("HUD/MainUI/UpperButtons/ExperienceBar/Portrait");
     ASSERT_TRUE(ActiveObject("ColorCanvas/ColorWindow"));
-    ASSERT_TRUE(ActiveObject("ColorCanvas/ColorWindow/Slots/Slot0"));
-    const int other = static_cast<int>(
-        engine::GameObject::Find("ColorCanvas/ColorWindow/Slots/Slot0")->GetComponent<game::BrushSlot>()->color);
+    // The offer is drawn at random; a slot that drew the current colour stays hidden.
+    std::string slot;
+    for (int i = 0; i < 4 && slot.empty(); ++i)
+        if (ActiveObject("ColorCanvas/ColorWindow/Slots/Slot" + std::to_string(i)))
+            slot = "ColorCanvas/ColorWindow/Slots/Slot" + std::to_string(i);
+    ASSERT_FALSE(slot.empty());
+    const int other = static_cast<int>(engine::GameObject::Find(slot)->GetComponent<game::BrushSlot>()->color);
     EXPECT_NE(other, first); // the current colour is never offered
-    Tap("ColorCanvas/ColorWindow/Slots/Slot0");
+    Tap(slot);
     EXPECT_EQ(game::Inventory::GoldCount(), 0);
     // The colour flies to the portrait and takes over when it lands.
     EXPECT_EQ(AxolotlEvolution::GetAxolotlIdentifier(), first);

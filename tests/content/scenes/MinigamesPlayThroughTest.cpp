@@ -62,12 +62,13 @@ protected:
         return go && go->activeInHierarchy();
     }
 
-    // A rising bubble (or bomb) well inside the view, clear of the interface at the top.
+    // A rising bubble (or bomb) well inside the view, clear of the interface at the top and of
+    // the chest slots and the trip button down the sides.
     static game::Bubble* VisibleBubble(bool bomb) {
         for (auto* b : engine::FindObjectsOfType<game::Bubble>()) {
             const float y = b->transform()->position().y;
             const float x = b->transform()->position().x;
-            if (b->isBomb == bomb && b->canMove && y > -3.5f && y < 2.5f && x > -2.4f && x < 2.4f) return b;
+            if (b->isBomb == bomb && b->canMove && y > -3.5f && y < 2.5f && x > -1.6f && x < 1.6f) return b;
         }
         return nullptr;
     }

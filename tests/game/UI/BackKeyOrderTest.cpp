@@ -46,6 +46,8 @@ const Case kCases[] = {
     {"HatMarket", [](BackKeyState& s) { s.hatMarket = true; }, A::ReturnToBookIndex},
     {"FoodMarket", [](BackKeyState& s) { s.foodMarket = s.dailyReward = true; }, A::ReturnToBookIndex},
     {"ItemsLog", [](BackKeyState& s) { s.itemsLog = true; }, A::ReturnToBookIndex},
+    {"HabitatsReturnToIndex", [](BackKeyState& s) { s.habitats = s.codex = s.codexCanClose = true; },
+     A::ReturnToBookIndex},
     {"TreasureCoveClosesByItsButton",
      [](BackKeyState& s) { s.treasureCove = s.treasureCloseButton = s.chestRevealFinished = true; },
      A::PressTreasureClose},
@@ -70,6 +72,8 @@ const Case kCases[] = {
      A::HideItemDescription},
     {"CodexNotReadyFallsThroughToExitPopup", [](BackKeyState& s) { s.codex = true; }, A::ShowExitPopup},
     {"DescriptionBeforeNewEgg", [](BackKeyState& s) { s.itemDescription = s.newEgg = true; }, A::HideItemDescription},
+    {"EndGameTankOverTheCatalogueClosesFirst",
+     [](BackKeyState& s) { s.endGameTank = s.axologIndex = s.bookIndex = true; }, A::CloseEndGameTank},
 };
 
 INSTANTIATE_TEST_SUITE_P(PageStates, BackKeyOrder, ::testing::ValuesIn(kCases),
