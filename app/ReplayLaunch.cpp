@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 
+#include "framework/CheatsSystem/CheatMethodInvoker.h"
 #include "framework/ReplayInputsSystem/ReadReplayInputs.h"
+#include "framework/ReplayInputsSystem/ReplaySystemCheats.h"
 #include "framework/ReplayInputsSystem/SaveReplayInputs.h"
 #include "framework/ReplayInputsSystem/WriteReplayInputs.h"
 
@@ -51,7 +53,12 @@ ReplayLaunch::ReplayLaunch(const CommandLineOptions& options, std::string macro)
         reading_ = fw::ReadReplayInputs::OnReading.Subscribe([](bool reading) {
             if (!reading) engine::Loop::RequestQuit();
         });
-    if (auto* reader = fw::ReadReplayInputs::Instance()) reader->StartReadingFile(macro);
+    // Through the framework's cheat, as a macro run from the QA tools is.
+    const fw::CheatInvokeResult call =
+        fw::CheatMethodInvoker::Invoke({fw::ReplaySystemCheats::kGuid,
+                                        fw::ReplaySystemCheats::kExecuteMacroGuid,
+                                        {{std::string(fw::cheat_types::kString), std::move(macro)}}});
+    if (!call.invoked) engine::Log::Error("The replay did not start: " + call.message);
 }
 
 ReplayLaunch::~ReplayLaunch() {

@@ -7,6 +7,7 @@
 #include "game/Cheats/RegisterGameCheats.h"
 
 #include "content/popups/RegisterPopupTemplates.h"
+#include "content/qa/CheatsPopupTemplate.h"
 #include "content/qa/ReplaySystemTemplate.h"
 #include "content/scenes/CatalogueSprites.h"
 #include "content/scenes/DemoScene.h"
@@ -28,6 +29,7 @@ void RegisterScenes(SplashLoader loader) {
     fw::RegisterFrameworkCheats();
     game::RegisterGameCheats();
     qa::RegisterReplaySystemTemplate();
+    qa::RegisterCheatsPopupTemplate();
     if (loader == SplashLoader::Framework)
         engine::SceneManager::RegisterScene(std::string(SplashScene::kName), SplashScene::kBuildIndex,
                                             &BuildFrameworkSplash);

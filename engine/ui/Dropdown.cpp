@@ -112,8 +112,19 @@ void Dropdown::Show() {
     prt->anchoredPosition = {screen.xMin() / scale, top};
     panel->AddComponent<Image>();
 
+    // The items read like the caption: its font, size and colour (the list's panel is white).
     float fontSize = 0.f;
-    if (auto* label = dynamic_cast<TextLabel*>(captionText.Get())) fontSize = label->fontSize;
+    std::string font;
+    Color textColor = Color::black();
+    if (auto* caption = dynamic_cast<TextLabel*>(captionText.Get())) {
+        fontSize = caption->fontSize;
+        font = caption->font;
+        textColor = caption->color;
+    } else if (auto* classic = dynamic_cast<Text*>(captionText.Get())) {
+        fontSize = static_cast<float>(classic->fontSize);
+        font = classic->font;
+        textColor = classic->color;
+    }
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject* item = CreateUIObject("Item " + std::to_string(i) + ": " + options[i].text, panel->transform());
         RectTransform* irt = Rt(item);
@@ -126,10 +137,16 @@ void Dropdown::Show() {
         auto* toggle = item->AddComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
         GameObject* labelGo = CreateUIObject("Item Label", item->transform());
-        Rt(labelGo)->Stretch();
+        RectTransform* lrt = Rt(labelGo);
+        lrt->Stretch();
+        lrt->SetOffsetMin({10.f, 0.f});
+        lrt->SetOffsetMax({-10.f, 0.f});
         auto* label = labelGo->AddComponent<TextLabel>();
         label->text = options[i].text;
         label->raycastTarget = false;
+        label->alignment = TextAlignmentOptions::Left;
+        label->color = textColor;
+        if (!font.empty()) label->font = font;
         if (fontSize > 0.f) label->fontSize = fontSize;
         if (options[i].image) {
             GameObject* imageGo = CreateUIObject("Item Image", item->transform());

@@ -8,7 +8,7 @@ CheatMethodInfo::CheatMethodInfo(const CheatClassEntry& type, const CheatMethodE
       isInternal(internal) {
     for (const auto& p : method.parameters)
         parameters.push_back({p.internalType, std::string(cheat_types::SimpleName(p.internalType)), p.name,
-                              p.defaultValue.has_value(), p.defaultValue});
+                              p.defaultValue.has_value(), p.defaultValue, p.options});
 }
 
 std::optional<CheatMethodInfo> CheatMethodInfo::Find(std::string_view classGuid, std::string_view methodGuid,

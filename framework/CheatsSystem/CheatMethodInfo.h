@@ -17,6 +17,8 @@ struct CheatMethodInfo {
         std::string name;
         bool hasDefaultValue = false;
         std::optional<std::string> defaultValue;
+        // An enum's value names (for the cheat menu's drop-down; not exported).
+        std::vector<std::string> options;
     };
 
     std::string classGUID, className, classDescription;

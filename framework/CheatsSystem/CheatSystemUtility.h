@@ -27,6 +27,8 @@ struct CheatParameterDecl {
     std::string name;
     std::optional<std::string> defaultValue;
     std::function<std::optional<CheatValue>(std::string_view)> parse;
+    // An enum's value names, in order (empty for the built-in types).
+    std::vector<std::string> options;
 };
 
 struct CheatMethodEntry {
@@ -108,6 +110,8 @@ private:
         d.internalType = std::string(CheatParameterTraits<T>::FullName());
         d.name = index < names.size() ? names[index] : "arg" + std::to_string(index);
         d.parse = [](std::string_view text) { return CheatParameterTraits<T>::Parse(text); };
+        if constexpr (std::is_enum_v<T>)
+            for (std::string_view option : CheatEnum<T>::Names()) d.options.emplace_back(option);
         return d;
     }
 

@@ -121,7 +121,10 @@ void CheatsManager::VerifyMe(const std::string& key, std::function<void()> onSuc
 void CheatsManager::UploadSnapshot(const SnapShot* snapshot, std::string json) {
     if (snapshot == nullptr || snapshot->idServer != -1) return;
     HttpRequestCore* http = HttpRequestCore::Instance();
-    if (http == nullptr) return;
+    if (http == nullptr) {
+        OnUploadSetFail.Invoke();
+        return;
+    }
     if (json.empty()) json = SnapShotDB::GetJSON(*snapshot).value_or(std::string());
     engine::WWWForm form;
     form.AddField("json", json);
@@ -133,10 +136,13 @@ void CheatsManager::UploadSnapshot(const SnapShot* snapshot, std::string json) {
     // The service reads "version" twice; it is sent twice.
     form.AddField("version", engine::Application::version());
     form.AddField("creationTime", snapshot->Timestamp().ToString());
+    // Whoever waits for the answer hears of a failure too, however it failed.
     http->HTTPPOST(Url(kSnapshotsPath), form, [](const WebRequest& request) {
-        if (Failed(request)) return;
         QaResponse reply;
-        if (ReadReply(request, reply) != ReplyState::Read) return;
+        if (Failed(request) || ReadReply(request, reply) != ReplyState::Read) {
+            OnUploadSetFail.Invoke();
+            return;
+        }
         if (request.text.find("Update") != std::string::npos) {
             if (reply.success == 1)
                 OnUpdateSetSuccess.Invoke();
@@ -153,15 +159,24 @@ void CheatsManager::UploadSnapshot(const SnapShot* snapshot, std::string json) {
 void CheatsManager::DownloadSnapshot(const std::string& id) {
     engine::Log::Info("DownloadSnapshot " + id);
     int number = 0;
-    if (id.empty() || !engine::Culture::TryParseInt(id, number)) return;
+    if (id.empty() || !engine::Culture::TryParseInt(id, number)) {
+        OnDownloadSetFail.Invoke();
+        return;
+    }
     engine::Log::Info("DownloadSnapshot " + std::to_string(number));
     HttpRequestCore* http = HttpRequestCore::Instance();
-    if (http == nullptr) return;
+    if (http == nullptr) {
+        OnDownloadSetFail.Invoke();
+        return;
+    }
     std::vector<engine::HttpField> fields{{"bundleName", engine::Application::identifier()},
                                           {"version", engine::Application::version()},
                                           {"dui", DeviceId()}};
     http->HTTPGET(Url(kSnapshotsPath) + "/" + std::to_string(number), fields, [](const WebRequest& request) {
-        if (!request.isDone || Failed(request)) return;
+        if (!request.isDone || Failed(request)) {
+            OnDownloadSetFail.Invoke();
+            return;
+        }
         OnDownloadReply(request.text);
     });
 }

@@ -158,11 +158,13 @@ void CheatsManager::OnDownloadReply(const std::string& body) {
     auto parsed = engine::ParseJson(body);
     if (parsed.status == engine::JsonParseStatus::Empty) {
         engine::Log::Warning("Snapshot download without content: " + body);
+        OnDownloadSetFail.Invoke();
         return;
     }
     if (!parsed.ok() || !parsed.value.is_object()) {
         engine::Log::Error(
             "Snapshot download rejected: " + (parsed.ok() ? std::string("not an object") : parsed.error) + " " + body);
+        OnDownloadSetFail.Invoke();
         return;
     }
     QaSnapshotData data;

@@ -85,9 +85,8 @@ void ReplaySystemCheats::Register() {
     using R = ReplaySystemCheats;
     CheatClassRegistrar<R>("ReplaySystemCheats",
                            {kGuid, "Contains the cheats for any Quenframework based game / CRUD Replay System"})
-        .Method<&R::ExecuteMacro>(
-            "ExecuteMacro",
-            {"6DFD97FE-C2CF-4DFB-9D6D-D72707B4BE42", "ExecuteMacro: Execute macro from Text File", true}, {"macro"})
+        .Method<&R::ExecuteMacro>("ExecuteMacro",
+                                  {kExecuteMacroGuid, "ExecuteMacro: Execute macro from Text File", true}, {"macro"})
         .Method<&R::DownloadAndExecuteMacro>(
             "DownloadAndExecuteMacro",
             {"CBD7ADBA-6FBA-435E-ABA7-11B40752F233", "DownloadAndExecuteMacro: Execute macro from Text File", true},

@@ -14,6 +14,7 @@ namespace fw {
 class ReplaySystemCheats : public CheatDefinition {
 public:
     static constexpr const char* kGuid = "EF1E027B-DC41-47D2-9BFA-88DC03D79D99";
+    static constexpr const char* kExecuteMacroGuid = "6DFD97FE-C2CF-4DFB-9D6D-D72707B4BE42";
     static constexpr const char* kNotRunning = "The replay system is not running";
 
     struct Hooks {

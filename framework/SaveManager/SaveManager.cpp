@@ -343,6 +343,10 @@ std::string SaveManager::MakeBackup() {
     return engine::PlayerPrefs::GetString(kSaveKey);
 }
 
+std::optional<std::vector<UserVariableBase>> SaveManager::ReadSaveDocument(std::string_view text) {
+    return ReadDocument(text);
+}
+
 bool SaveManager::RestoreBackup(std::string_view text) {
     Initialize();
     engine::Log::Error("Restore");

@@ -98,6 +98,8 @@ public:
     static std::string MakeBackup();
     // Makes the given document current; false (and nothing changed) when it does not parse.
     static bool RestoreBackup(std::string_view text);
+    // The entries of a save document (see Deserialize), or none when the text is no JSON list.
+    static std::optional<std::vector<UserVariableBase>> ReadSaveDocument(std::string_view text);
     static void OldSave();
     static bool CheckCollection();
     static void RestoreOldSave();

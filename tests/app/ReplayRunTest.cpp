@@ -2,6 +2,11 @@
 // run without --frames ends with it; --record writes what was touched; bad files are refused.
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "framework/CheatsSystem/RegisterFrameworkCheats.h"
+#include "framework/ReplayInputsSystem/ReplaySystemCheats.h"
+
+#include "app/ReplayLaunch.h"
+
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -11,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +52,20 @@ protected:
         return age;
     }
 };
+
+TEST_F(ReplayRunTest, TheCommandLineMacroRunsThroughTheExecuteMacroCheat) {
+    fw::RegisterFrameworkCheats();
+    std::vector<std::string> played;
+    fw::ReplaySystemCheats::hooks.startReadingFile = [&](const std::string& macro) { played.push_back(macro); };
+    app::CommandLineOptions options;
+    options.replayFile = "macro.txt";
+    {
+        app::ReplayLaunch launch(options, "Wait 1\nTap 10 20\n");
+        EXPECT_TRUE(launch.active());
+    }
+    fw::ReplaySystemCheats::hooks = {};
+    EXPECT_EQ(played, (std::vector<std::string>{"Wait 1\nTap 10 20\n"}));
+}
 
 TEST_F(ReplayRunTest, AMissingFileIsRefusedWithStatus2) {
     engine::test::ScratchDir dir;

@@ -1,5 +1,5 @@
 // The QA tools in the real game: the cheats manager on the framework's root object, the cheat
-// menu's button pinned only on a registered device in QA mode, and the pointer overlay on the
+// menu's button pinned only on a registered device in QA mode (it opens the menu), and the pointer overlay on the
 // QA canvas.
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,6 +11,7 @@
 #include "framework/Core/Quen.h"
 #include "framework/DebugTools/PointerInput.h"
 #include "framework/Http/PasswordController.h"
+#include "framework/PopupManager/PopupNavigationController.h"
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"
@@ -47,7 +48,7 @@ TEST_F(QaToolsTest, WithoutQaModeNothingIsPinnedAndNoStoreExists) {
     EXPECT_FALSE(std::filesystem::exists(data / "SnapShots"));
 }
 
-TEST_F(QaToolsTest, InQaModeTheButtonIsPinnedAndTellsTheMenuIsNotThereYet) {
+TEST_F(QaToolsTest, InQaModeTheButtonIsPinnedAndOpensTheMenu) {
     PlayerPrefs::SetString(fw::CheatsManager::kMenuKey, fakes().deviceInfo->id);
     PlayerPrefs::SetInt(fw::CheatsManager::kQaModeKey, 1);
     Start();
@@ -59,8 +60,8 @@ TEST_F(QaToolsTest, InQaModeTheButtonIsPinnedAndTellsTheMenuIsNotThereYet) {
     auto* button = manager->menu->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr);
     button->Press();
-    ASSERT_FALSE(fakes().dialogs->toasts.empty());
-    EXPECT_EQ(fakes().dialogs->toasts.back().text, "The cheat menu is not there yet");
+    Step(2);
+    EXPECT_TRUE(fw::Quen::PopUp()->IsPopupEnabled(fw::CheatsManager::kCheatsPopup));
 
     // The overlay code shows the frame-rate line over the game.
     EXPECT_FALSE(fw::PointerInput::IsShown());

@@ -180,7 +180,7 @@ TEST_F(QaServiceTest, SnapshotUploadRepliesTellUploadsFromUpdates) {
         ASSERT_TRUE(AwaitReplies(1));
     }
     EXPECT_EQ(uploaded, 31);
-    EXPECT_EQ(uploadFailed, 2);
+    EXPECT_EQ(uploadFailed, 3); // a reply that does not read is a failed upload too
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(updateFailed, 1);
 }

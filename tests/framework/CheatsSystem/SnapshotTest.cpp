@@ -198,7 +198,8 @@ TEST_F(SnapshotTest, ADownloadedSnapshotIsKeptAsImportantAndCanBeApplied) {
     EXPECT_EQ(s->type, TypeSH::online);
     EXPECT_EQ(s->author, "Pixel (qa-1)");
     EXPECT_EQ(CheatsManager::GetSnapshotsCount(), 0); // important: not counted
-    // A failing reply and one that does not read store nothing.
+    // A failing reply and one that does not read store nothing, and each is reported as a failure
+    // (the snapshot page waits for one or the other).
     int failed = 0;
     auto failSub = CheatsManager::OnDownloadSetFail.Subscribe([&] { ++failed; });
     for (const char* body : {R"({"success":0})", "{", R"({"success":1,"bundle":{"creationTime":"x","json":"[]"}})"}) {
@@ -207,7 +208,7 @@ TEST_F(SnapshotTest, ADownloadedSnapshotIsKeptAsImportantAndCanBeApplied) {
         CheatsManager::DownloadSnapshot("78");
         ASSERT_TRUE(AwaitReplies(1));
     }
-    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(failed, 3);
     EXPECT_EQ(CheatsManager::GetAllSnapShots().size(), 1u);
     ASSERT_EQ(fakes().dialogs->dialogs.size(), 1u);
     EXPECT_EQ(fakes().dialogs->dialogs[0].message, "Snapshot 77 downloaded successfully");
