@@ -19,6 +19,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include "support/FeatureTutorials.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -35,8 +36,9 @@ protected:
     void Restart();
     // The splash up to its prompt, a tap on the prompt, and the aquarium.
     void ThroughTheSplash();
-    // A player past the first tutorial, in the aquarium.
-    void AfterTheFirstTutorial();
+    // A player past the first tutorial, in the aquarium; unless told, past the feature
+    // tutorials too.
+    void AfterTheFirstTutorial(bool featureTutorialsSeen = true);
 
     static bool InMain();
     // The screen point at the middle of an interface object, by its path.
@@ -90,9 +92,10 @@ inline void MainSceneFixture::ThroughTheSplash() {
     Step(2);
 }
 
-inline void MainSceneFixture::AfterTheFirstTutorial() {
+inline void MainSceneFixture::AfterTheFirstTutorial(bool featureTutorialsSeen) {
     ThroughTheSplash();
     PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+    if (featureTutorialsSeen) MarkFeatureTutorialsSeen();
     PlayerPrefs::SetInt(game::FirstTutorial::tutorialFinishedKey, 1);
     Restart();
     ThroughTheSplash();
