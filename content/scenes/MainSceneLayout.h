@@ -122,7 +122,7 @@ constexpr kit::Box PathNode(int i) {
     return {{0.5f, 0.5f}, {(i % 2 == 0 ? -1.f : 1.f) * 90.f, 300.f - static_cast<float>(i) * 62.f}, {70.f, 70.f}};
 }
 // Inside the card with a margin: the title once touched its frame.
-inline constexpr kit::Box kPathTitle{{0.5f, 0.5f}, {0.f, 338.f}, {460.f, 60.f}};
+inline constexpr kit::Box kPathTitle{{0.5f, 0.5f}, {0.f, 350.f}, {460.f, 50.f}};
 inline constexpr float kPathTitleSize = 36.f;
 inline constexpr engine::Color kDecorationTitle{0.55f, 0.3f, 0.75f, 1.f};
 inline constexpr engine::Color kCoinsTitle{0.85f, 0.6f, 0.1f, 1.f};
