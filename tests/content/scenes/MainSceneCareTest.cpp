@@ -24,11 +24,11 @@ using engine::PlayerPrefs;
 using game::AxolotlEvolution;
 using game::eAxolotlAge;
 
-class MainSceneCareTest : public engine::test::MainSceneTest {
+class MainSceneCareTest : public engine::test::MainSceneFixture {
 protected:
     void TearDown() override {
         if (sink_ >= 0) engine::Log::RemoveSink(sink_);
-        MainSceneTest::TearDown();
+        MainSceneFixture::TearDown();
     }
 
     void CaptureWarnings() {

@@ -21,10 +21,10 @@ using engine::PlayerPrefs;
 using game::AxolotlEvolution;
 using game::eAxolotlAge;
 
-class MainSceneEffectsTest : public engine::test::MainSceneTest {
+class MainSceneEffectsTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         fakes().trustedClock->Set(now_);
         fakes().deviceClock->Set(now_);
         FinishedFirstTutorial();

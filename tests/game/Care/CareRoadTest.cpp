@@ -39,7 +39,7 @@ using engine::Vector2;
 
 constexpr int foodPrice = content::layout::kFoodPrice;
 
-class CareRoadTest : public engine::test::MainSceneTest {
+class CareRoadTest : public engine::test::MainSceneFixture {
 protected:
     // A process start on the data folder: the store file stays, everything else starts over.
     void Boot() {

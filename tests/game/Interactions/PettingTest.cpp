@@ -32,10 +32,10 @@
 namespace game {
 namespace {
 
-class PettingTest : public engine::test::MainSceneTest {
+class PettingTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         fakes().trustedClock->Set(base_);
         fakes().deviceClock->Set(base_);
         FinishedFirstTutorial();
