@@ -1,11 +1,16 @@
 // Drawing cost of a whole frame in the window on the software renderer and SDL's dummy driver,
 // at 540 x 960: the demo aquarium (backdrop, sprites, bubbles, a text panel in every script, a
-// button), and the main scene after the first tutorial.
+// button), the main scene after the first tutorial, and the aquarium with a pet swimming, drawn
+// over the last frame where it changed (as the window does) or whole every frame.
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/SimulatedFrameClock.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+
+#include "game/Gacha/GashaponManager.h"
+#include "game/Pet/AxolotlEvolution.h"
 
 #include "content/scenes/DemoScene.h"
 
@@ -61,5 +66,24 @@ void WindowFrameOfTheMainScene(benchmark::State& state) {
     DrawFrames(state, 30);
 }
 BENCHMARK(WindowFrameOfTheMainScene)->Unit(benchmark::kMillisecond);
+
+// Arg 0: drawn where it changed; arg 1: drawn whole.
+void WindowFrameOfTheAquariumWithAPet(benchmark::State& state) {
+    auto window = OpenWindow(state);
+    if (!window) return;
+    bench::LoadMainSceneAfterTheTutorial();
+    game::AxolotlEvolution::SetAxolotlIdentifier(7);
+    game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::CHILD));
+    engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 1);
+    for (int i = 0; i < 60; ++i) engine::Loop::Step();
+    const bool whole = state.range(0) == 1;
+    for (auto _ : state) {
+        if (whole) window->ForgetFrame();
+        engine::Loop::Step();
+    }
+    engine::Loop::SetBackend(nullptr);
+    engine::ResetProcess();
+}
+BENCHMARK(WindowFrameOfTheAquariumWithAPet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Application.h"
+#include "engine/core/Loop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CreateUIObject.h"
@@ -24,6 +25,9 @@
 #include "content/art/CareIcons.h"
 #include "content/art/Palette.h"
 #include "content/scenes/SceneKit.h"
+
+#include <future>
+#include <memory>
 
 namespace content {
 namespace {
@@ -55,6 +59,17 @@ struct SplashParts {
     engine::Handle<engine::Image> cover;
 };
 
+// The water takes tens of milliseconds to paint, more than a frame. Where a window will show it,
+// it is painted on a worker from the moment the scene is built: the picture first shows after
+// the intro, so it is ready by then instead of stalling that frame. Headless runs never draw it
+// and keep painting nothing.
+std::shared_ptr<engine::Sprite> Backdrop() {
+    auto paint = [] { return art::PaintWaterBackdrop(kScreenWidth, kScreenHeight); };
+    if (!engine::Loop::backend()) return kit::Painted("SplashWater", kScreenWidth, kScreenHeight, paint);
+    auto ahead = std::make_shared<std::future<engine::PixelBuffer>>(std::async(std::launch::async, paint));
+    return kit::Painted("SplashWater", kScreenWidth, kScreenHeight, [ahead] { return ahead->get(); });
+}
+
 SplashParts BuildPicture(engine::Transform* canvas) {
     SplashParts parts;
     GameObject* picture = kit::Fill("SplashImage", canvas);
@@ -63,8 +78,7 @@ SplashParts BuildPicture(engine::Transform* canvas) {
     group->blocksRaycasts = false; // the main scene takes the taps once the splash has faded
     group->interactable = false;
     parts.picture = group;
-    kit::AddImage(picture, kit::Painted("SplashWater", kScreenWidth, kScreenHeight,
-                                        [] { return art::PaintWaterBackdrop(kScreenWidth, kScreenHeight); }));
+    kit::AddImage(picture, Backdrop());
 
     GameObject* logo = kit::Panel("Logo", picture->transform(), kLogo);
     parts.logo = kit::AddImage(logo, kit::Painted("LogoBadge", 420, 260, [] { return art::PaintLogoBadge(420, 260); }));

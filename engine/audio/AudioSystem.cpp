@@ -20,6 +20,9 @@ struct AudioState {
     std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
     std::vector<AudioSource*> sources;
     std::vector<AudioMixer*> mixers;
+    // Update's copies (a source may start or stop others as it advances), kept for their capacity.
+    std::vector<AudioMixer*> mixersNow;
+    std::vector<Handle<AudioSource>> sourcesNow;
 };
 
 // Never destroyed: sources and mixers may outlive static destruction order at exit.
@@ -50,10 +53,14 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
 NullAudioOutput* AudioSystem::nullOutput() { return dynamic_cast<NullAudioOutput*>(S().output.get()); }
 
 void AudioSystem::Update(float scaledSeconds, float unscaledSeconds) {
-    for (AudioMixer* m : std::vector<AudioMixer*>(S().mixers)) m->Advance(scaledSeconds, unscaledSeconds);
-    std::vector<Handle<AudioSource>> sources(S().sources.begin(), S().sources.end());
-    for (auto& h : sources)
+    auto& state = S();
+    state.mixersNow.assign(state.mixers.begin(), state.mixers.end());
+    for (AudioMixer* m : state.mixersNow) m->Advance(scaledSeconds, unscaledSeconds);
+    state.sourcesNow.assign(state.sources.begin(), state.sources.end());
+    for (auto& h : state.sourcesNow)
         if (AudioSource* s = h.Get()) s->Advance(unscaledSeconds);
+    state.mixersNow.clear();
+    state.sourcesNow.clear();
 }
 
 void AudioSystem::Register(AudioSource* s) { S().sources.push_back(s); }

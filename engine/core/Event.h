@@ -28,6 +28,10 @@ template <typename... Args>
 struct HandlerList {
     std::vector<std::shared_ptr<HandlerEntry<Args...>>> entries;
     int nextId = 1;
+    // The outermost dispatch's copy of the list, kept for its capacity: a steady frame's
+    // events allocate nothing. Dispatches from inside a handler make their own copy.
+    std::vector<std::shared_ptr<HandlerEntry<Args...>>> dispatching;
+    bool inDispatch = false;
 
     int Add(std::function<void(Args...)> fn) {
         auto e = std::make_shared<HandlerEntry<Args...>>();
@@ -51,9 +55,26 @@ struct HandlerList {
     }
     template <typename... CallArgs>
     void Invoke(CallArgs&&... args) {
-        auto copy = entries;
-        for (auto& e : copy) {
-            if (e->alive) e->fn(args...);
+        if (inDispatch) {
+            auto copy = entries;
+            for (auto& e : copy)
+                if (e->alive) e->fn(args...);
+            return;
+        }
+        struct Outermost {
+            HandlerList& list;
+            explicit Outermost(HandlerList& l) : list(l) {
+                list.inDispatch = true;
+                list.dispatching.assign(list.entries.begin(), list.entries.end());
+            }
+            ~Outermost() {
+                list.dispatching.clear();
+                list.inDispatch = false;
+            }
+        } guard(*this);
+        for (std::size_t i = 0; i < dispatching.size(); ++i) {
+            HandlerEntry<Args...>& e = *dispatching[i];
+            if (e.alive) e.fn(args...);
         }
     }
 };

@@ -36,9 +36,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::participates() const {
+    Rigidbody2D* rb = nullptr;
+    return participates(rb);
+}
+
+bool Collider2D::participates(Rigidbody2D*& body) const {
+    body = nullptr;
     if (!gameObject() || destroyRequested() || !isActiveAndEnabled()) return false;
-    Rigidbody2D* rb = attachedRigidbody();
-    return !rb || rb->simulated;
+    body = attachedRigidbody();
+    return !body || body->simulated;
 }
 
 bool Collider2D::IsTouching(const Collider2D* other) const { return Physics2D::IsTouching(this, other); }

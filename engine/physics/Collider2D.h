@@ -25,6 +25,8 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // Enabled, on an active object, not being destroyed, rigidbody simulated.
     bool participates() const;
+    // The same, also giving the rigidbody found on the way (null without one).
+    bool participates(Rigidbody2D*& body) const;
     // In a trigger contact with `other` since the last fixed step.
     bool IsTouching(const Collider2D* other) const;
 

@@ -38,14 +38,28 @@ struct Entry {
     float minX, maxX;
 };
 
+// A box in the sweep: its edges next to each other, so the inner loop reads memory in order.
+struct SweepBox {
+    float minX, maxX, minY, maxY;
+    std::uint32_t index; // into the step's entries
+};
+
 struct PhysicsState {
     std::vector<Collider2D*> colliders;
     std::vector<Contact> contacts;
+    // The colliders that took part in the last step, in order, and its contacts as pairs of
+    // indices into them (sorted): when the same colliders take part again, contacts are matched
+    // by index without sorting pointers.
+    std::vector<Collider2D*> lastLive;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastPairs;
     // A step's working lists, kept for their capacity.
     std::vector<Entry> live;
-    std::vector<std::uint32_t> order;
+    std::vector<Collider2D*> liveColliders;
+    std::vector<SweepBox> sweep;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+    std::vector<Contact> current, previous;
     std::vector<ColliderPair> sortedCurrent, sortedPrevious;
+    std::vector<std::uint8_t> stillTouching, wasTouching;
 };
 
 // Never destroyed: colliders unregister from it however late they go at exit.
@@ -57,6 +71,8 @@ PhysicsState& S() {
 // Colliders live in the world, which clears itself; only the contacts need forgetting.
 ProcessResetRegistration reset{"engine.Physics2D", [] {
                                    S().contacts.clear();
+                                   S().lastLive.clear();
+                                   S().lastPairs.clear();
                                    S().sortedCurrent.clear();
                                    S().sortedPrevious.clear();
                                    Physics2D::queriesHitTriggers = true;
@@ -160,65 +176,108 @@ void Physics2D::Simulate() {
     auto& s = S();
     std::vector<Entry>& live = s.live;
     live.clear();
+    s.liveColliders.clear();
     for (Collider2D* c : s.colliders) {
-        if (!c->participates()) continue;
+        Rigidbody2D* body = nullptr;
+        if (!c->participates(body)) continue;
         Shape2D shape = c->worldShape();
         Bounds box = shape.aabb();
-        live.push_back({c, c->attachedRigidbody(), shape, box, box.min().x, box.max().x});
+        live.push_back({c, body, shape, box, box.min().x, box.max().x});
+        s.liveColliders.push_back(c);
     }
     // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes that
     // overlap in x are tested. Boxes with a NaN edge overlap nothing and are left out.
-    std::vector<std::uint32_t>& order = s.order;
-    order.clear();
-    for (std::uint32_t i = 0; i < live.size(); ++i)
-        if (!std::isnan(live[i].minX) && !std::isnan(live[i].maxX)) order.push_back(i);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t x, std::uint32_t y) { return live[x].minX < live[y].minX; });
+    std::vector<SweepBox>& sweep = s.sweep;
+    sweep.clear();
+    for (std::uint32_t i = 0; i < live.size(); ++i) {
+        const Entry& e = live[i];
+        const float minY = e.box.min().y, maxY = e.box.max().y;
+        if (std::isnan(e.minX) || std::isnan(e.maxX) || std::isnan(minY) || std::isnan(maxY)) continue;
+        sweep.push_back({e.minX, e.maxX, minY, maxY, i});
+    }
+    std::sort(sweep.begin(), sweep.end(), [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; });
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = s.pairs;
     pairs.clear();
-    for (std::size_t p = 0; p < order.size(); ++p) {
-        const Entry& a = live[order[p]];
-        for (std::size_t q = p + 1; q < order.size() && live[order[q]].minX <= a.maxX; ++q) {
-            const Entry& b = live[order[q]];
-            if (!a.box.Intersects(b.box) || !MayTouch(a.c, a.body, b.c, b.body) || !a.shape.Overlaps(b.shape)) continue;
-            pairs.emplace_back(std::min(order[p], order[q]), std::max(order[p], order[q]));
+    for (std::size_t p = 0; p < sweep.size(); ++p) {
+        const SweepBox& a = sweep[p];
+        for (std::size_t q = p + 1; q < sweep.size() && sweep[q].minX <= a.maxX; ++q) {
+            const SweepBox& b = sweep[q];
+            if (b.minY > a.maxY || b.maxY < a.minY) continue;
+            const Entry& ea = live[a.index];
+            const Entry& eb = live[b.index];
+            if (!ea.box.Intersects(eb.box) || !MayTouch(ea.c, ea.body, eb.c, eb.body) || !ea.shape.Overlaps(eb.shape))
+                continue;
+            pairs.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
         }
     }
     // Contacts in the order the pair-by-pair test found them (registration order).
     std::sort(pairs.begin(), pairs.end());
-    std::vector<Contact> current;
-    current.reserve(pairs.size());
+    std::vector<Contact>& current = s.current;
+    current.clear();
     for (auto [i, j] : pairs)
         current.push_back({live[i].c, live[j].c, Handle<Collider2D>(live[i].c), Handle<Collider2D>(live[j].c)});
 
-    std::vector<Contact> previous = std::move(s.contacts);
-    s.contacts = current;
-    // Lookups by the contact's pair of colliders.
-    auto sortedPairs = [](const std::vector<Contact>& from, std::vector<ColliderPair>& out) {
-        out.clear();
-        for (const Contact& k : from) out.emplace_back(k.a, k.b);
-        std::sort(out.begin(), out.end());
-    };
-    sortedPairs(current, s.sortedCurrent);
-    sortedPairs(previous, s.sortedPrevious);
-    auto contains = [](const std::vector<ColliderPair>& sorted, const Contact& k) {
-        return std::binary_search(sorted.begin(), sorted.end(), ColliderPair(k.a, k.b));
-    };
+    std::vector<Contact>& previous = s.previous;
+    previous.swap(s.contacts);
+    s.contacts.assign(current.begin(), current.end());
 
-    for (auto& k : previous) {
-        if (contains(s.sortedCurrent, k)) continue;
-        Collider2D* a = k.ha.Get();
-        Collider2D* b = k.hb.Get();
+    // Which of the last step's contacts hold on, and which of this step's are new.
+    s.stillTouching.assign(previous.size(), 0);
+    s.wasTouching.assign(current.size(), 0);
+    if (s.liveColliders == s.lastLive && s.lastPairs.size() == previous.size()) {
+        // The same colliders, in the same order: both lists of index pairs are sorted.
+        std::size_t a = 0, b = 0;
+        while (a < s.lastPairs.size() && b < pairs.size()) {
+            if (s.lastPairs[a] < pairs[b]) {
+                ++a;
+            } else if (pairs[b] < s.lastPairs[a]) {
+                ++b;
+            } else {
+                s.stillTouching[a++] = 1;
+                s.wasTouching[b++] = 1;
+            }
+        }
+    } else {
+        auto sortedPairs = [](const std::vector<Contact>& from, std::vector<ColliderPair>& out) {
+            out.clear();
+            for (const Contact& k : from) out.emplace_back(k.a, k.b);
+            std::sort(out.begin(), out.end());
+        };
+        sortedPairs(current, s.sortedCurrent);
+        sortedPairs(previous, s.sortedPrevious);
+        auto contains = [](const std::vector<ColliderPair>& sorted, const Contact& k) {
+            return std::binary_search(sorted.begin(), sorted.end(), ColliderPair(k.a, k.b));
+        };
+        for (std::size_t i = 0; i < previous.size(); ++i) s.stillTouching[i] = contains(s.sortedCurrent, previous[i]);
+        for (std::size_t i = 0; i < current.size(); ++i) s.wasTouching[i] = contains(s.sortedPrevious, current[i]);
+    }
+    s.lastLive.swap(s.liveColliders);
+    s.lastPairs.swap(pairs);
+
+    // The events go out from this step's lists moved aside: a handler may even run another step.
+    std::vector<Contact> before = std::move(previous), now = std::move(current);
+    std::vector<std::uint8_t> still = std::move(s.stillTouching), was = std::move(s.wasTouching);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (still[i]) continue;
+        Collider2D* a = before[i].ha.Get();
+        Collider2D* b = before[i].hb.Get();
         if (!a || !b) continue;
         SendTrigger(kExit, a, b);
         SendTrigger(kExit, b, a);
     }
-    for (auto& k : current) {
-        bool old = contains(s.sortedPrevious, k);
-        int kind = old ? kStay : kEnter;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Contact& k = now[i];
+        const int kind = was[i] ? kStay : kEnter;
         if (k.ha && k.hb) SendTrigger(kind, k.a, k.b);
         if (k.ha && k.hb) SendTrigger(kind, k.b, k.a);
     }
+    // Their capacity is kept for the next step.
+    before.clear();
+    now.clear();
+    s.previous = std::move(before);
+    s.current = std::move(now);
+    s.stillTouching = std::move(still);
+    s.wasTouching = std::move(was);
 }
 
 void Physics2D::SendTrigger(int kind, Collider2D* self, Collider2D* other) {

@@ -54,7 +54,13 @@ bool CircleHit(Vector2 o, Vector2 d, Vector2 c, float r, float& t) {
 Shape2D Shape2D::Box(Vector2 center, Vector2 size, float degrees, float edgeRadius) {
     Shape2D s;
     s.center = center;
-    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), sn = std::sin(r);
+    // Most colliders are upright: no need to ask for the cosine of nothing.
+    float c = 1.f, sn = 0.f;
+    if (degrees != 0.f || std::signbit(degrees)) {
+        const float r = degrees * Mathf::Deg2Rad;
+        c = std::cos(r);
+        sn = std::sin(r);
+    }
     s.axisX = {c, sn};
     s.axisY = {-sn, c};
     s.half = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
@@ -109,14 +115,14 @@ bool Shape2D::Overlaps(const Shape2D& o) const {
     }
     if (!separated) return true;
     // Disjoint convex cores: their distance is reached at a corner of one of them.
+    // A circle's core is a point: its four corners are one.
     Vector2 ca[4], cb[4];
     Corners(ca);
     o.Corners(cb);
+    const int na = half.x == 0.f && half.y == 0.f ? 1 : 4, nb = o.half.x == 0.f && o.half.y == 0.f ? 1 : 4;
     float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 4; ++i) {
-        best = std::min(best, o.CoreDistance(ca[i]));
-        best = std::min(best, CoreDistance(cb[i]));
-    }
+    for (int i = 0; i < na; ++i) best = std::min(best, o.CoreDistance(ca[i]));
+    for (int i = 0; i < nb; ++i) best = std::min(best, CoreDistance(cb[i]));
     return best <= radius + o.radius + 1e-6f;
 }
 

@@ -26,8 +26,12 @@ struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, zs = 1, tz = 0;
 
     static Affine Local(Vector3 p, float rotZ, Vector3 s) {
-        double r = rotZ * kDegToRad;
-        double cs = std::cos(r), sn = std::sin(r);
+        double cs = 1, sn = 0; // most transforms are upright
+        if (rotZ != 0 || std::signbit(rotZ)) {
+            const double r = rotZ * kDegToRad;
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
         Affine m;
         m.a = cs * s.x;
         m.b = -sn * s.y;

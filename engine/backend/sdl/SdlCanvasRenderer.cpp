@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/backend/sdl/SdlGeometry.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/render/Sprite.h"
@@ -25,7 +26,7 @@ void SdlCanvasRenderer::Draw(int width, int height) {
         canvas->CollectGraphics(graphics);
         for (Graphic* g : graphics) DrawGraphic(*g, height);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_.SetClip(nullptr);
 }
 
 void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
@@ -42,9 +43,9 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
                   y1 = static_cast<int>(std::ceil(h - clip->y));
         if (x1 <= x0 || y1 <= y0) return; // masked away entirely
         const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer_, &r);
+        list_.SetClip(&r);
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        list_.SetClip(nullptr);
     }
 
     // Overlay canvases put world units at screen pixels (bottom-left origin).
@@ -82,7 +83,7 @@ void SdlCanvasRenderer::DrawGraphic(Graphic& g, int height) {
                 {map({r.x + r.width, r.y}), {texUv.x + texUv.width, texUv.y}},
                 {map({r.x + r.width, r.y + r.height}), {texUv.x + texUv.width, texUv.y + texUv.height}},
                 {map({r.x, r.y + r.height}), {texUv.x, texUv.y + texUv.height}}};
-            SdlGeometry::DrawQuad(renderer_, t, q, color);
+            SdlGeometry::DrawQuad(list_, t, q, color);
         } else if (raw->sprite) {
             const Rect s = SdlSpriteDrawing::UvOf(*raw->sprite);
             const Rect mapped(s.x + s.width * uv.x, s.y + s.height * uv.y, s.width * uv.width, s.height * uv.height);

@@ -7,16 +7,15 @@
 
 #include <functional>
 
-struct SDL_Renderer;
-
 namespace engine {
 
 class Graphic;
+class SdlDrawList;
 
 class SdlCanvasRenderer {
 public:
-    SdlCanvasRenderer(SDL_Renderer* renderer, SdlSpriteDrawing& sprites, SdlTextureCache& textures)
-        : renderer_(renderer), sprites_(sprites), textures_(textures) {}
+    SdlCanvasRenderer(SdlDrawList& list, SdlSpriteDrawing& sprites, SdlTextureCache& textures)
+        : list_(list), sprites_(sprites), textures_(textures) {}
 
     void Draw(int width, int height);
 
@@ -26,7 +25,7 @@ public:
 private:
     void DrawGraphic(Graphic& g, int height);
 
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     SdlSpriteDrawing& sprites_;
     SdlTextureCache& textures_;
 };

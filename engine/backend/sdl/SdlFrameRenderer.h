@@ -1,7 +1,9 @@
 #pragma once
 // Draws one frame of what the scenes hold with an SDL renderer: the world through the main
-// camera, then the canvases in their order. Owns the textures it makes for them.
+// camera, then the canvases in their order. Owns the textures it makes for them. A frame is
+// recorded first (SdlDrawList); drawn over the previous frame, only what changed is drawn again.
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/backend/sdl/SdlFontLibrary.h"
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 #include "engine/backend/sdl/SdlTextDrawing.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Color.h"
 
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -25,6 +28,12 @@ public:
 
     // Draws into the renderer's current target, width x height pixels.
     void DrawFrame(int width, int height);
+    // Draws the frame over the previous one, which the current target still holds (unless
+    // `whole`): only the parts whose picture changed. Returns false when nothing did (and
+    // nothing was drawn).
+    bool DrawChanges(int width, int height, bool whole);
+    // The rectangles the last DrawChanges drew (the whole target when it drew everything).
+    const std::vector<SDL_Rect>& lastDrawn() const { return damage_; }
 
     SdlFontLibrary& fonts() { return *fonts_; }
     // For the layout metrics, which must not outlive the fonts unknowingly.
@@ -37,7 +46,15 @@ public:
     Color fallbackBackground{0.0f, 0.0f, 0.0f, 1.0f};
 
 private:
+    // Records the frame into the current list.
+    void Record(int width, int height);
+
     SDL_Renderer* renderer_;
+    SdlDrawList lists_[2];
+    int current_ = 0;
+    bool haveLast_ = false; // the other list holds the last frame drawn
+    int lastWidth_ = 0, lastHeight_ = 0;
+    std::vector<SDL_Rect> damage_;
     SdlTextureCache textures_;
     std::shared_ptr<SdlFontLibrary> fonts_ = std::make_shared<SdlFontLibrary>();
     SdlTextRenderer text_;

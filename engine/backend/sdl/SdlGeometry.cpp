@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlGeometry.h"
 
+#include "engine/backend/sdl/SdlDrawList.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -24,7 +26,7 @@ bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 // An upright rectangle showing an upright, whole-texel part of the texture (flipped or not)
 // is a plain copy: the renderer's blitter draws it far faster than triangles on the software
 // renderer, and the same on the others. Returns false for any other quad.
-bool CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SdlGeometry::Point (&q)[4], SDL_Color c) {
+bool CopyUpright(SdlDrawList& list, SDL_Texture* texture, const SdlGeometry::Point (&q)[4], SDL_Color c) {
     if (!texture) return false;
     float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
     for (const auto& p : q) {
@@ -62,13 +64,8 @@ bool CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SdlGeometry
     if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     const int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const int result =
-        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return result == 0;
+    list.CopyEx(texture, &src, dst, c, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 } // namespace
@@ -120,13 +117,13 @@ std::vector<int> SdlGeometry::Triangulate(const std::vector<Vector2>& polygon) {
     return out;
 }
 
-void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Point>& polygon,
+void SdlGeometry::DrawPolygon(SdlDrawList& list, SDL_Texture* texture, const std::vector<Point>& polygon,
                               const Color& color) {
     if (polygon.size() < 3 || color.a <= 0) return;
     if (polygon.size() == 4) {
         // Four-cornered fills are convex boxes or quarter sweeps: drawn as quads, for the reason there.
         const Point q[4] = {polygon[0], polygon[1], polygon[2], polygon[3]};
-        return DrawQuad(renderer, texture, q, color);
+        return DrawQuad(list, texture, q, color);
     }
     std::vector<Vector2> pos;
     pos.reserve(polygon.size());
@@ -137,15 +134,13 @@ void SdlGeometry::DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, cons
     std::vector<SDL_Vertex> v;
     v.reserve(polygon.size());
     for (const auto& p : polygon) v.push_back(SDL_Vertex{{p.position.x, p.position.y}, c, {p.uv.x, p.uv.y}});
-    SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), tris.data(),
-                       static_cast<int>(tris.size()));
+    list.Geometry(texture, v.data(), static_cast<int>(v.size()), tris.data(), static_cast<int>(tris.size()));
 }
 
-void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4],
-                           const Color& color) {
+void SdlGeometry::DrawQuad(SdlDrawList& list, SDL_Texture* texture, const Point (&corners)[4], const Color& color) {
     if (color.a <= 0) return;
     const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    if (CopyUpright(renderer, texture, corners, c)) return;
+    if (CopyUpright(list, texture, corners, c)) return;
     // Four triangles round the centre, not two: SDL's software renderer turns a two-triangle
     // axis-aligned quad into a blit that gets the texture wrong unless the corners come in one
     // particular order.
@@ -158,7 +153,7 @@ void SdlGeometry::DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const P
     }
     v[4] = SDL_Vertex{{mid.x, mid.y}, c, {midUv.x, midUv.y}};
     const int tris[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-    SDL_RenderGeometry(renderer, texture, v, 5, tris, 12);
+    list.Geometry(texture, v, 5, tris, 12);
 }
 
 } // namespace engine

@@ -6,10 +6,11 @@
 
 #include <vector>
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class SdlDrawList;
 
 class SdlGeometry {
 public:
@@ -22,10 +23,10 @@ public:
     static std::vector<int> Triangulate(const std::vector<Vector2>& polygon);
 
     // A polygon, textured (or flat colour without texture), tinted.
-    static void DrawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Point>& polygon,
+    static void DrawPolygon(SdlDrawList& list, SDL_Texture* texture, const std::vector<Point>& polygon,
                             const Color& color);
     // Corners in order around the quad (either winding).
-    static void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Point (&corners)[4], const Color& color);
+    static void DrawQuad(SdlDrawList& list, SDL_Texture* texture, const Point (&corners)[4], const Color& color);
 };
 
 } // namespace engine

@@ -32,7 +32,7 @@ void SdlSpriteDrawing::DrawSimple(const std::shared_ptr<Sprite>& sprite, const R
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     const SdlGeometry::Point q[4] = {
         {map({x0, y0}), {u0, v0}}, {map({x1, y0}), {u1, v0}}, {map({x1, y1}), {u1, v1}}, {map({x0, y1}), {u0, v1}}};
-    SdlGeometry::DrawQuad(renderer_, t, q, color);
+    SdlGeometry::DrawQuad(list_, t, q, color);
 }
 
 void SdlSpriteDrawing::DrawSliced(const std::shared_ptr<Sprite>& sprite, const Rect& local, float unitsPerPixel,
@@ -73,7 +73,7 @@ void SdlSpriteDrawing::DrawSliced(const std::shared_ptr<Sprite>& sprite, const R
                                              {map({xs[i + 1], ys[j]}), {us[i + 1], vs[j]}},
                                              {map({xs[i + 1], ys[j + 1]}), {us[i + 1], vs[j + 1]}},
                                              {map({xs[i], ys[j + 1]}), {us[i], vs[j + 1]}}};
-            SdlGeometry::DrawQuad(renderer_, t, q, color);
+            SdlGeometry::DrawQuad(list_, t, q, color);
         }
     }
 }
@@ -108,7 +108,7 @@ void SdlSpriteDrawing::DrawPolygon(const std::shared_ptr<Sprite>& sprite, const 
         const float fx = (p.x - local.x) / local.width, fy = (p.y - local.y) / local.height;
         pts.push_back({map(p), {uv.x + uv.width * fx, uv.y + uv.height * fy}});
     }
-    SdlGeometry::DrawPolygon(renderer_, t, pts, color);
+    SdlGeometry::DrawPolygon(list_, t, pts, color);
 }
 
 } // namespace engine

@@ -10,19 +10,19 @@
 #include <memory>
 #include <vector>
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
 class Sprite;
+class SdlDrawList;
 class SdlTextureCache;
 
 class SdlSpriteDrawing {
 public:
     using Mapping = std::function<Vector2(Vector2 local)>; // local point -> target pixels, top-left origin
 
-    SdlSpriteDrawing(SDL_Renderer* renderer, SdlTextureCache& textures) : renderer_(renderer), textures_(textures) {}
+    SdlSpriteDrawing(SdlDrawList& list, SdlTextureCache& textures) : list_(list), textures_(textures) {}
 
     // The sprite's texture (made on first use); null without a sprite or pixels.
     SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite);
@@ -45,7 +45,7 @@ public:
                      const Mapping& map, const Color& color);
 
 private:
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     SdlTextureCache& textures_;
 };
 

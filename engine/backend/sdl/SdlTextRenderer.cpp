@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlTextRenderer.h"
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/ui/Utf8.h"
 
 #include <SDL.h>
@@ -14,7 +15,10 @@ constexpr long kKeepFrames = 180;
 Uint8 Byte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 } // namespace
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts)
+    : ownList_(std::make_unique<SdlDrawList>(renderer)), list_(*ownList_), fonts_(fonts) {}
+
+SdlTextRenderer::SdlTextRenderer(SdlDrawList& list, SdlFontLibrary& fonts) : list_(list), fonts_(fonts) {}
 
 SdlTextRenderer::~SdlTextRenderer() {
     for (auto& [k, e] : cache_) SDL_DestroyTexture(e.texture);
@@ -36,7 +40,8 @@ const SdlTextRenderer::Entry* SdlTextRenderer::Texture(TTF_Font* font, const std
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     Entry e;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.texture = SDL_CreateTextureFromSurface(list_.renderer(), s);
+    SdlDrawList::TextureMade();
     e.width = s->w;
     e.height = s->h;
     e.lastUsed = frame_;
@@ -47,11 +52,10 @@ const SdlTextRenderer::Entry* SdlTextRenderer::Texture(TTF_Font* font, const std
 }
 
 void SdlTextRenderer::Blit(const Entry& e, float x, float y, float dx, float dy, float angle, const Color& c) {
-    SDL_SetTextureColorMod(e.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(e.texture, Byte(c.a));
+    const SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     if (angle == 0) {
         const SDL_FRect dst{x + dx, y + dy, static_cast<float>(e.width), static_cast<float>(e.height)};
-        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+        list_.Copy(e.texture, nullptr, dst, tint);
         return;
     }
     const double a = angle * 3.14159265358979323846 / 180.0;
@@ -59,7 +63,7 @@ void SdlTextRenderer::Blit(const Entry& e, float x, float y, float dx, float dy,
     const SDL_FRect dst{x + dx * c0 - dy * s0, y + dx * s0 + dy * c0, static_cast<float>(e.width),
                         static_cast<float>(e.height)};
     const SDL_FPoint pivot{0, 0};
-    SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+    list_.CopyEx(e.texture, nullptr, dst, tint, angle, &pivot, SDL_FLIP_NONE);
 }
 
 float SdlTextRenderer::DrawLine(const std::string& fontSet, std::u32string_view text, int pixelSize, float x, float y,

@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class SdlDrawList;
 
 class SdlTextRenderer {
 public:
@@ -27,7 +30,10 @@ public:
         float angle = 0; // degrees, clockwise on the screen, about the line's top-left corner
     };
 
+    // Drawing straight into the renderer's target.
     SdlTextRenderer(SDL_Renderer* renderer, SdlFontLibrary& fonts);
+    // Drawing into a frame's list.
+    SdlTextRenderer(SdlDrawList& list, SdlFontLibrary& fonts);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
@@ -58,7 +64,8 @@ private:
     // Draws e with its top-left at (dx, dy) in the line's own frame, turned with it.
     void Blit(const Entry& e, float x, float y, float dx, float dy, float angle, const Color& c);
 
-    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlDrawList> ownList_;
+    SdlDrawList& list_;
     SdlFontLibrary& fonts_;
     std::map<Key, Entry> cache_;
     long frame_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlTextureCache.h"
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -20,6 +21,7 @@ SDL_Texture* SdlTextureCache::MakeTexture(SDL_Renderer* renderer, const PixelBuf
         Log::Warning(std::string("Texture not made: ") + SDL_GetError());
         return nullptr;
     }
+    SdlDrawList::TextureMade();
     SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

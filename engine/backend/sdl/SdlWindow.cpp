@@ -13,6 +13,29 @@
 
 namespace engine {
 
+namespace {
+
+// True for an OpenGL renderer whose GL is one of Mesa's processor rasterisers. Left alone when
+// the player chose the renderer (SDL_RENDER_DRIVER).
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && *chosen) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
@@ -31,6 +54,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     if (!options.software) {
         w->renderer_ =
             SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    }
+    if (w->renderer_ && RasterisesInSoftware(w->renderer_)) {
+        // A GL that draws on the processor (no graphics card): SDL's own software renderer draws
+        // the same frames for a fraction of the work, and hands them to the desktop as they are.
+        Log::Info("The GL draws in software: using the software renderer");
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!w->renderer_) {
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -70,7 +101,10 @@ void SdlWindow::UpdateSize() {
     if (frame_ && w == pixelWidth_ && h == pixelHeight_) return;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    frameKept_ = false;
     if (!frame_) Log::Error(std::string("No frame texture: ") + SDL_GetError());
+    // Every frame is opaque: copied to the screen as it is, with nothing to blend.
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     pixelWidth_ = w;
     pixelHeight_ = h;
     Screen::SetResolution(w, h);
@@ -116,17 +150,24 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
                 minimised_ = false;
                 Loop::NotifyPause(false);
             }
+            presentDue_ = true;
             break;
         case SDL_WINDOWEVENT_HIDDEN: hiddenByDesktop_ = true; break;
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: hiddenByDesktop_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            hiddenByDesktop_ = false;
+            presentDue_ = true; // the desktop may have lost what was on screen
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_->CancelAll();
             Loop::NotifyFocus(false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateSize();
+            presentDue_ = true;
+            break;
         default: break;
         }
         break;
@@ -136,6 +177,7 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
         if (frame_) SDL_DestroyTexture(frame_);
         frame_ = nullptr;
         UpdateSize();
+        presentDue_ = true;
         break;
     default:
         input_->Handle(e, SdlInputBridge::Geometry{PixelScaleX(), PixelScaleY(), pixelWidth_, pixelHeight_});
@@ -151,11 +193,17 @@ void SdlWindow::Render() {
         SDL_Delay(100);
         return;
     }
+    // The frame texture keeps the last frame: only what changed is drawn into it, and a frame
+    // where nothing did is not presented again (the screen still shows it).
     SDL_SetRenderTarget(renderer_, frame_);
-    frameRenderer_->DrawFrame(pixelWidth_, pixelHeight_);
+    const bool changed = frameRenderer_->DrawChanges(pixelWidth_, pixelHeight_, !frameKept_);
+    frameKept_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (changed || presentDue_) {
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        presentDue_ = false;
+    }
     captureService_->FrameDrawn();
 }
 

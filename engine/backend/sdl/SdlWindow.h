@@ -51,6 +51,9 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     bool vsync() const { return vsync_; }
     SdlFrameRenderer& frameRenderer() { return *frameRenderer_; }
+    // The frame texture's pixels are not the last frame's any more (something drew into it by
+    // hand): the next frame is drawn whole.
+    void ForgetFrame() { frameKept_ = false; }
     // The platform's screen capture for this window (answers at the end of each drawn frame).
     const std::shared_ptr<SdlScreenCaptureService>& captureService() const { return captureService_; }
 
@@ -69,6 +72,8 @@ private:
     bool vsync_ = false;
     bool minimised_ = false;
     bool hiddenByDesktop_ = false; // hidden after it was shown (not a window opened hidden)
+    bool frameKept_ = false;       // frame_ holds the last frame drawn
+    bool presentDue_ = true;       // the screen needs the frame again, changed or not
     std::unique_ptr<SdlFrameRenderer> frameRenderer_;
     std::unique_ptr<SdlInputBridge> input_;
     std::shared_ptr<SdlScreenCaptureService> captureService_;

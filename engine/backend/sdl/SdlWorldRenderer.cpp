@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlWorldRenderer.h"
 
+#include "engine/backend/sdl/SdlDrawList.h"
 #include "engine/backend/sdl/SdlGeometry.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/render/Camera.h"
@@ -54,8 +55,7 @@ bool SdlWorldRenderer::Draw(int width, int height) {
     Camera* cam = Camera::main();
     if (!cam) return false;
     const Color bg = cam->backgroundColor;
-    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    list_.Clear(SDL_Color{Byte(bg.r), Byte(bg.g), Byte(bg.b), 255});
 
     std::vector<Item> items;
     for (SpriteRenderer* r : FindObjectsOfType<SpriteRenderer>()) {
@@ -141,12 +141,12 @@ void SdlWorldRenderer::DrawLine(LineRenderer& r, const Camera& cam, float h) {
             {{a.x - nrm.x * w0, a.y - nrm.y * w0}, {Byte(c0.r), Byte(c0.g), Byte(c0.b), Byte(c0.a)}, {0, 1}},
         };
         const int tris[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, tris, 6);
+        list_.Geometry(nullptr, v, 4, tris, 6);
     }
 }
 
 void SdlWorldRenderer::DrawParticles(ParticleSystem& p, const Camera& cam, float h) {
-    if (!dot_) dot_ = SdlTextureCache::MakeTexture(renderer_, PaintDot(32));
+    if (!dot_) dot_ = SdlTextureCache::MakeTexture(list_.renderer(), PaintDot(32));
     if (!dot_) return;
     std::vector<Particle> ps;
     p.GetParticles(ps);
@@ -162,7 +162,7 @@ void SdlWorldRenderer::DrawParticles(ParticleSystem& p, const Camera& cam, float
                                          {{c.x + half, c.y - half}, {1, 0}},
                                          {{c.x + half, c.y + half}, {1, 1}},
                                          {{c.x - half, c.y + half}, {0, 1}}};
-        SdlGeometry::DrawQuad(renderer_, dot_, q, Times(particle.startColor, tint));
+        SdlGeometry::DrawQuad(list_, dot_, q, Times(particle.startColor, tint));
     }
 }
 

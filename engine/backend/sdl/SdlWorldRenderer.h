@@ -4,19 +4,19 @@
 // are soft round dots of their colour and size. Sorting layers are not told apart.
 #include "engine/backend/sdl/SdlSpriteDrawing.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
 class Camera;
+class SdlDrawList;
 class LineRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 
 class SdlWorldRenderer {
 public:
-    SdlWorldRenderer(SDL_Renderer* renderer, SdlSpriteDrawing& sprites) : renderer_(renderer), sprites_(sprites) {}
+    SdlWorldRenderer(SdlDrawList& list, SdlSpriteDrawing& sprites) : list_(list), sprites_(sprites) {}
     ~SdlWorldRenderer();
     SdlWorldRenderer(const SdlWorldRenderer&) = delete;
     SdlWorldRenderer& operator=(const SdlWorldRenderer&) = delete;
@@ -29,7 +29,7 @@ private:
     void DrawLine(LineRenderer& r, const Camera& cam, float height);
     void DrawParticles(ParticleSystem& p, const Camera& cam, float height);
 
-    SDL_Renderer* renderer_;
+    SdlDrawList& list_;
     SdlSpriteDrawing& sprites_;
     SDL_Texture* dot_ = nullptr;
 };

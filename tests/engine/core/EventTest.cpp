@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <thread>
 
 using engine::Event;
@@ -35,6 +36,28 @@ TEST(Event, ChangesDuringDispatchAreSafe) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     e.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+}
+
+// A handler that raises the same event again: the inner dispatch reaches every handler, the
+// outer one then carries on with its own list, less what the inner one removed.
+TEST(Event, ADispatchFromInsideAHandlerLeavesTheOuterOneWhole) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    std::optional<Subscription> third;
+    Subscription first = e.Subscribe([&](int depth) {
+        calls.push_back("first" + std::to_string(depth));
+        if (depth == 0) e.Invoke(1);
+    });
+    Subscription second = e.Subscribe([&](int depth) {
+        calls.push_back("second" + std::to_string(depth));
+        if (depth == 1) third.reset();
+    });
+    third = e.Subscribe([&](int depth) { calls.push_back("third" + std::to_string(depth)); });
+    e.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first0", "first1", "second1", "second0"}));
+    calls.clear();
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first2", "second2"}));
 }
 
 TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
