@@ -3,6 +3,9 @@
 // into the aquarium, and taps, drags, keys and the wheel at the screen points of the real
 // objects. Header only, as tests/support links the engine alone; only tests that link the
 // content layer include it.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
+#include "game/Audio/AudioManager.h"
 #include "game/Pet/AxolotlEvolution.h"
 #include "game/Pet/eAxolotlAge.h"
 #include "game/Text/LanguageWizard.h"
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace engine::test {
 
@@ -49,6 +54,12 @@ protected:
         HeadlessTest::SetUp();
         OpenStore();
         content::RegisterFontAssets();
+    }
+
+    // Both clocks, the trusted one and the device's, at one moment.
+    void ClocksAt(DateTime t) {
+        fakes().trustedClock->Set(t);
+        fakes().deviceClock->Set(t);
     }
 
     // The splash up to its prompt, a tap on the prompt, and the aquarium.
@@ -124,6 +135,16 @@ protected:
     static bool Shows(game::Game::rowIds row) {
         GameObject* go = GameObject::Find("TutorialCanvas/FirstTutorial/PopUp/Dialog/Text");
         return go && go->GetComponent<TextLabel>()->text == game::LanguageWizard::GetGameText(row);
+    }
+
+    // The sound effects playing now.
+    static std::vector<game::eSoundClips> SoundsPlaying() {
+        std::vector<game::eSoundClips> out;
+        // The effects' sources sit on the manager itself; the music plays on a child.
+        for (auto* s : game::AudioManager::instance->gameObject()->GetComponents<AudioSource>()) {
+            if (s->isPlaying() && s->clip) out.push_back(static_cast<game::eSoundClips>(s->clip->index));
+        }
+        return out;
     }
 
     void Press(Vector2 p) { Input::InjectPointerDown(0, p); }

@@ -1,6 +1,5 @@
 // The first tutorial on the composed main scene: its lines, hands, bubbles and arrows, the care it
 // leads the player through by touch, the events it reports once each, and its end.
-#include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -57,15 +56,6 @@ protected:
         return static_cast<int>(std::count(e.begin(), e.end(), name));
     }
     bool Sent(const std::string& name) { return CountOf(name) > 0; }
-
-    // The effects playing now.
-    static std::vector<eSoundClips> SoundsPlaying() {
-        std::vector<eSoundClips> out;
-        for (auto* s : AudioManager::instance->gameObject()->GetComponents<engine::AudioSource>()) {
-            if (s->isPlaying() && s->clip) out.push_back(static_cast<eSoundClips>(s->clip->index));
-        }
-        return out;
-    }
 
     FirstTutorial* tutorial_ = nullptr;
     TutorialManager* manager_ = nullptr;

@@ -62,8 +62,7 @@ private:
 // refused and the party's "all full" test can hold.
 TEST_F(MainSceneCareTest, FullLoveReadsFullBetweenRefreshes) {
     const engine::DateTime now{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
-    fakes().trustedClock->Set(now);
-    fakes().deviceClock->Set(now);
+    ClocksAt(now);
     FinishedFirstTutorial();
     // Petted just now: the love need starts full.
     game::DateEvents::UpdateDatePair(game::LoveTimer::timerString, now);

@@ -25,8 +25,7 @@ class MainSceneEffectsTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        fakes().trustedClock->Set(now_);
-        fakes().deviceClock->Set(now_);
+        ClocksAt(now_);
         FinishedFirstTutorial();
     }
     static engine::Color BodyColourOf(int type) {

@@ -1,6 +1,5 @@
 // The shower on the composed main scene: its button, a finger held over the pet, the drops that
 // refill cleanliness and fade the gunk, and the close that follows the lift.
-#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include "game/Audio/AudioManager.h"
@@ -32,8 +31,7 @@ class ShowerTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        fakes().trustedClock->Set(base_);
-        fakes().deviceClock->Set(base_);
+        ClocksAt(base_);
         FinishedFirstTutorial();
         AxolotlEvolution::SetAge(static_cast<int>(eAxolotlAge::ADULT));
     }
@@ -58,15 +56,6 @@ protected:
     static bool StreamOn() { return ActiveObject("Showerhead/Drops"); }
     float DirtAlpha(int i) const {
         return head_->adultDirt[static_cast<std::size_t>(i)]->GetComponent<engine::SpriteRenderer>()->color.a;
-    }
-
-    // The effects playing now.
-    static std::vector<eSoundClips> SoundsPlaying() {
-        std::vector<eSoundClips> out;
-        for (auto* s : AudioManager::instance->gameObject()->GetComponents<engine::AudioSource>()) {
-            if (s->isPlaying() && s->clip) out.push_back(static_cast<eSoundClips>(s->clip->index));
-        }
-        return out;
     }
 
     engine::DateTime base_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
