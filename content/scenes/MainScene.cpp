@@ -751,6 +751,7 @@ void MainScene::Build(engine::Scene&) {
     mainscene::BuildPromoHooks(parts);
     mainscene::BuildMoreGames(parts);
     BuildTutorial(parts);
+    mainscene::BuildFeatureTutorials(parts);
     mainscene::BuildBackKey(parts);
     mainscene::BuildEffects(parts);
     mainscene::BuildPortrait(parts);

@@ -150,5 +150,8 @@ void BuildPromoHooks(MainParts& parts);
 void BuildMoreGames(MainParts& parts);
 // The crustaceans on the sand and the end-game tank opened from the catalogue.
 void BuildEndGameTank(MainParts& parts);
+// The feature tutorials: the egg market's, the first trip's, the catalogue's and the book's.
+// After the first tutorial's manager exists.
+void BuildFeatureTutorials(MainParts& parts);
 
 } // namespace content::mainscene

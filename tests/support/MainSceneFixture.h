@@ -29,6 +29,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include "support/FeatureTutorials.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -81,9 +82,11 @@ protected:
     }
 
     // A player past the first tutorial, in the aquarium: the first run's pet, then a restart.
-    void AfterTheFirstTutorial() {
+    // Unless told, past the feature tutorials too.
+    void AfterTheFirstTutorial(bool featureTutorialsSeen = true) {
         ThroughTheSplash();
         PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+        if (featureTutorialsSeen) MarkFeatureTutorialsSeen();
         PlayerPrefs::SetInt(game::FirstTutorial::tutorialFinishedKey, 1);
         Restart();
         ThroughTheSplash();

@@ -35,6 +35,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include "support/FeatureTutorials.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -141,9 +142,9 @@ protected:
 };
 
 TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
-    // A player past the first tutorial and the catalogue's tutorial.
+    // A player past the first tutorial and the feature tutorials.
     engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
-    engine::PlayerPrefs::SetString(game::TutorialManager::axologTutorialKey, "DONE");
+    engine::test::MarkFeatureTutorialsSeen();
     engine::PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 1);
     game::AxolotlEvolution::SetAge(static_cast<int>(game::eAxolotlAge::BABY));
     game::AxolotlEvolution::SetAxolotlIdentifier(7);

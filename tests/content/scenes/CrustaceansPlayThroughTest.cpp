@@ -23,6 +23,7 @@
 #include "game/Types/eAxolType.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
+#include "support/FeatureTutorials.h"
 #include "support/MainSceneFixture.h"
 
 #include <cmath>
@@ -47,6 +48,7 @@ protected:
 
     static void PlayerBeyondTheTutorial() {
         FinishedFirstTutorial();
+        engine::test::MarkFeatureTutorialsSeen(); // the book's tour would cover the catalogue
         engine::PlayerPrefs::SetInt(game::SerpentPath::TotalPathKey, 1);
         engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
     }

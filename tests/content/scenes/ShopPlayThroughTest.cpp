@@ -28,6 +28,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include "support/FeatureTutorials.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScratchDir.h"
 
@@ -53,6 +54,7 @@ protected:
     void ReturningPlayer() {
         Launch();
         engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
+        engine::test::MarkFeatureTutorialsSeen();
         engine::PlayerPrefs::Save();
         HeadlessTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3"));

@@ -3,6 +3,7 @@
 // interstitial's sequence with pictures from the peer; pictures named by hostile paths.
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/net/Base64.h"
 #include "engine/net/ImageCodec.h"
@@ -82,10 +83,12 @@ protected:
         actions->downloadOnEnable = true;
         Step();
     }
+    // Frames at about the pace of the clock: the widgets give a download a window of game
+    // time, which a loaded machine must not outrun.
     bool StepUntilReal(const std::function<bool()>& done) {
         return StepUntil(
             [&] {
-                std::this_thread::sleep_for(2ms);
+                std::this_thread::sleep_for(16ms);
                 return done();
             },
             1500);
@@ -409,8 +412,16 @@ TEST_F(InterstitialSequenceTest, AFailedPictureFallsBackToTheKeptOne) {
             PlayerPrefs::SetString(QuenCrossInterstatial::kImageKey, *c.kept);
         else
             PlayerPrefs::DeleteKey(QuenCrossInterstatial::kImageKey);
+        engine::LogCapture log;
         auto* promo = Make("TutorialFinished");
-        ASSERT_TRUE(StepUntilReal([&] { return !server.RequestsTo("GET", "/pics/crabby.png").empty(); }));
+        // Frames at the pace of the clock, so the failed download lands inside the logo's
+        // window even on a loaded machine.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                std::this_thread::sleep_for(16ms);
+                return log.Contains("couldn't download the image");
+            },
+            700));
         StepSeconds(4.0);
         EXPECT_EQ(promo->uiGO->activeSelf(), c.shown);
         EXPECT_EQ(promo->usingMemory, c.shown);
