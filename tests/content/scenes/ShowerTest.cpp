@@ -111,6 +111,7 @@ TEST_F(ShowerTest, ACleanPetRefusesButTheShowerStaysOpen) {
     EnterWithCleanStartedAgo(0.0);
     ASSERT_GE(Clean(), 100.0f);
     OpenShower();
+    EXPECT_TRUE(SpriteController::instance->petAnim->GetCurrentAnimatorStateInfo(1).IsName("No")); // the head shake
     const auto sounds = SoundsPlaying();
     EXPECT_TRUE(std::find_if(sounds.begin(), sounds.end(), [](eSoundClips c) {
                     return c == eSoundClips::no1 || c == eSoundClips::no2;
