@@ -28,8 +28,8 @@
 #include "game/UI/Switchboard/CanvasManager.h"
 #include "game/UI/Switchboard/CloseApp.h"
 
-#include "MainSceneFixture.h"
 #include "support/GameLanguages.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -38,10 +38,10 @@ using game::SceneCrustaceans;
 const std::string kPages = "BookCanvas/Book/Pages/";
 const std::string kTank = "EndGameCanvas/EndGameTank";
 
-class CrustaceansPlayThrough : public engine::test::MainSceneTest {
+class CrustaceansPlayThrough : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         engine::Screen::SetResolution(540, 960);
         PlayerBeyondTheTutorial();
     }

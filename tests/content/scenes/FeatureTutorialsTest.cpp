@@ -28,7 +28,7 @@
 #include "game/Tutorial/FirstTutorial.h"
 #include "game/Tutorial/TutorialManager.h"
 
-#include "MainSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

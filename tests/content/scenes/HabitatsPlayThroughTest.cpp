@@ -25,7 +25,7 @@
 #include "game/UI/Switchboard/CloseApp.h"
 #include "game/UI/Widgets/SpriteSwaper.h"
 
-#include "MainSceneFixture.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 

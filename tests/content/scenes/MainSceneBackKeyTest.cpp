@@ -17,10 +17,10 @@ namespace {
 
 using engine::PlayerPrefs;
 
-class MainSceneBackKeyTest : public engine::test::MainSceneTest {
+class MainSceneBackKeyTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
     }
     static bool Asking() { return ActiveObject("ExitCanvas/ExitPopup"); }

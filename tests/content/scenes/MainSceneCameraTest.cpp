@@ -12,10 +12,10 @@ namespace {
 
 using engine::Vector2;
 
-class MainSceneCameraTest : public engine::test::MainSceneTest {
+class MainSceneCameraTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
     }
 

@@ -24,11 +24,11 @@ using engine::PlayerPrefs;
 using game::AxolotlEvolution;
 using game::eAxolotlAge;
 
-class MainSceneCareTest : public engine::test::MainSceneTest {
+class MainSceneCareTest : public engine::test::MainSceneFixture {
 protected:
     void TearDown() override {
         if (sink_ >= 0) engine::Log::RemoveSink(sink_);
-        MainSceneTest::TearDown();
+        MainSceneFixture::TearDown();
     }
 
     void CaptureWarnings() {
@@ -62,8 +62,7 @@ private:
 // refused and the party's "all full" test can hold.
 TEST_F(MainSceneCareTest, FullLoveReadsFullBetweenRefreshes) {
     const engine::DateTime now{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
-    fakes().trustedClock->Set(now);
-    fakes().deviceClock->Set(now);
+    ClocksAt(now);
     FinishedFirstTutorial();
     // Petted just now: the love need starts full.
     game::DateEvents::UpdateDatePair(game::LoveTimer::timerString, now);

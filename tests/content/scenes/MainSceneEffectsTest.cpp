@@ -21,12 +21,11 @@ using engine::PlayerPrefs;
 using game::AxolotlEvolution;
 using game::eAxolotlAge;
 
-class MainSceneEffectsTest : public engine::test::MainSceneTest {
+class MainSceneEffectsTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
-        fakes().trustedClock->Set(now_);
-        fakes().deviceClock->Set(now_);
+        MainSceneFixture::SetUp();
+        ClocksAt(now_);
         FinishedFirstTutorial();
     }
     static engine::Color BodyColourOf(int type) {

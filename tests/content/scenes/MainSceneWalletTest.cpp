@@ -14,7 +14,7 @@ namespace {
 using engine::PlayerPrefs;
 using game::Inventory;
 
-class MainSceneWalletTest : public engine::test::MainSceneTest {
+class MainSceneWalletTest : public engine::test::MainSceneFixture {
 protected:
     static std::string Coins() { return TextOf("HUD/MainUI/MoneysUI/Coins/Count"); }
     static std::string Gems() { return TextOf("HUD/MainUI/MoneysUI/Gems/Count"); }

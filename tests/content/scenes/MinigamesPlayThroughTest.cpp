@@ -44,10 +44,10 @@ using engine::GameObject;
 using engine::SceneManager;
 using engine::Vector2;
 
-class MinigamesPlayThrough : public engine::test::MainSceneTest {
+class MinigamesPlayThrough : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         engine::Screen::SetResolution(540, 960);
         FinishedFirstTutorial();
         engine::PlayerPrefs::SetString(game::TutorialManager::axologTutorialKey, "DONE");

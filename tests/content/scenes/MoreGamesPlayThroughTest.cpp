@@ -18,9 +18,8 @@
 #include "game/Net/QuenNetActions.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
-#include "content/scenes/MainSceneFixture.h"
-
 #include "peers/TestHttpServer.h"
+#include "support/MainSceneFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -38,10 +38,10 @@ using game::eAxolotlStat;
 constexpr const char* kPartyButton = "HUD/MainUI/Activities/PartySlot/PartyButton";
 constexpr const char* kHuntButton = "HUD/MainUI/Activities/TreasureHunt/HuntButton";
 
-class PartyAndHuntPlayThrough : public engine::test::MainSceneTest {
+class PartyAndHuntPlayThrough : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         engine::Screen::SetResolution(540, 960);
         FinishedFirstTutorial();
         PlayerPrefs::SetString(game::TutorialManager::axologTutorialKey, "DONE");

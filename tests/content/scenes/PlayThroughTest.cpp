@@ -52,7 +52,7 @@ using engine::GameObject;
 using engine::SceneManager;
 using engine::Vector2;
 
-class PlayThroughTest : public engine::test::MainSceneTest {};
+class PlayThroughTest : public engine::test::MainSceneFixture {};
 
 TEST_F(PlayThroughTest, NewPlayerTapsThroughTheSplashIntoTheAquarium) {
     ThroughTheSplash();

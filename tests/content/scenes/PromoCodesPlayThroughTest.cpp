@@ -7,9 +7,8 @@
 #include "game/Currency/Inventory.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
-#include "content/scenes/MainSceneFixture.h"
-
 #include "peers/TestHttpServer.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -9,7 +9,7 @@
 
 namespace {
 
-class SplashLoaderTest : public engine::test::MainSceneTest {};
+class SplashLoaderTest : public engine::test::MainSceneFixture {};
 
 TEST_F(SplashLoaderTest, SplashCancelsRemindersThroughTheNotificationController) {
     FinishedFirstTutorial();

@@ -16,10 +16,10 @@ using fw::SaveManager;
 
 const char* kDaysId = "3d69df4e-4e87-4b92-b3c0-9a9848945ee3";
 
-class StartUpSaveStoreTest : public engine::test::MainSceneTest {
+class StartUpSaveStoreTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
     }
     static int Days() {

@@ -39,12 +39,11 @@ using engine::Vector2;
 
 constexpr int foodPrice = content::layout::kFoodPrice;
 
-class CareRoadTest : public engine::test::MainSceneTest {
+class CareRoadTest : public engine::test::MainSceneFixture {
 protected:
     // A process start on the data folder: the store file stays, everything else starts over.
     void Boot() {
-        fakes().trustedClock->Set(now_);
-        fakes().deviceClock->Set(now_);
+        ClocksAt(now_);
         // Both menu slots hold food 0, as the first-run set-up places it.
         FoodDataManager::SetSlotFood(0, 0);
         FoodDataManager::SetSlotFood(1, 0);

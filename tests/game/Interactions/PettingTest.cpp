@@ -2,7 +2,6 @@
 // strokes it once a second, and a full pet refuses.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
@@ -32,12 +31,11 @@
 namespace game {
 namespace {
 
-class PettingTest : public engine::test::MainSceneTest {
+class PettingTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
-        fakes().trustedClock->Set(base_);
-        fakes().deviceClock->Set(base_);
+        MainSceneFixture::SetUp();
+        ClocksAt(base_);
         FinishedFirstTutorial();
         AxolotlEvolution::SetExp(0.0f);
         ThroughTheSplash();
@@ -61,15 +59,6 @@ protected:
     void StartedAgo(const std::string& name, double seconds) {
         DateEvents::UpdateDatePair(name, base_.AddSeconds(-seconds));
     }
-    // The effects playing now.
-    static std::vector<eSoundClips> SoundsPlaying() {
-        std::vector<eSoundClips> out;
-        for (auto* s : AudioManager::instance->gameObject()->GetComponentsInChildren<engine::AudioSource>()) {
-            if (s->isPlaying() && s->clip) out.push_back(static_cast<eSoundClips>(s->clip->index));
-        }
-        return out;
-    }
-
     engine::DateTime base_{2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local};
     LoveTimer* timer_ = nullptr;
     engine::GameObject* hand_ = nullptr;

@@ -18,10 +18,10 @@
 namespace game {
 namespace {
 
-class SleepTest : public engine::test::MainSceneTest {
+class SleepTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
         AxolotlEvolution::SetExp(0.0f);
         AxolotlStats::SetStat(eAxolotlStat::SLEEP, 50.0f);

@@ -13,10 +13,10 @@
 namespace game {
 namespace {
 
-class BallMinigameTest : public engine::test::MainSceneTest {
+class BallMinigameTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
         ThroughTheSplash();
         Tap("HUD/MainUI/LowerButtons/MinigameButton");

@@ -22,10 +22,10 @@ namespace {
 
 using engine::GameObject;
 
-class MinigameMenuTest : public engine::test::MainSceneTest {
+class MinigameMenuTest : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         FinishedFirstTutorial();
         ThroughTheSplash();
         menu_ = MiniGameMenu::instance.Get();
