@@ -38,7 +38,7 @@
 #include "content/scenes/SplashScene.h"
 
 #include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -50,28 +50,12 @@ using engine::GameObject;
 using engine::SceneManager;
 using engine::Vector2;
 
-class SnakeRoundTrip : public engine::test::HeadlessTest {
+class SnakeRoundTrip : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir.path() / "prefs.sqlite3"));
-        content::RegisterScenes(content::SplashLoader::Game);
+        MainSceneFixture::SetUp();
         engine::Screen::SetResolution(540, 960);
         fakes().trustedClock->Set(engine::DateTime{2026, 6, 1, 9, 0, 0});
-    }
-
-    static Vector2 ScreenPointOf(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {};
-        return static_cast<engine::RectTransform*>(go->transform())->worldRect().center();
-    }
-
-    void TapAt(Vector2 p) {
-        engine::Input::InjectPointerDown(0, p);
-        Step();
-        engine::Input::InjectPointerUp(0, p);
-        Step();
     }
 
     static bool Active(std::string_view name) {
@@ -80,12 +64,8 @@ protected:
     }
 
     void ThroughTheSplash() {
-        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(
-            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
-        TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
-        ASSERT_TRUE(StepUntil([] { return Active(content::MainScene::kName); }, 300));
-        Step(30);
+        MainSceneFixture::ThroughTheSplash();
+        Step(28);
     }
 
     // Who listens to each process-wide event.
@@ -155,8 +135,6 @@ protected:
         Step(30);
         EXPECT_TRUE(game::MiniGameMenu::canOpen);
     }
-
-    engine::test::ScratchDir dataDir;
 };
 
 TEST_F(SnakeRoundTrip, MainSceneComesBackWholeWithTheSnakesCoins) {
