@@ -15,9 +15,12 @@
 // gameObject().
 #include "engine/scene/Object.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -38,6 +41,19 @@ enum class ComponentKind : std::uint32_t {
     MonoBehaviour = 1u << 5,
     Rigidbody2D = 1u << 6,
 };
+
+// The hooks the world calls in its frame passes, as bits; a bit's position is its pass.
+enum class FrameHook : std::uint8_t {
+    Start = 1u << 0,
+    FixedUpdate = 1u << 1,
+    Update = 1u << 2,
+    LateUpdate = 1u << 3,
+    ApplicationPause = 1u << 4,
+    ApplicationFocus = 1u << 5,
+    ApplicationQuit = 1u << 6,
+};
+inline constexpr std::size_t kFrameHookCount = 7;
+inline constexpr std::uint8_t kAllFrameHooks = (1u << kFrameHookCount) - 1;
 
 class Component : public Object {
 public:
@@ -78,6 +94,8 @@ protected:
 private:
     friend class World;
     friend class Behaviour;
+    template <typename T>
+    friend struct FrameHooks;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true; // Behaviour's switch; plain components are always enabled
@@ -85,8 +103,39 @@ private:
     bool enabledNotified_ = false; // OnEnable delivered and not yet matched by OnDisable
     bool started_ = false;
     bool pendingBuild_ = false; // created by a running builder; Awake waits for it
-    int behaviourIndex_ = -1;   // slot in the world's update list
     std::uint32_t kinds_ = 0;   // ComponentKind bits
+    // The frame hooks its class overrides (FrameHooks bits; all when the class is not known),
+    // and its slot in each of the world's pass lists (-1: not in that list).
+    std::uint8_t frameHooks_ = kAllFrameHooks;
+    std::array<std::int32_t, kFrameHookCount> passSlots_{-1, -1, -1, -1, -1, -1, -1};
+};
+
+// The frame hooks a component class overrides, as FrameHook bits, so that the world's per-frame
+// passes visit only the components with something to run. A hook counts as overridden unless its
+// name plainly resolves to Component's own empty one: an override the probe cannot see (a
+// private one, an overload) counts as overridden, which only costs a call.
+template <typename T>
+struct FrameHooks {
+    using Hook = void (Component::*)();
+    using Notice = void (Component::*)(bool);
+    template <FrameHook bit, bool inherited>
+    static constexpr std::uint8_t Unless = inherited ? 0 : static_cast<std::uint8_t>(bit);
+    static constexpr std::uint8_t kMask = Unless < FrameHook::Start, requires {
+        requires std::is_same_v<decltype(&T::Start), Hook>;
+    }
+    > | Unless < FrameHook::FixedUpdate, requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }
+    > | Unless < FrameHook::Update, requires { requires std::is_same_v<decltype(&T::Update), Hook>; }
+    > | Unless < FrameHook::LateUpdate, requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }
+    > | Unless < FrameHook::ApplicationPause, requires {
+        requires std::is_same_v<decltype(&T::OnApplicationPause), Notice>;
+    }
+    > | Unless < FrameHook::ApplicationFocus, requires {
+        requires std::is_same_v<decltype(&T::OnApplicationFocus), Notice>;
+    }
+    > | Unless < FrameHook::ApplicationQuit, requires {
+        requires std::is_same_v<decltype(&T::OnApplicationQuit), Hook>;
+    }
+    > ;
 };
 
 } // namespace engine

@@ -50,7 +50,9 @@ void GameObject::SetActive(bool active) {
 
 Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { World::AttachComponent(this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
+    World::AttachComponent(this, std::move(component), frameHooks);
+}
 
 void GameObject::VisitInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     struct Walker {

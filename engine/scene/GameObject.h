@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,7 +49,7 @@ public:
         static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), FrameHooks<T>::kMask);
         return raw;
     }
 
@@ -116,7 +117,7 @@ private:
     friend class SceneManager;
     GameObject() = default;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     // The visitor returns true to stop.
     void VisitInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     void VisitInParents(bool includeInactive, const std::function<bool(Component*)>& visit) const;

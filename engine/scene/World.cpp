@@ -12,6 +12,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -27,10 +29,22 @@ struct DelayedDestroy {
     float delay;
 };
 
+// The behaviours one frame pass visits, in creation order; null where removed (compacted between
+// passes, never during one).
+struct PassList {
+    std::vector<Component*> items;
+    std::size_t removed = 0;
+};
+
+std::size_t PassIndex(FrameHook hook) {
+    return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hook)));
+}
+
 struct WorldState {
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours; // creation order; null where removed
-    std::size_t removedBehaviours = 0;
+    // Per frame hook, the behaviours whose class overrides it. The start list is the exception:
+    // it holds every behaviour not yet started, since starting gates the updates.
+    std::array<PassList, kFrameHookCount> passes;
     int buildDepth = 0;
     std::vector<Handle<Component>> pendingAwake;
     std::vector<Handle<GameObject>> destroyObjects;
@@ -122,14 +136,20 @@ GameObject* World::CreateGameObject(std::string name, std::unique_ptr<Transform>
     return go;
 }
 
-void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component) {
+void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     auto& s = S();
     Component* c = component.get();
     c->gameObject_ = go;
     go->components_.push_back(std::move(component));
     if (dynamic_cast<Behaviour*>(c)) {
-        c->behaviourIndex_ = static_cast<int>(s.behaviours.size());
-        s.behaviours.push_back(c);
+        c->frameHooks_ = frameHooks;
+        const std::uint8_t lists = frameHooks | static_cast<std::uint8_t>(FrameHook::Start);
+        for (std::size_t i = 0; i < kFrameHookCount; ++i) {
+            if (!(lists & (1u << i))) continue;
+            auto& items = s.passes[i].items;
+            c->passSlots_[i] = static_cast<std::int32_t>(items.size());
+            items.push_back(c);
+        }
     }
     if (s.buildDepth > 0) {
         c->pendingBuild_ = true;
@@ -195,11 +215,16 @@ void World::FlushPendingAwake() {
 
 // ---- frame passes ----
 
+// Visits the hook's list as it stood when the pass began (components added during the pass wait
+// for the next frame), skipping those disabled or destroyed meanwhile; the updates also skip
+// behaviours not yet started.
 template <typename F>
-void World::ForEachRunnable(bool needStarted, F&& f) {
+void World::ForEachRunnable(FrameHook hook, F&& f) {
     PassScope pass;
-    auto& list = S().behaviours;
-    std::size_t n = list.size(); // components added during the pass wait for the next frame
+    const bool needStarted =
+        hook == FrameHook::FixedUpdate || hook == FrameHook::Update || hook == FrameHook::LateUpdate;
+    auto& list = S().passes[PassIndex(hook)].items;
+    std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c || !c->enabledNotified_ || (needStarted && !c->started_)) continue;
@@ -208,39 +233,46 @@ void World::ForEachRunnable(bool needStarted, F&& f) {
 }
 
 void World::RunFixedUpdate() {
-    ForEachRunnable(true, [](Component* c) { Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
+    ForEachRunnable(FrameHook::FixedUpdate, [](Component* c) { Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
 }
 
 void World::RunStart() {
-    ForEachRunnable(false, [](Component* c) {
+    constexpr std::size_t kStart = 0;
+    static_assert(static_cast<unsigned>(FrameHook::Start) == 1u << kStart);
+    ForEachRunnable(FrameHook::Start, [](Component* c) {
         if (c->started_) return;
         c->started_ = true;
-        Guard("Start", c, [c] { c->Start(); });
+        auto& list = S().passes[kStart];
+        list.items[static_cast<std::size_t>(c->passSlots_[kStart])] = nullptr;
+        c->passSlots_[kStart] = -1;
+        ++list.removed;
+        if (c->frameHooks_ & static_cast<std::uint8_t>(FrameHook::Start)) Guard("Start", c, [c] { c->Start(); });
     });
 }
 
 void World::RunUpdate() {
-    ForEachRunnable(true, [](Component* c) { Guard("Update", c, [c] { c->Update(); }); });
+    ForEachRunnable(FrameHook::Update, [](Component* c) { Guard("Update", c, [c] { c->Update(); }); });
 }
 
 void World::RunLateUpdate() {
-    ForEachRunnable(true, [](Component* c) { Guard("LateUpdate", c, [c] { c->LateUpdate(); }); });
+    ForEachRunnable(FrameHook::LateUpdate, [](Component* c) { Guard("LateUpdate", c, [c] { c->LateUpdate(); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachRunnable(false, [paused](Component* c) {
+    ForEachRunnable(FrameHook::ApplicationPause, [paused](Component* c) {
         Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
     });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachRunnable(false, [focused](Component* c) {
+    ForEachRunnable(FrameHook::ApplicationFocus, [focused](Component* c) {
         Guard("OnApplicationFocus", c, [c, focused] { c->OnApplicationFocus(focused); });
     });
 }
 
 void World::SendApplicationQuit() {
-    ForEachRunnable(false, [](Component* c) { Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); }); });
+    ForEachRunnable(FrameHook::ApplicationQuit,
+                    [](Component* c) { Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); }); });
 }
 
 // ---- destruction ----
@@ -327,10 +359,7 @@ void World::Free(GameObject* go) {
         for (auto& c : g->components_) {
             c->life_->object = nullptr;
             RoutineScheduler::StopOwned(c.get(), RoutineScheduler::kAllGroups);
-            if (c->behaviourIndex_ >= 0) {
-                s.behaviours[static_cast<std::size_t>(c->behaviourIndex_)] = nullptr;
-                ++s.removedBehaviours;
-            }
+            Unlist(c.get());
         }
     }
     // Children first, so no component outlives the object it sits on.
@@ -361,20 +390,32 @@ void World::DestroyComponentNow(Component* c) {
     if (it == comps.end()) return;
     auto owned = std::move(*it);
     comps.erase(it);
-    auto& s = S();
     c->life_->object = nullptr;
-    if (c->behaviourIndex_ >= 0) {
-        s.behaviours[static_cast<std::size_t>(c->behaviourIndex_)] = nullptr;
-        ++s.removedBehaviours;
+    Unlist(c);
+}
+
+void World::Unlist(Component* c) {
+    auto& s = S();
+    for (std::size_t i = 0; i < kFrameHookCount; ++i) {
+        std::int32_t slot = c->passSlots_[i];
+        if (slot < 0) continue;
+        s.passes[i].items[static_cast<std::size_t>(slot)] = nullptr;
+        ++s.passes[i].removed;
+        c->passSlots_[i] = -1;
     }
 }
 
 void World::CompactBehaviours() {
     auto& s = S();
-    if (s.passDepth != 0 || s.removedBehaviours == 0) return;
-    std::erase(s.behaviours, nullptr);
-    for (std::size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->behaviourIndex_ = static_cast<int>(i);
-    s.removedBehaviours = 0;
+    if (s.passDepth != 0) return;
+    for (std::size_t i = 0; i < kFrameHookCount; ++i) {
+        PassList& list = s.passes[i];
+        if (list.removed == 0) continue;
+        std::erase(list.items, nullptr);
+        for (std::size_t slot = 0; slot < list.items.size(); ++slot)
+            list.items[slot]->passSlots_[i] = static_cast<std::int32_t>(slot);
+        list.removed = 0;
+    }
 }
 
 void World::RunDeferredDestruction() {
@@ -419,8 +460,10 @@ void World::Reset() {
             if (GameObject* go = h.Get()) DestroyImmediate(go);
     }
     s.objects.clear();
-    s.behaviours.clear();
-    s.removedBehaviours = 0;
+    for (PassList& list : s.passes) {
+        list.items.clear();
+        list.removed = 0;
+    }
     s.destroyObjects.clear();
     s.destroyComponents.clear();
     s.delayed.clear();

@@ -3,7 +3,10 @@
 // OnDisable/OnDestroy, runs the frame's Start/Update/LateUpdate/FixedUpdate passes over the
 // behaviours in creation order, defers Awake while builders run, and carries out destruction at
 // the end of the frame. Engine-internal; game code uses GameObject, Component and Destroy.
+#include "engine/scene/Component.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +21,9 @@ class Transform;
 class World {
 public:
     static GameObject* CreateGameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
-    static void AttachComponent(GameObject* go, std::unique_ptr<Component> component);
+    // frameHooks: the FrameHook bits the component's class overrides (all when not known).
+    static void AttachComponent(GameObject* go, std::unique_ptr<Component> component,
+                                std::uint8_t frameHooks = kAllFrameHooks);
     // Re-evaluates activeInHierarchy below go and delivers OnEnable/OnDisable.
     static void RefreshActive(GameObject* go);
     static void SetEnabled(Component* component, bool enabled);
@@ -65,10 +70,11 @@ private:
     static void Free(GameObject* go);
     static void Detach(GameObject* go);
     static void DestroyComponentNow(Component* c);
+    static void Unlist(Component* c);
     static void CompactBehaviours();
     static void MarkDestroyRequested(GameObject* go);
     template <typename F>
-    static void ForEachRunnable(bool needStarted, F&& f);
+    static void ForEachRunnable(FrameHook hook, F&& f);
 };
 
 } // namespace engine
