@@ -155,11 +155,14 @@ TEST_F(FramePassTest, StartRunsInCreationOrderForWhatIsEnabledWhenTheStartPassRe
     opener->onStart = [&] {
         early->SetEnabled(true);
         late->SetEnabled(true);
+        Add<StartAndUpdate>("added");
     };
-    // The start pass has already passed `early`: it starts, and only then updates, next frame.
+    // The start pass has already passed `early`, and `added` came during it: both start, and only
+    // then update, next frame.
     EXPECT_EQ(StepEvents(), (Events{"opener.Start", "late.Start", "opener.Update", "late.Update"}));
-    EXPECT_EQ(StepEvents(), (Events{"early.Start", "early.Update", "opener.Update", "late.Update"}));
-    EXPECT_EQ(StepEvents(), (Events{"early.Update", "opener.Update", "late.Update"}));
+    EXPECT_EQ(StepEvents(),
+              (Events{"early.Start", "added.Start", "early.Update", "opener.Update", "late.Update", "added.Update"}));
+    EXPECT_EQ(StepEvents(), (Events{"early.Update", "opener.Update", "late.Update", "added.Update"}));
 }
 
 TEST_F(FramePassTest, SwitchesDuringAPassTakeEffectForTheRestOfIt) {
