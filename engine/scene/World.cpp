@@ -40,11 +40,17 @@ std::size_t PassIndex(FrameHook hook) {
     return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hook)));
 }
 
+constexpr std::size_t kStartPass = 0;
+static_assert(static_cast<unsigned>(FrameHook::Start) == 1u << kStartPass);
+
 struct WorldState {
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     // Per frame hook, the behaviours whose class overrides it. The start list is the exception:
     // it holds every behaviour not yet started, since starting gates the updates.
     std::array<PassList, kFrameHookCount> passes;
+    // Behaviours in the start list that are enabled, so could start now: while none is, the
+    // start pass need not walk the many that wait on inactive objects.
+    std::size_t startable = 0;
     int buildDepth = 0;
     std::vector<Handle<Component>> pendingAwake;
     std::vector<Handle<GameObject>> destroyObjects;
@@ -94,11 +100,13 @@ void World::Wake(Component* c) {
 
 void World::Enable(Component* c) {
     c->enabledNotified_ = true;
+    if (c->passSlots_[kStartPass] >= 0) ++S().startable;
     Guard("OnEnable", c, [c] { c->OnEnable(); });
 }
 
 void World::Disable(Component* c) {
     c->enabledNotified_ = false;
+    if (c->passSlots_[kStartPass] >= 0) --S().startable;
     Guard("OnDisable", c, [c] { c->OnDisable(); });
 }
 
@@ -217,12 +225,12 @@ void World::FlushPendingAwake() {
 
 // Visits the hook's list as it stood when the pass began (components added during the pass wait
 // for the next frame), skipping those disabled or destroyed meanwhile; the updates also skip
-// behaviours not yet started.
+// behaviours not yet started (application notices do not wait for Start).
 template <typename F>
 void World::ForEachRunnable(FrameHook hook, F&& f) {
     PassScope pass;
-    const bool needStarted =
-        hook == FrameHook::FixedUpdate || hook == FrameHook::Update || hook == FrameHook::LateUpdate;
+    const bool needStarted = hook != FrameHook::ApplicationPause && hook != FrameHook::ApplicationFocus &&
+                             hook != FrameHook::ApplicationQuit;
     auto& list = S().passes[PassIndex(hook)].items;
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -236,18 +244,24 @@ void World::RunFixedUpdate() {
     ForEachRunnable(FrameHook::FixedUpdate, [](Component* c) { Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
 }
 
+// Starts, in creation order, the behaviours that are enabled when the pass reaches them; it ends
+// early once none is left that could start.
 void World::RunStart() {
-    constexpr std::size_t kStart = 0;
-    static_assert(static_cast<unsigned>(FrameHook::Start) == 1u << kStart);
-    ForEachRunnable(FrameHook::Start, [](Component* c) {
-        if (c->started_) return;
+    auto& s = S();
+    if (s.startable == 0) return;
+    PassScope pass;
+    auto& list = s.passes[kStartPass];
+    std::size_t n = list.items.size(); // components added during the pass wait for the next frame
+    for (std::size_t i = 0; i < n && s.startable > 0; ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->enabledNotified_) continue;
         c->started_ = true;
-        auto& list = S().passes[kStart];
-        list.items[static_cast<std::size_t>(c->passSlots_[kStart])] = nullptr;
-        c->passSlots_[kStart] = -1;
+        list.items[i] = nullptr;
+        c->passSlots_[kStartPass] = -1;
         ++list.removed;
+        --s.startable;
         if (c->frameHooks_ & static_cast<std::uint8_t>(FrameHook::Start)) Guard("Start", c, [c] { c->Start(); });
-    });
+    }
 }
 
 void World::RunUpdate() {
@@ -402,6 +416,7 @@ void World::Unlist(Component* c) {
         s.passes[i].items[static_cast<std::size_t>(slot)] = nullptr;
         ++s.passes[i].removed;
         c->passSlots_[i] = -1;
+        if (i == kStartPass && c->enabledNotified_) --s.startable;
     }
 }
 
@@ -464,6 +479,7 @@ void World::Reset() {
         list.items.clear();
         list.removed = 0;
     }
+    s.startable = 0;
     s.destroyObjects.clear();
     s.destroyComponents.clear();
     s.delayed.clear();

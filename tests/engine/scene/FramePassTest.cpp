@@ -290,3 +290,18 @@ TEST_F(FramePassTest, AFailingHookIsLoggedAndThePassGoesOn) {
     EXPECT_EQ(logs.Count("Exception in Start of 'thrower': no start"), 1);
     EXPECT_EQ(logs.Count("Exception in LateUpdate of 'thrower': no late"), 2);
 }
+
+TEST_F(FramePassTest, BehavioursRemovedBeforeTheyStartDoNotHoldUpTheOthers) {
+    auto* gone = Add<StartAndUpdate>("gone");
+    auto* off = Add<StartAndUpdate>("off");
+    auto* removed = Add<StartAndUpdate>("removed");
+    Add<StartAndUpdate>("kept");
+    off->SetEnabled(false);
+    World::DestroyImmediate(gone->gameObject());
+    Destroy(removed);
+    EXPECT_EQ(StepEvents(), (Events{"removed.Start", "kept.Start", "removed.Update", "kept.Update"}));
+    Destroy(off->gameObject());
+    Step();
+    Add<StartAndUpdate>("later");
+    EXPECT_EQ(StepEvents(), (Events{"later.Start", "kept.Update", "later.Update"}));
+}
