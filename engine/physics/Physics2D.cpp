@@ -55,12 +55,12 @@ struct SweepBox {
     std::uint32_t index; // into the step's entries
 };
 
-// One trigger message waiting to go out. A collider freed while the messages go out is nulled
-// here (Unregister), so it is skipped rather than read.
+// A contact's messages waiting to go out: to a about b, then to b about a. A collider freed
+// while they go out is nulled here (Unregister), so it is skipped rather than read.
 struct Message {
-    Collider2D* self;
-    Collider2D* other;
-    int kind;
+    Collider2D* a;
+    Collider2D* b;
+    std::uintptr_t kind; // pointer-sized: the list is filled and read a whole entry at a time
 };
 
 // Lists that are filled, used and given back in nested calls (a handler may disable, destroy or
@@ -169,14 +169,25 @@ std::vector<Collider2D*> Collect(int mask, Pred&& hit) {
     return out;
 }
 
+// The behaviours of the collider's object, then of its body's object when that is a parent.
 void AddReceivers(Collider2D* c, std::vector<Handle<MonoBehaviour>>& out) {
-    auto add = [&](GameObject* go) {
-        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        go->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
-    };
-    add(c->gameObject());
-    Rigidbody2D* rb = c->attachedRigidbody();
-    if (rb && rb->gameObject() != c->gameObject()) add(rb->gameObject());
+    GameObject* go = c->gameObject();
+    if (!go) return;
+    auto listens = [](const GameObject* g) { return !g->destroyRequested() && g->activeInHierarchy(); };
+    // One walk over its own components finds both its behaviours and whether the body is here.
+    const bool here = listens(go);
+    bool bodyHere = false;
+    for (const auto& comp : go->components()) {
+        if (here && comp->HasKind(MonoBehaviour::kKind)) out.emplace_back(static_cast<MonoBehaviour*>(comp.get()));
+        bodyHere = bodyHere || comp->HasKind(Rigidbody2D::kKind);
+    }
+    if (bodyHere) return;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        GameObject* holder = t->gameObject();
+        if (!holder->FirstOfKind<Rigidbody2D>()) continue;
+        if (listens(holder)) holder->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
+        return;
+    }
 }
 
 // A trigger and a body, and not two colliders of one body.
@@ -221,8 +232,8 @@ void Physics2D::Unregister(Collider2D* c) {
         if (e.c == c) e.c = nullptr;
     for (std::size_t d = 0; d < s.messages.depth; ++d)
         for (Message& m : *s.messages.levels[d]) {
-            if (m.self == c) m.self = nullptr;
-            if (m.other == c) m.other = nullptr;
+            if (m.a == c) m.a = nullptr;
+            if (m.b == c) m.b = nullptr;
         }
 }
 
@@ -233,7 +244,7 @@ void Physics2D::ColliderDisabled(Collider2D* c) {
     Lease<Message> ended(s.messages);
     std::erase_if(s.contacts, [&](const Contact& k) {
         if (k.a != c && k.b != c) return false;
-        ended->push_back({k.a == c ? k.b : k.a, c, kExit});
+        ended->push_back({k.a == c ? k.b : k.a, c, static_cast<std::uintptr_t>(kExit)});
         return true;
     });
     if (!ended->empty()) s.contactsEdited = true;
@@ -241,7 +252,7 @@ void Physics2D::ColliderDisabled(Collider2D* c) {
     if (!Loop::inFrame()) return;
     for (std::size_t i = 0; i < ended->size(); ++i) {
         const Message m = (*ended)[i];
-        if (m.self && m.other && !m.self->destroyRequested()) SendTrigger(kExit, m.self, m.other);
+        if (m.a && m.b && !m.a->destroyRequested()) SendTrigger(kExit, m.a, m.b);
     }
 }
 
@@ -372,24 +383,24 @@ void Physics2D::Simulate() {
     }
 
     // The messages go out from a list of their own: a handler may even run another step.
-    Lease<Message> messages(s.messages);
-    for (std::size_t i = 0; i < previous.size(); ++i) {
-        if (s.stillTouching[i]) continue;
-        messages->push_back({previous[i].a, previous[i].b, kExit});
-        messages->push_back({previous[i].b, previous[i].a, kExit});
-    }
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        const int kind = s.wasTouching[i] ? kStay : kEnter;
-        messages->push_back({current[i].a, current[i].b, kind});
-        messages->push_back({current[i].b, current[i].a, kind});
-    }
+    Lease<Message> lease(s.messages);
+    std::vector<Message>& messages = *lease;
+    std::size_t ended = 0;
+    for (std::uint8_t still : s.stillTouching) ended += still ? 0 : 1;
+    messages.resize(ended + current.size());
+    Message* out = messages.data();
+    for (std::size_t i = 0; i < previous.size(); ++i)
+        if (!s.stillTouching[i]) *out++ = {previous[i].a, previous[i].b, kExit};
+    for (std::size_t i = 0; i < current.size(); ++i)
+        *out++ = {current[i].a, current[i].b, static_cast<std::uintptr_t>(s.wasTouching[i] ? kStay : kEnter)};
     s.lastLive.swap(live);
     s.lastPairs.swap(pairs);
     previous.clear();
 
-    for (std::size_t i = 0; i < messages->size(); ++i) {
-        const Message m = (*messages)[i];
-        if (m.self && m.other) SendTrigger(m.kind, m.self, m.other);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const int kind = static_cast<int>(messages[i].kind);
+        if (messages[i].a && messages[i].b) SendTrigger(kind, messages[i].a, messages[i].b);
+        if (messages[i].a && messages[i].b) SendTrigger(kind, messages[i].b, messages[i].a);
     }
 }
 
