@@ -169,8 +169,10 @@ std::vector<Collider2D*> Collect(int mask, Pred&& hit) {
     return out;
 }
 
-// The behaviours of the collider's object, then of its body's object when that is a parent.
-void AddReceivers(Collider2D* c, std::vector<Handle<MonoBehaviour>>& out) {
+// The behaviours that hear a collider's contacts: those of its object, then those of its body's
+// object when that is a parent.
+template <typename F>
+void ForEachReceiver(const Collider2D* c, F&& f) {
     GameObject* go = c->gameObject();
     if (!go) return;
     auto listens = [](const GameObject* g) { return !g->destroyRequested() && g->activeInHierarchy(); };
@@ -178,14 +180,14 @@ void AddReceivers(Collider2D* c, std::vector<Handle<MonoBehaviour>>& out) {
     const bool here = listens(go);
     bool bodyHere = false;
     for (const auto& comp : go->components()) {
-        if (here && comp->HasKind(MonoBehaviour::kKind)) out.emplace_back(static_cast<MonoBehaviour*>(comp.get()));
+        if (here && comp->HasKind(MonoBehaviour::kKind)) f(static_cast<MonoBehaviour*>(comp.get()));
         bodyHere = bodyHere || comp->HasKind(Rigidbody2D::kKind);
     }
     if (bodyHere) return;
     for (Transform* t = go->transform()->parent(); t; t = t->parent()) {
         GameObject* holder = t->gameObject();
         if (!holder->FirstOfKind<Rigidbody2D>()) continue;
-        if (listens(holder)) holder->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
+        if (listens(holder)) holder->ForEachOfKind<MonoBehaviour>(f);
         return;
     }
 }
@@ -405,9 +407,13 @@ void Physics2D::Simulate() {
 }
 
 void Physics2D::SendTrigger(int kind, Collider2D* self, Collider2D* other) {
+    // Most colliders (walls, props) have nobody listening: nothing to gather then.
+    bool anyone = false;
+    ForEachReceiver(self, [&](MonoBehaviour*) { anyone = true; });
+    if (!anyone) return;
     // Gathered first: a handler may add or destroy behaviours.
     Lease<Handle<MonoBehaviour>> receivers(S().receivers);
-    AddReceivers(self, *receivers);
+    ForEachReceiver(self, [&](MonoBehaviour* m) { receivers->emplace_back(m); });
     for (std::size_t i = 0; i < receivers->size(); ++i) {
         MonoBehaviour* m = (*receivers)[i].Get();
         if (!m) continue;
