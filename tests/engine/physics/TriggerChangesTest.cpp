@@ -175,6 +175,10 @@ TEST_F(TriggerChangesTest, MessagesMatchThePairByPairTestWhateverChanges) {
             Collider2D* c = pick();
             c->transform()->SetParent(holders[0]->transform());
         },
+        [&] {
+            for (auto* c : all) // everything somewhere else at once
+                c->transform()->SetPosition({Random::Range(-6.f, 6.f), Random::Range(-6.f, 6.f), 0.f});
+        },
     };
     std::vector<Pair> touching;
     std::size_t enters = 0, stays = 0, exits = 0;
@@ -250,25 +254,31 @@ TEST_F(TriggerChangesTest, ATriggerOverManyHearsThemInCreationOrder) {
 }
 
 // A handler that takes another collider away: its messages still to come this step are dropped,
-// and the object told of the end of the contact at once (at the end of the frame when deferred).
+// and the pet told of the end of the contact at once (at the end of the frame when deferred).
+// The pet is made first or last, so that b comes second or first in its pair.
 TEST_F(TriggerChangesTest, DestroyingAColliderFromOnTriggerEnter) {
     struct Case {
         const char* name;
         bool immediate;
+        bool petFirst;
         Heard inTheStep;
         Heard atTheEndOfTheFrame;
     };
     const Case cases[] = {
-        {"now", true, {"pet.enter.a", "pet.exit.b", "a.enter.pet"}, {}},
+        {"now", true, true, {"pet.enter.a", "pet.exit.b", "a.enter.pet"}, {}},
+        {"now, pet last", true, false, {"a.enter.pet", "pet.enter.a", "pet.exit.b"}, {}},
         // Deferred: b's object hears nothing more, but the others still hear of it this step.
-        {"deferred", false, {"pet.enter.a", "a.enter.pet", "pet.enter.b"}, {"pet.exit.b"}},
+        {"deferred", false, true, {"pet.enter.a", "a.enter.pet", "pet.enter.b"}, {"pet.exit.b"}},
+        {"deferred, pet last", false, false, {"a.enter.pet", "pet.enter.a", "pet.enter.b"}, {"pet.exit.b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         heard.clear();
-        auto* pet = Make<CircleCollider2D>("pet", {0, 0, 0}, true, true, 1.f);
+        auto makePet = [&] { return Make<CircleCollider2D>("pet", {0, 0, 0}, true, true, 1.f); };
+        CircleCollider2D* pet = c.petFirst ? makePet() : nullptr;
         Make<BoxCollider2D>("a", {0.5f, 0, 0}, false, false);
         auto* b = Make<BoxCollider2D>("b", {-0.5f, 0, 0}, false, false);
+        if (!pet) pet = makePet();
         pet->GetComponent<Listener>()->onEnter = [&, immediate = c.immediate](Collider2D* other) {
             if (other->gameObject()->name != "a") return;
             if (immediate)
@@ -277,13 +287,13 @@ TEST_F(TriggerChangesTest, DestroyingAColliderFromOnTriggerEnter) {
                 Destroy(b->gameObject());
         };
         Step(2); // a frame with a fixed step in it
-        EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + std::min(heard.size(), c.inTheStep.size())),
-                  c.inTheStep);
-        heard.erase(heard.begin(), heard.begin() + std::min(heard.size(), c.inTheStep.size()));
+        const std::size_t first = std::min(heard.size(), c.inTheStep.size());
+        EXPECT_EQ(Heard(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(first)), c.inTheStep);
+        heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(first));
         // What is left of the frames: the exit at the end of the frame, then stays with a only.
-        Heard rest(heard.begin(), heard.begin() + std::min(heard.size(), c.atTheEndOfTheFrame.size()));
-        EXPECT_EQ(rest, c.atTheEndOfTheFrame);
-        for (std::size_t i = rest.size(); i < heard.size(); ++i)
+        const std::size_t then = std::min(heard.size(), c.atTheEndOfTheFrame.size());
+        EXPECT_EQ(Heard(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(then)), c.atTheEndOfTheFrame);
+        for (std::size_t i = then; i < heard.size(); ++i)
             EXPECT_TRUE(heard[i] == "pet.stay.a" || heard[i] == "a.stay.pet") << heard[i];
         EXPECT_EQ(Physics2D::colliders().size(), 2u);
         World::DestroyImmediate(pet->gameObject());
