@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -109,7 +110,7 @@ struct PhysicsState {
     std::vector<Entry> live;
     std::vector<std::uint8_t> changed;
     std::vector<SweepBox> sweep;
-    std::vector<IndexPair> pairs;
+    std::vector<IndexPair> pairs, fresh, merged;
     std::vector<Contact> previous;
     std::vector<ColliderPair> sortedCurrent, sortedPrevious;
     std::vector<std::uint8_t> stillTouching, wasTouching;
@@ -275,14 +276,17 @@ void Physics2D::Simulate() {
     for (Collider2D* c : s.colliders) {
         Rigidbody2D* body = nullptr;
         if (!c->participates(body)) continue;
-        Entry e{c, body, c->worldShape(), 0.f, 0.f, 0.f, 0.f, c->isTrigger, false};
+        Entry& e = live.emplace_back();
+        e.c = c;
+        e.body = body;
+        e.shape = c->worldShape();
+        e.trigger = c->isTrigger;
         const Bounds box = e.shape.aabb();
         e.minX = box.min().x;
         e.maxX = box.max().x;
         e.minY = box.min().y;
         e.maxY = box.max().y;
         e.boxed = !std::isnan(e.minX) && !std::isnan(e.maxX) && !std::isnan(e.minY) && !std::isnan(e.maxY);
-        live.push_back(e);
     }
     const std::uint32_t count = static_cast<std::uint32_t>(live.size());
 
@@ -330,21 +334,29 @@ void Physics2D::Simulate() {
         if (same)
             for (const IndexPair& p : s.lastPairs)
                 if (!changed[p.first] && !changed[p.second]) pairs.push_back(p);
-        for (std::size_t p = 0; p < sweep.size(); ++p) {
-            const SweepBox& a = sweep[p];
+        std::vector<IndexPair>& fresh = s.fresh;
+        fresh.clear();
+        const SweepBox* boxes = sweep.data();
+        const std::size_t n = sweep.size();
+        for (std::size_t p = 0; p < n; ++p) {
+            const SweepBox a = boxes[p];
             const bool aChanged = changed[a.index];
-            for (std::size_t q = p + 1; q < sweep.size() && sweep[q].minX <= a.maxX; ++q) {
-                const SweepBox& b = sweep[q];
+            for (std::size_t q = p + 1; q < n && boxes[q].minX <= a.maxX; ++q) {
+                const SweepBox& b = boxes[q];
                 if (b.minY > a.maxY || b.maxY < a.minY) continue;
                 if (!aChanged && !changed[b.index]) continue; // kept from the last step
                 const Entry& ea = live[a.index];
                 const Entry& eb = live[b.index];
                 if (!MayTouch(ea, eb) || !ea.shape.Overlaps(eb.shape)) continue;
-                pairs.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
+                fresh.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
             }
         }
-        // Contacts in the order the pair-by-pair test found them (registration order).
-        std::sort(pairs.begin(), pairs.end());
+        // Contacts in the order the pair-by-pair test found them (registration order); the kept
+        // ones are in that order already.
+        std::sort(fresh.begin(), fresh.end());
+        s.merged.clear();
+        std::merge(pairs.begin(), pairs.end(), fresh.begin(), fresh.end(), std::back_inserter(s.merged));
+        pairs.swap(s.merged);
     }
 
     std::vector<Contact>& previous = s.previous;
