@@ -2,7 +2,8 @@
 // with an audio output that plays (so the sounds are made), on a first start (empty data
 // folder) and on a later one (the data folder kept), with the longest single frame on the
 // way. As a whole process: the headless program started on a data folder past the first
-// start, run to its first main-scene frame and exited.
+// start, run to its first main-scene frame and exited; and for a returning player, run on into
+// the aquarium.
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "game/Audio/eSoundClips.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"
@@ -154,5 +156,31 @@ void WholeProcessStartUp(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessStartUp)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program, headless, for a returning player (notice seen, age given, first tutorial done,
+// sounds cached): the frames the splash takes to the main scene and a few of the aquarium
+// (Arg), then exit.
+void WholeProcessToTheAquarium(benchmark::State& state) {
+    const fs::path dir = TempFolder("returning");
+    if (!engine::PlayerPrefs::OpenSqlite(dir / "prefs.sqlite3")) {
+        state.SkipWithError("cannot make the preference store");
+        return;
+    }
+    engine::PlayerPrefs::SetInt(game::TutorialManager::playerAgeKey, 30);
+    engine::PlayerPrefs::SetInt(game::TutorialManager::shownNoticeKey, 1);
+    engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::UseMemory();
+    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", std::to_string(state.range(0)),
+                                        "--data-dir",   dir.string(), "--seed",   "1"};
+    if (RunProgram(args) != 0) {
+        state.SkipWithError("the program failed");
+        return;
+    }
+    for (auto _ : state)
+        if (RunProgram(args) != 0) state.SkipWithError("the program failed");
+    fs::remove_all(dir);
+}
+BENCHMARK(WholeProcessToTheAquarium)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
