@@ -27,7 +27,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -129,15 +131,39 @@ void StartUpWithSound(benchmark::State& state) {
 }
 BENCHMARK(StartUpWithSound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int RunProgram(const std::vector<std::string>& args) {
+// Runs the program with its output to `log` (or nowhere) and, with `frameReport`, its debug
+// lines on, which end with its frame count and longest frame.
+int RunProgram(const std::vector<std::string>& args, const fs::path& log = "/dev/null", bool frameReport = false) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    std::string debug = "MIRELOT_LOG_DEBUG=1";
+    if (frameReport) env.push_back(debug.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The longest frame the program reported in `log`, in milliseconds (0 when it said nothing).
+double LongestFrameMs(const fs::path& log) {
+    std::ifstream in(log);
+    double longest = 0;
+    for (std::string line; std::getline(in, line);)
+        if (auto at = line.find("Frames: "); at != std::string::npos)
+            if (auto ms = line.find("the longest ", at); ms != std::string::npos)
+                longest = std::strtod(line.c_str() + ms + 12, nullptr);
+    return longest;
 }
 
 // The program, headless, on a data folder past its first start; it runs the frames the splash
@@ -151,8 +177,13 @@ void WholeProcessStartUp(benchmark::State& state) {
         state.SkipWithError("the program failed");
         return;
     }
-    for (auto _ : state)
-        if (RunProgram(args) != 0) state.SkipWithError("the program failed");
+    const fs::path log = dir / "run.log";
+    double worst = 0;
+    for (auto _ : state) {
+        if (RunProgram(args, log, true) != 0) state.SkipWithError("the program failed");
+        worst = std::max(worst, LongestFrameMs(log));
+    }
+    state.counters["longestFrameMs"] = worst;
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessStartUp)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -177,8 +208,13 @@ void WholeProcessToTheAquarium(benchmark::State& state) {
         state.SkipWithError("the program failed");
         return;
     }
-    for (auto _ : state)
-        if (RunProgram(args) != 0) state.SkipWithError("the program failed");
+    const fs::path log = dir / "run.log";
+    double worst = 0;
+    for (auto _ : state) {
+        if (RunProgram(args, log, true) != 0) state.SkipWithError("the program failed");
+        worst = std::max(worst, LongestFrameMs(log));
+    }
+    state.counters["longestFrameMs"] = worst;
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessToTheAquarium)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
