@@ -166,14 +166,12 @@ double LongestFrameMs(const fs::path& log) {
     return longest;
 }
 
-// The program, headless, on a data folder past its first start; it runs the frames the splash
-// takes to reach the main scene (Arg) and exits.
-void WholeProcessStartUp(benchmark::State& state) {
-    const fs::path dir = TempFolder("process");
-    const std::string frames = std::to_string(state.range(0));
-    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", frames,
+// Times the headless program on `dir` for Arg frames: one run beforehand (the first start,
+// which also answers nothing, prepares the folder), then one run an iteration.
+void TimeProgram(benchmark::State& state, const fs::path& dir) {
+    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", std::to_string(state.range(0)),
                                         "--data-dir",   dir.string(), "--seed",   "1"};
-    if (RunProgram(args) != 0) { // the first start, which also answers nothing: prepares the folder
+    if (RunProgram(args) != 0) {
         state.SkipWithError("the program failed");
         return;
     }
@@ -184,6 +182,13 @@ void WholeProcessStartUp(benchmark::State& state) {
         worst = std::max(worst, LongestFrameMs(log));
     }
     state.counters["longestFrameMs"] = worst;
+}
+
+// The program, headless, on a data folder past its first start; it runs the frames the splash
+// takes to reach the main scene (Arg) and exits.
+void WholeProcessStartUp(benchmark::State& state) {
+    const fs::path dir = TempFolder("process");
+    TimeProgram(state, dir);
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessStartUp)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -202,19 +207,7 @@ void WholeProcessToTheAquarium(benchmark::State& state) {
     engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
     engine::PlayerPrefs::Save();
     engine::PlayerPrefs::UseMemory();
-    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", std::to_string(state.range(0)),
-                                        "--data-dir",   dir.string(), "--seed",   "1"};
-    if (RunProgram(args) != 0) {
-        state.SkipWithError("the program failed");
-        return;
-    }
-    const fs::path log = dir / "run.log";
-    double worst = 0;
-    for (auto _ : state) {
-        if (RunProgram(args, log, true) != 0) state.SkipWithError("the program failed");
-        worst = std::max(worst, LongestFrameMs(log));
-    }
-    state.counters["longestFrameMs"] = worst;
+    TimeProgram(state, dir);
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessToTheAquarium)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
