@@ -59,6 +59,7 @@ const AnimatorPlayback::Index& AnimatorPlayback::Indexed() const {
     for (auto& l : controller_->layers) {
         LayerIndex& li = index_.layers.emplace_back();
         for (auto& s : l.states) {
+            li.states.push_back(&s);
             li.sameName.push_back(l.StateIndex(s.name));
             int speed = s.speedParameter.empty() ? -1 : IndexOf(s.speedParameter);
             if (speed >= 0 && controller_->parameters[static_cast<std::size_t>(speed)].type != Type::Float) speed = -1;
@@ -66,14 +67,28 @@ const AnimatorPlayback::Index& AnimatorPlayback::Indexed() const {
             li.shortNameHash.push_back(StringToHash(s.name));
             li.fullPathHash.push_back(StringToHash(l.name + "." + s.name));
         }
+        li.leaving.resize(l.states.size());
         for (auto& t : l.transitions) {
+            const int at = static_cast<int>(li.transitions.size());
             TransitionIndex& ti = li.transitions.emplace_back();
-            ti.source = t.isAnyState() ? -1 : l.StateIndex(t.sourceState);
+            ti.transition = &t;
             ti.destination = l.StateIndex(t.destinationState);
             for (auto& c : t.conditions) ti.parameters.push_back(IndexOf(c.parameter));
+            if (t.isAnyState()) {
+                li.anyState.push_back(at);
+            } else if (int source = l.StateIndex(t.sourceState); source >= 0) {
+                li.leaving[static_cast<std::size_t>(source)].push_back(at);
+            }
         }
     }
     return index_;
+}
+
+const AnimatorPlayback::LayerIndex& AnimatorPlayback::LayerIndexed(int layer, int state) const {
+    const auto l = static_cast<std::size_t>(layer);
+    if (l < index_.layers.size() && static_cast<std::size_t>(state) < index_.layers[l].states.size())
+        return index_.layers[l];
+    return Indexed().layers[l];
 }
 
 int AnimatorPlayback::ConditionParameter(const AnimatorStateTransition& t, const TransitionIndex& ti,
@@ -167,12 +182,11 @@ bool AnimatorPlayback::ExitTimeReached(const AnimatorState& state, const LayerRu
 }
 
 int AnimatorPlayback::PickTransition(int layer, double prev, int& destination) const {
-    const auto& l = controller_->layers[static_cast<std::size_t>(layer)];
     const LayerIndex& index = Indexed().layers[static_cast<std::size_t>(layer)];
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& current = l.states[static_cast<std::size_t>(run.state)];
-    const int currentName = index.sameName[static_cast<std::size_t>(run.state)];
-    auto accepts = [&](const AnimatorStateTransition& t, const TransitionIndex& ti) -> bool {
+    const AnimatorState& current = *index.states[static_cast<std::size_t>(run.state)];
+    auto accepts = [&](const TransitionIndex& ti) -> bool {
+        const AnimatorStateTransition& t = *ti.transition;
         int dest = ti.destination;
         if (dest < 0) {
             AnimationWarnings::Once("Animator controller '" + controller_->name + "': state '" + t.destinationState +
@@ -187,16 +201,10 @@ int AnimatorPlayback::PickTransition(int layer, double prev, int& destination) c
         destination = dest;
         return true;
     };
-    const int count = static_cast<int>(l.transitions.size());
-    for (int i = 0; i < count; ++i) {
-        const auto& t = l.transitions[static_cast<std::size_t>(i)];
-        if (t.isAnyState() && accepts(t, index.transitions[static_cast<std::size_t>(i)])) return i;
-    }
-    for (int i = 0; i < count; ++i) {
-        const auto& t = l.transitions[static_cast<std::size_t>(i)];
-        const auto& ti = index.transitions[static_cast<std::size_t>(i)];
-        if (!t.isAnyState() && ti.source >= 0 && ti.source == currentName && accepts(t, ti)) return i;
-    }
+    for (int i : index.anyState)
+        if (accepts(index.transitions[static_cast<std::size_t>(i)])) return i;
+    for (int i : index.leaving[static_cast<std::size_t>(index.sameName[static_cast<std::size_t>(run.state)])])
+        if (accepts(index.transitions[static_cast<std::size_t>(i)])) return i;
     return -1;
 }
 
@@ -216,7 +224,7 @@ void AnimatorPlayback::FireEvents(int layer, const AnimatorState& state, double 
 }
 
 float AnimatorPlayback::SpeedMultiplier(int layer, int state) const {
-    int i = Indexed().layers[static_cast<std::size_t>(layer)].speedParameter[static_cast<std::size_t>(state)];
+    int i = LayerIndexed(layer, state).speedParameter[static_cast<std::size_t>(state)];
     return i < 0 ? 1.f : values_[static_cast<std::size_t>(i)].f;
 }
 
@@ -225,12 +233,11 @@ void AnimatorPlayback::Advance(float seconds, Listener* listener) {
     for (int li = 0; li < layerCount(); ++li) {
         LayerRun& run = layers_[static_cast<std::size_t>(li)];
         if (run.state < 0) continue;
-        const auto& l = controller_->layers[static_cast<std::size_t>(li)];
         if (run.enterPending) {
             run.enterPending = false;
             if (listener) listener->OnStateEnter(li, InfoFor(li, run.state, run.normalized));
         }
-        const AnimatorState& state = l.states[static_cast<std::size_t>(run.state)];
+        const AnimatorState& state = *LayerIndexed(li, run.state).states[static_cast<std::size_t>(run.state)];
         double length = std::max(static_cast<double>(state.length), kMinLength);
         double prev = run.normalized;
         double cur = prev + static_cast<double>(seconds) * state.speed * SpeedMultiplier(li, run.state) / length;
@@ -240,8 +247,10 @@ void AnimatorPlayback::Advance(float seconds, Listener* listener) {
 
         int destination = -1;
         const int chosenAt = PickTransition(li, prev, destination);
-        const AnimatorStateTransition* chosen =
-            chosenAt < 0 ? nullptr : &l.transitions[static_cast<std::size_t>(chosenAt)];
+        const AnimatorStateTransition* chosen = chosenAt < 0 ? nullptr
+                                                             : index_.layers[static_cast<std::size_t>(li)]
+                                                                   .transitions[static_cast<std::size_t>(chosenAt)]
+                                                                   .transition;
         bool inclusive = run.justEntered;
         run.justEntered = false;
         int playing = run.state;
@@ -315,7 +324,7 @@ AnimatorStateInfo AnimatorPlayback::InfoFor(int layer, int state, double normali
     info.loop = s.loop;
     info.speed = s.speed;
     info.speedMultiplier = SpeedMultiplier(layer, state);
-    const LayerIndex& index = Indexed().layers[static_cast<std::size_t>(layer)];
+    const LayerIndex& index = LayerIndexed(layer, state);
     info.shortNameHash = index.shortNameHash[static_cast<std::size_t>(state)];
     info.fullPathHash = index.fullPathHash[static_cast<std::size_t>(state)];
     return info;
@@ -331,7 +340,7 @@ const AnimatorState* AnimatorPlayback::CurrentState(int layer) const {
     if (layer < 0 || layer >= layerCount()) return nullptr;
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     if (run.state < 0) return nullptr;
-    return &controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
+    return LayerIndexed(layer, run.state).states[static_cast<std::size_t>(run.state)];
 }
 
 float AnimatorPlayback::CurrentStateSeconds(int layer) const {

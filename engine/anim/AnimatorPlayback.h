@@ -90,22 +90,27 @@ private:
     // The controller's names resolved to indices, so a step compares no strings. Made again
     // when states, transitions or parameters were added since.
     struct TransitionIndex {
-        int source = -1; // the first state with the source's name; -1: none
+        const AnimatorStateTransition* transition = nullptr;
         int destination = -1;
         std::vector<int> parameters; // per condition; -1: unknown
     };
     struct LayerIndex {
+        std::vector<const AnimatorState*> states;
         std::vector<int> sameName;       // per state: the first state with its name
         std::vector<int> speedParameter; // per state: its float speed parameter, or -1
         std::vector<int> shortNameHash;
         std::vector<int> fullPathHash;
-        std::vector<TransitionIndex> transitions;
+        std::vector<TransitionIndex> transitions; // in the layer's order
+        std::vector<int> anyState;                // Any State transitions, in order
+        std::vector<std::vector<int>> leaving;    // by sameName: the transitions from that state, in order
     };
     struct Index {
         std::size_t shape = 0;
         std::vector<LayerIndex> layers;
     };
     const Index& Indexed() const;
+    // The index of a layer, made again only when it does not cover the state.
+    const LayerIndex& LayerIndexed(int layer, int state) const;
     int ConditionParameter(const AnimatorStateTransition& t, const TransitionIndex& ti, std::size_t k) const;
 
     int IndexOf(std::string_view name) const;
