@@ -1,6 +1,10 @@
-// The program loads the window's libraries only for a window: SDL through the module next to
-// the executable, curl on the first request. Checked on the real program through the dynamic
+// The program loads libraries only when it needs them: SDL through the window module next to
+// the executable for a window, curl on the first request. Checked on the real program through the dynamic
 // loader's own account of the files it maps (LD_DEBUG=files).
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "game/Tutorial/TutorialManager.h"
+
 #include "support/ScratchDir.h"
 
 #include <algorithm>
@@ -21,10 +25,12 @@ struct ProgramRun {
     std::string errors; // what the program and the loader wrote to stderr
 };
 
-ProgramRun RunProgram(const std::string& program, const std::string& args, const fs::path& scratch) {
+// `env`: more variables for the program ("NAME=value ...").
+ProgramRun RunProgram(const std::string& program, const std::string& args, const fs::path& scratch,
+                      const std::string& env = "") {
     const fs::path errors = scratch / "stderr.txt";
-    const std::string cmd = "LD_DEBUG=files SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " " + args +
-                            " --data-dir " + (scratch / "data").string() + " >/dev/null 2>" + errors.string();
+    const std::string cmd = "LD_DEBUG=files SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env + " " + program + " " +
+                            args + " --data-dir " + (scratch / "data").string() + " >/dev/null 2>" + errors.string();
     fs::create_directories(scratch / "data");
     ProgramRun run;
     const int status = std::system(cmd.c_str());
@@ -91,6 +97,46 @@ TEST(WindowModule, AMissingModuleFailsWithOneClearMessage) {
     EXPECT_NE(said[0].find("--headless"), std::string::npos) << said[0];
     // The headless game needs no module.
     EXPECT_EQ(RunProgram(lonely.string(), "--headless --frames 5", dir.path()).status, 0);
+}
+
+// How often `part` stands in `text`.
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The first request loads curl. Where curl cannot be loaded, the game plays on offline: the
+// request fails as a lost connection and the reason is logged once.
+TEST(NetworkLibrary, TheFirstRequestLoadsCurlAndAMissingCurlLeavesTheGameOffline) {
+    struct Case {
+        const char* name;
+        bool brokenCurl;
+    };
+    for (const Case c : {Case{"curl present", false}, Case{"curl broken", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::test::ScratchDir dir;
+        // A returning player, so the cross-promotion asks its service for its settings at once.
+        fs::create_directories(dir / "data");
+        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dir / "data" / "prefs.sqlite3"));
+        engine::PlayerPrefs::SetInt(game::TutorialManager::playerAgeKey, 30);
+        engine::PlayerPrefs::SetInt(game::TutorialManager::shownNoticeKey, 1);
+        engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::UseMemory();
+        // Port 9 (discard) on this machine: refused at once, nothing leaves it.
+        std::ofstream(dir / "settings.json") << R"({"crossPromoServiceUrl": "http://127.0.0.1:9/promo"})";
+        std::string env = "MIRELOT_SETTINGS=" + (dir / "settings.json").string();
+        if (c.brokenCurl) {
+            fs::create_directories(dir / "lib");
+            std::ofstream(dir / "lib" / "libcurl.so.4") << "not a library";
+            env += " LD_LIBRARY_PATH=" + (dir / "lib").string();
+        }
+        const ProgramRun run = RunProgram(MIRELOT_BINARY, "--headless --frames 400 --seed 1", dir.path(), env);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(Loaded(run, "libcurl"));
+        EXPECT_EQ(Occurrences(run.errors, "HttpClient: cannot load"), c.brokenCurl ? 1 : 0) << run.errors;
+    }
 }
 
 } // namespace
