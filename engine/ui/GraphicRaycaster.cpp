@@ -8,20 +8,22 @@
 namespace engine {
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
-    auto* canvas = GetComponent<Canvas>();
+    auto* canvas = gameObject()->FirstOfKind<Canvas>();
     if (!canvas) return;
-    std::vector<Graphic*> graphics;
-    canvas->CollectGraphics(graphics);
-    int depth = static_cast<int>(graphics.size());
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it, --depth) {
+    // Reused from tap to tap: a raycast runs every frame a finger is down.
+    graphics_.clear();
+    canvas->CollectGraphics(graphics_);
+    int depth = static_cast<int>(graphics_.size());
+    for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it, --depth) {
         Graphic* g = *it;
         if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        // The cheap tests first: the geometry walks the parents' rectangles.
+        if (!CanvasGroup::AllowsRaycasts(g->transform())) continue;
+        if (!g->Raycast(screenPoint)) continue;
         if (ignoreReversedGraphics) {
             Vector3 s = g->transform()->lossyScale();
             if (s.x == 0.f || s.y == 0.f) continue;
         }
-        if (!g->Raycast(screenPoint)) continue;
-        if (!CanvasGroup::AllowsRaycasts(g->transform())) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();
         r.screenPosition = screenPoint;
@@ -31,6 +33,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         r.isInterface = true;
         results.push_back(r);
     }
+    graphics_.clear();
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class GraphicRaycaster : public MonoBehaviour {
 public:
@@ -17,6 +18,9 @@ public:
 
     // Appends hits topmost first.
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+
+private:
+    mutable std::vector<Graphic*> graphics_; // the canvas's graphics while a raycast runs
 };
 
 } // namespace engine
