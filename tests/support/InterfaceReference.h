@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::test::reference {
@@ -119,6 +120,15 @@ inline std::vector<RaycastResult> RaycastInterface(Vector2 p) {
         if (raycaster && raycaster->enabled()) RaycastCanvas(*raycaster, p, results);
     }
     return results;
+}
+
+// The interface hits as "name@depth name@depth ...", for comparing two raycasts in one line.
+inline std::string Describe(const std::vector<RaycastResult>& hits) {
+    std::string s;
+    for (const auto& h : hits)
+        if (h.isInterface)
+            s += (h.gameObject ? h.gameObject->name : std::string("?")) + "@" + std::to_string(h.depth) + " ";
+    return s;
 }
 
 } // namespace engine::test::reference

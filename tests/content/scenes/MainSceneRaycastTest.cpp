@@ -22,14 +22,6 @@ protected:
         FinishedFirstTutorial();
     }
 
-    static std::string Describe(const std::vector<RaycastResult>& hits) {
-        std::string s;
-        for (const auto& h : hits)
-            if (h.isInterface)
-                s += (h.gameObject ? h.gameObject->name : std::string("?")) + "@" + std::to_string(h.depth) + " ";
-        return s;
-    }
-
     void ExpectTapsLandAsBefore(const std::string& state) {
         SCOPED_TRACE(state);
         EventSystem* system = EventSystem::current();
@@ -38,8 +30,8 @@ protected:
         for (float x = 5.f; x < 540.f; x += 30.f)
             for (float y = 5.f; y < 960.f; y += 30.f) {
                 const Vector2 p{x, y};
-                const std::string expected = Describe(test::reference::RaycastInterface(p));
-                ASSERT_EQ(Describe(system->RaycastAll(p)), expected) << "at " << x << "," << y;
+                const std::string expected = test::reference::Describe(test::reference::RaycastInterface(p));
+                ASSERT_EQ(test::reference::Describe(system->RaycastAll(p)), expected) << "at " << x << "," << y;
                 hits += !expected.empty();
             }
         EXPECT_GT(hits, 0) << "the grid should cross some of the interface";

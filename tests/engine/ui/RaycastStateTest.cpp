@@ -55,14 +55,6 @@ protected:
         return out;
     }
 
-    static std::string Describe(const std::vector<RaycastResult>& hits) {
-        std::string s;
-        for (const auto& h : hits)
-            if (h.isInterface)
-                s += (h.gameObject ? h.gameObject->name : std::string("?")) + "@" + std::to_string(h.depth) + " ";
-        return s;
-    }
-
     // Everything the engine answers, against the plain computation, over the whole tree and a
     // grid of screen points.
     void ExpectAgreement(const std::string& step) {
@@ -84,7 +76,8 @@ protected:
         for (float x = -5.f; x <= 460.f; x += 20.f)
             for (float y = -5.f; y <= 460.f; y += 20.f) {
                 const Vector2 p{x, y};
-                ASSERT_EQ(Describe(system->RaycastAll(p)), Describe(test::reference::RaycastInterface(p)))
+                ASSERT_EQ(test::reference::Describe(system->RaycastAll(p)),
+                          test::reference::Describe(test::reference::RaycastInterface(p)))
                     << "at " << x << "," << y;
             }
     }
