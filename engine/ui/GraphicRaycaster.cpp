@@ -34,9 +34,10 @@ struct Placement {
         for (double x : xs)
             for (double y : ys) {
                 double sx = a * x + b * y + tx, sy = c * x + d * y + ty;
+                // Not a number or infinite anywhere: left to the exact test.
+                if (!std::isfinite(sx) || !std::isfinite(sy)) return false;
                 x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
             }
-        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
         double margin = 1.0 + 1e-4 * (std::fabs(p.x) + std::fabs(p.y) + (x1 - x0) + (y1 - y0));
         return p.x < x0 - margin || p.x > x1 + margin || p.y < y0 - margin || p.y > y1 + margin;
     }
