@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "support/InterfaceReference.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -139,6 +140,9 @@ TEST_F(RaycastStateTest, AnswersAgreeWithThePlainComputationThroughChanges) {
              content->anchoredPosition += Vector2{-90.f, -60.f};
          }},
         {"mask off", [this] { mask->SetEnabled(false); }},
+        {"canvas scaled", [this] { canvas->SetScaleFactor(1.5f); }},
+        {"a size that is not a number", [this] { b1->sizeDelta.x = std::nanf(""); }},
+        {"the size mended", [this] { b1->sizeDelta.x = 100.f; }},
         {"panel flattened",
          [this] {
              b1->SetLocalScale({1.f, 0.f, 1.f});
