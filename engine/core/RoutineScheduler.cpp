@@ -95,8 +95,15 @@ void Pass(Due due) {
     ++s.passDepth;
     std::size_t n = s.tasks.size();
     for (std::size_t i = 0; i < n; ++i) {
+        RoutineTask& task = *s.tasks[i];
+        if (task.over() || task.running) continue;
+        // Only a predicate runs game code while it is tested; the other waits are plain tests,
+        // and a task holds a reference (an atomic count) only when it is resumed.
+        if (task.wait != WaitKind::Predicate) {
+            if (due(task)) Resume(std::shared_ptr<RoutineTask>(s.tasks[i]));
+            continue;
+        }
         auto t = s.tasks[i];
-        if (t->over() || t->running) continue;
         bool ready = false;
         try {
             ready = due(*t);
