@@ -37,6 +37,8 @@ enum class ComponentKind : std::uint32_t {
     Canvas = 1u << 4,
     MonoBehaviour = 1u << 5,
     Rigidbody2D = 1u << 6,
+    RectTransform = 1u << 7,
+    CanvasScaler = 1u << 8,
 };
 
 class Component : public Object {

@@ -16,7 +16,7 @@ ContentSizeFitter::~ContentSizeFitter() { LayoutRebuilder::RemoveController(this
 void ContentSizeFitter::Awake() { LayoutRebuilder::EnsureFrameHook(); }
 
 void ContentSizeFitter::SetLayout(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectTransform::Of(transform());
     if (!rt) return;
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;

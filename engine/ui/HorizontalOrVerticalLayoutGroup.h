@@ -21,6 +21,7 @@ public:
     float GetPreferred(int axis) const override { return Totals(axis).preferred; }
     float GetFlexible(int axis) const override { return Totals(axis).flexible; }
     void SetLayout(int axis) override;
+    void AppendLayoutInputs(std::vector<std::uint32_t>& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -32,7 +33,6 @@ private:
     Sizes ChildSizes(const RectTransform* child, int axis) const;
     Sizes Totals(int axis) const;
     float ChildScale(const RectTransform* child, int axis) const;
-    std::vector<RectTransform*> OrderedChildren() const;
 
     bool vertical_;
 };

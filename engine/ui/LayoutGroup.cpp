@@ -4,9 +4,11 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
 LayoutGroup::LayoutGroup() {
     AddKind(kKind);
@@ -17,14 +19,33 @@ LayoutGroup::~LayoutGroup() { LayoutRebuilder::RemoveController(this); }
 
 void LayoutGroup::Awake() { LayoutRebuilder::EnsureFrameHook(); }
 
+RectTransform* LayoutGroup::LaidOutChild(Transform* t, int index) {
+    RectTransform* rt = RectTransform::Of(t->GetChild(index));
+    return rt && !LayoutUtility::IgnoresLayout(rt) ? rt : nullptr;
+}
+
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
-    Transform* t = transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(t->GetChild(i));
-        if (rt && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
-    }
+    ForEachRectChild(false, [&](RectTransform* rt) { out.push_back(rt); });
     return out;
+}
+
+int LayoutGroup::RectChildCount() const {
+    int n = 0;
+    ForEachRectChild(false, [&](RectTransform*) { ++n; });
+    return n;
+}
+
+void LayoutGroup::AppendLayoutInputs(std::vector<std::uint32_t>& out) const {
+    out.push_back(static_cast<std::uint32_t>(padding.left));
+    out.push_back(static_cast<std::uint32_t>(padding.right));
+    out.push_back(static_cast<std::uint32_t>(padding.top));
+    out.push_back(static_cast<std::uint32_t>(padding.bottom));
+    out.push_back(static_cast<std::uint32_t>(childAlignment));
+}
+
+void LayoutGroup::AppendWord(std::vector<std::uint32_t>& out, float v) {
+    out.push_back(std::bit_cast<std::uint32_t>(v));
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -34,9 +55,13 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     RectTransform* rt = rectTransform();
+    return GetStartOffset(axis, requiredSpaceWithoutPadding,
+                          rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0.f);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     float required =
         requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0.f;
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }

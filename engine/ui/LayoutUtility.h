@@ -28,6 +28,10 @@ public:
         CacheScope(const CacheScope&) = delete;
         CacheScope& operator=(const CacheScope&) = delete;
     };
+
+private:
+    template <typename F>
+    static float Cached(const RectTransform* rect, int axis, int kind, F&& compute);
 };
 
 } // namespace engine
