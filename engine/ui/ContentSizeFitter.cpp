@@ -4,6 +4,8 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 namespace engine {
 
 ContentSizeFitter::ContentSizeFitter() {
@@ -22,7 +24,9 @@ void ContentSizeFitter::SetLayout(int axis) {
     if (mode == FitMode::Unconstrained) return;
     float size =
         mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const Vector2 before = rt->sizeDelta;
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    if (std::memcmp(&before, &rt->sizeDelta, sizeof before) != 0) LayoutRebuilder::NoteMoved();
 }
 
 } // namespace engine

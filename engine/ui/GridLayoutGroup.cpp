@@ -51,6 +51,7 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (axis == 0) {
         // Sizes first; positions need both axes and are set in the vertical pass.
         ForEachRectChild(false, [&](RectTransform* c) {
+            PlacementWatch watch(c);
             c->anchorMin = {0.f, 1.f};
             c->anchorMax = {0.f, 1.f};
             c->sizeDelta = cellSize;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -66,7 +67,25 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, f
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
+namespace {
+void ReadPlacement(const RectTransform* rt, float* out) {
+    const Vector2 v[4] = {rt->anchorMin, rt->anchorMax, rt->anchoredPosition, rt->sizeDelta};
+    std::memcpy(out, v, sizeof v);
+}
+} // namespace
+
+LayoutGroup::PlacementWatch::PlacementWatch(const RectTransform* child) : child_(child) {
+    ReadPlacement(child, before_);
+}
+
+LayoutGroup::PlacementWatch::~PlacementWatch() {
+    float after[8];
+    ReadPlacement(child_, after);
+    if (std::memcmp(before_, after, sizeof after) != 0) LayoutRebuilder::NoteMoved();
+}
+
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scale) {
+    PlacementWatch watch(child);
     child->anchorMin = {0.f, 1.f};
     child->anchorMax = {0.f, 1.f};
     if (axis == 0) {
@@ -79,6 +98,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
 }
 
 void LayoutGroup::SetChildPosition(RectTransform* child, int axis, float pos, float scale) {
+    PlacementWatch watch(child);
     float size = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
     child->anchorMin = {0.f, 1.f};
     child->anchorMax = {0.f, 1.f};

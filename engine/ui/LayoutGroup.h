@@ -43,6 +43,18 @@ protected:
     template <typename F>
     void ForEachRectChild(bool reversed, F&& f) const;
     int RectChildCount() const;
+    // Tells the frame pass when a layout write changed the child's placement (bit for bit).
+    class PlacementWatch {
+    public:
+        explicit PlacementWatch(const RectTransform* child);
+        ~PlacementWatch();
+        PlacementWatch(const PlacementWatch&) = delete;
+        PlacementWatch& operator=(const PlacementWatch&) = delete;
+
+    private:
+        const RectTransform* child_;
+        float before_[8];
+    };
     // A float's bits, for AppendLayoutInputs (the same bits lay out the same).
     static void AppendWord(std::vector<std::uint32_t>& out, float v);
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;

@@ -15,6 +15,46 @@
 #include <cstdint>
 
 namespace engine {
+
+// Writes a tree's words, or compares them with a record as they come (stopping at the first
+// difference), so an unchanged frame writes nothing.
+struct LayoutRebuilder::Recorder {
+    std::vector<std::uint32_t>* out = nullptr;
+    const std::vector<std::uint32_t>* against = nullptr;
+    std::size_t pos = 0;
+    bool differs = false;
+    std::vector<std::uint32_t> settings; // a group's settings, kept for its capacity
+
+    void Word(std::uint32_t w) {
+        if (out) {
+            out->push_back(w);
+        } else if (!differs) {
+            if (pos < against->size() && (*against)[pos] == w)
+                ++pos;
+            else
+                differs = true;
+        }
+    }
+    void Put(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
+    void Put(Vector2 v) {
+        Put(v.x);
+        Put(v.y);
+    }
+    void Put(const Rect& r) {
+        Put(r.x);
+        Put(r.y);
+        Put(r.width);
+        Put(r.height);
+    }
+    void Put(const void* p) {
+        const auto u = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        Word(static_cast<std::uint32_t>(u));
+        Word(static_cast<std::uint32_t>(u >> 32));
+    }
+    bool done() const { return differs; }
+    bool same() const { return !differs && pos == against->size(); }
+};
+
 namespace {
 
 // Every live fitter and group, whatever its state: the pass checks that as it goes.
@@ -40,7 +80,7 @@ struct PassState {
     unsigned frame = 0;
     std::vector<Canvas*> roots; // kept between frames for its capacity
     std::vector<TreeRecord> records;
-    std::vector<std::uint32_t> scratch;
+    LayoutRebuilder::Recorder recorder;
 };
 
 PassState& Pass() {
@@ -53,23 +93,6 @@ const ProcessResetRegistration resetPass{"LayoutRebuilder", [] {
                                              s.roots.clear();
                                              s.records.clear();
                                          }};
-
-void Put(std::vector<std::uint32_t>& out, float v) { out.push_back(std::bit_cast<std::uint32_t>(v)); }
-void Put(std::vector<std::uint32_t>& out, Vector2 v) {
-    Put(out, v.x);
-    Put(out, v.y);
-}
-void Put(std::vector<std::uint32_t>& out, const Rect& r) {
-    Put(out, r.x);
-    Put(out, r.y);
-    Put(out, r.width);
-    Put(out, r.height);
-}
-void Put(std::vector<std::uint32_t>& out, const void* p) {
-    const auto u = reinterpret_cast<std::uintptr_t>(p);
-    out.push_back(static_cast<std::uint32_t>(u));
-    out.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(u) >> 32));
-}
 
 enum Tag : std::uint32_t { kElement = 0x1000, kFitter = 0x2000, kGroup = 0x3000, kGraphic = 0x4000 };
 
@@ -111,56 +134,58 @@ void LayoutRebuilder::Visit(Transform* t, int axis, bool marked, unsigned mark) 
 
 // One object as the pass reads it: its place, its rectangle's inputs and the settings and sizes
 // of its layout components. An inactive object only counts as out of the layout.
-void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, std::vector<std::uint32_t>& out) {
+void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& out) {
     GameObject* go = t->gameObject();
-    Put(out, static_cast<const void*>(t));
+    out.Put(static_cast<const void*>(t));
     const bool active = go->activeInHierarchy();
-    out.push_back((active ? 1u : 0u) | static_cast<std::uint32_t>(t->children_.size()) << 1);
+    out.Word((active ? 1u : 0u) | static_cast<std::uint32_t>(t->children_.size()) << 1);
     if (!active) return;
-    Put(out, Vector2{t->localScale_.x, t->localScale_.y});
+    out.Put(Vector2{t->localScale_.x, t->localScale_.y});
     if (const RectTransform* rt = RectTransform::Of(t)) {
-        Put(out, rt->anchorMin);
-        Put(out, rt->anchorMax);
-        Put(out, rt->pivot);
-        Put(out, rt->anchoredPosition);
-        Put(out, rt->sizeDelta);
+        out.Put(rt->anchorMin);
+        out.Put(rt->anchorMax);
+        out.Put(rt->pivot);
+        out.Put(rt->anchoredPosition);
+        out.Put(rt->sizeDelta);
         if (isRoot) {
             // What a root's rectangle stands on: the screen and scale factor, or a parent.
-            Put(out, rt->rect());
-            Put(out, rt->parentRect());
+            out.Put(rt->rect());
+            out.Put(rt->parentRect());
             const Vector3 scale = rt->localScale();
-            Put(out, Vector2{scale.x, scale.y});
+            out.Put(Vector2{scale.x, scale.y});
         }
     }
     for (const auto& c : go->components()) {
         if (c->HasKind(ComponentKind::LayoutElement)) {
             const auto* e = static_cast<const LayoutElement*>(c.get());
-            out.push_back(kElement | (e->enabled() ? 1u : 0u) | (e->ignoreLayout ? 2u : 0u));
-            Put(out, e->minWidth);
-            Put(out, e->minHeight);
-            Put(out, e->preferredWidth);
-            Put(out, e->preferredHeight);
-            Put(out, e->flexibleWidth);
-            Put(out, e->flexibleHeight);
+            out.Word(kElement | (e->enabled() ? 1u : 0u) | (e->ignoreLayout ? 2u : 0u));
+            out.Put(e->minWidth);
+            out.Put(e->minHeight);
+            out.Put(e->preferredWidth);
+            out.Put(e->preferredHeight);
+            out.Put(e->flexibleWidth);
+            out.Put(e->flexibleHeight);
         }
         if (c->HasKind(ComponentKind::ContentSizeFitter)) {
             const auto* f = static_cast<const ContentSizeFitter*>(c.get());
-            out.push_back(kFitter | (f->enabled() ? 1u : 0u) | static_cast<std::uint32_t>(f->horizontalFit) << 1 |
-                          static_cast<std::uint32_t>(f->verticalFit) << 4);
+            out.Word(kFitter | (f->enabled() ? 1u : 0u) | static_cast<std::uint32_t>(f->horizontalFit) << 1 |
+                     static_cast<std::uint32_t>(f->verticalFit) << 4);
         }
         if (c->HasKind(ComponentKind::LayoutGroup)) {
             const auto* g = static_cast<const LayoutGroup*>(c.get());
-            out.push_back(kGroup | (g->enabled() ? 1u : 0u));
-            g->AppendLayoutInputs(out);
+            out.Word(kGroup | (g->enabled() ? 1u : 0u));
+            out.settings.clear();
+            g->AppendLayoutInputs(out.settings);
+            for (std::uint32_t w : out.settings) out.Word(w);
         }
         if (c->HasKind(ComponentKind::Graphic)) {
             // A graphic counts by its sizes only: a new text of the same size lays out the same.
             const auto* graphic = static_cast<const Graphic*>(c.get());
             const bool enabled = graphic->enabled();
-            out.push_back(kGraphic | (enabled ? 1u : 0u));
+            out.Word(kGraphic | (enabled ? 1u : 0u));
             if (enabled) {
-                Put(out, graphic->preferredWidth());
-                Put(out, graphic->preferredHeight());
+                out.Put(graphic->preferredWidth());
+                out.Put(graphic->preferredHeight());
             }
         }
     }
@@ -168,12 +193,13 @@ void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, std::vector<std::u
 
 // The objects the frame pass visits (those on the way to a controller) and the children of
 // every group among them, whose sizes the group reads.
-void LayoutRebuilder::RecordTree(Transform* t, unsigned mark, bool isRoot, std::vector<std::uint32_t>& out) {
+void LayoutRebuilder::RecordTree(Transform* t, unsigned mark, bool isRoot, Recorder& out) {
     RecordObject(t, isRoot, out);
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     const bool group = go->FirstOfKind<LayoutGroup>() != nullptr;
     for (Transform* child : t->children_) {
+        if (out.done()) return;
         if (child->layoutMark_ == mark)
             RecordTree(child, mark, false, out);
         else if (group)
@@ -223,16 +249,25 @@ void LayoutRebuilder::RebuildAll() {
             if (r.canvas == root) record = &r;
         if (!record) record = &s.records.emplace_back(TreeRecord{root, {}, false, 0});
         record->frame = frame;
-        s.scratch.clear();
-        RecordTree(root->transform(), mark, true, s.scratch);
-        if (record->settled && record->words == s.scratch) continue;
+        if (record->settled) {
+            s.recorder.out = nullptr;
+            s.recorder.against = &record->words;
+            s.recorder.pos = 0;
+            s.recorder.differs = false;
+            RecordTree(root->transform(), mark, true, s.recorder);
+            if (s.recorder.same()) continue;
+        }
+        const std::uint32_t movedBefore = moved_;
         for (int axis = 0; axis < 2; ++axis) {
             LayoutUtility::CacheScope cache;
             Visit(root->transform(), axis, true, mark);
         }
+        // A pass that wrote back every value as it found it read the same inputs it leaves.
+        record->settled = moved_ == movedBefore;
         record->words.clear();
-        RecordTree(root->transform(), mark, true, record->words);
-        record->settled = record->words == s.scratch;
+        s.recorder.out = &record->words;
+        RecordTree(root->transform(), mark, true, s.recorder);
+        s.recorder.out = nullptr;
     }
     // A tree not laid out this frame starts afresh when it comes back.
     std::erase_if(s.records, [frame](const TreeRecord& r) { return r.frame != frame; });

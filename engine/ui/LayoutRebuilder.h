@@ -26,6 +26,9 @@ public:
     // Installs the once-a-frame pass (idempotent; the first canvas or group does it).
     static void EnsureFrameHook();
 
+    // The frame pass's record of one tree (internal to the pass).
+    struct Recorder;
+
 private:
     friend class LayoutGroup;
     friend class ContentSizeFitter;
@@ -34,8 +37,12 @@ private:
 
     static void Rebuild(Transform* root);
     static void Visit(Transform* t, int axis, bool marked, unsigned mark);
-    static void RecordObject(Transform* t, bool isRoot, std::vector<std::uint32_t>& out);
-    static void RecordTree(Transform* t, unsigned mark, bool isRoot, std::vector<std::uint32_t>& out);
+
+    static void RecordObject(Transform* t, bool isRoot, Recorder& out);
+    static void RecordTree(Transform* t, unsigned mark, bool isRoot, Recorder& out);
+    // Counts layout writes that changed a value: a pass that made none is settled.
+    static void NoteMoved() { ++moved_; }
+    static inline std::uint32_t moved_ = 0;
 };
 
 } // namespace engine
