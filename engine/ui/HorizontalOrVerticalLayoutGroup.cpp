@@ -32,6 +32,8 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
+    const std::uint32_t pass = LayoutUtility::OpenCachePass();
+    if (pass != 0 && totalsPass_[axis] == pass) return totals_[axis];
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool alongOtherAxis = vertical_ != (axis == 1);
     Sizes total{pad, pad, 0.f};
@@ -55,6 +57,10 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(i
         total.preferred -= spacing;
     }
     total.preferred = std::max(total.min, total.preferred);
+    if (pass != 0) {
+        totalsPass_[axis] = pass;
+        totals_[axis] = total;
+    }
     return total;
 }
 

@@ -35,6 +35,10 @@ private:
     float ChildScale(const RectTransform* child, int axis) const;
 
     bool vertical_;
+    // Totals per axis within one cache scope (all three sizes come from one walk over the
+    // children; the scope keeps what they read from changing).
+    mutable std::uint32_t totalsPass_[2] = {0, 0};
+    mutable Sizes totals_[2];
 };
 
 } // namespace engine

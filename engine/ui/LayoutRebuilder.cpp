@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -20,39 +21,31 @@ namespace engine {
 // difference), so an unchanged frame writes nothing.
 struct LayoutRebuilder::Recorder {
     std::vector<std::uint32_t>* out = nullptr;
-    const std::vector<std::uint32_t>* against = nullptr;
+    const std::uint32_t* against = nullptr;
+    std::size_t againstSize = 0;
     std::size_t pos = 0;
     bool differs = false;
     std::vector<std::uint32_t> settings; // a group's settings, kept for its capacity
 
-    void Word(std::uint32_t w) {
+    void Compare(const std::vector<std::uint32_t>& words) {
+        out = nullptr;
+        against = words.data();
+        againstSize = words.size();
+        pos = 0;
+        differs = false;
+    }
+    void Write(std::vector<std::uint32_t>& words) { out = &words; }
+
+    void Append(const std::uint32_t* words, std::size_t n) {
         if (out) {
-            out->push_back(w);
-        } else if (!differs) {
-            if (pos < against->size() && (*against)[pos] == w)
-                ++pos;
-            else
-                differs = true;
+            out->insert(out->end(), words, words + n);
+            return;
         }
-    }
-    void Put(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
-    void Put(Vector2 v) {
-        Put(v.x);
-        Put(v.y);
-    }
-    void Put(const Rect& r) {
-        Put(r.x);
-        Put(r.y);
-        Put(r.width);
-        Put(r.height);
-    }
-    void Put(const void* p) {
-        const auto u = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-        Word(static_cast<std::uint32_t>(u));
-        Word(static_cast<std::uint32_t>(u >> 32));
+        if (!differs) differs = pos + n > againstSize || std::memcmp(against + pos, words, n * sizeof *words) != 0;
+        pos += n;
     }
     bool done() const { return differs; }
-    bool same() const { return !differs && pos == against->size(); }
+    bool same() const { return !differs && pos == againstSize; }
 };
 
 namespace {
@@ -94,6 +87,32 @@ const ProcessResetRegistration resetPass{"LayoutRebuilder", [] {
                                              s.records.clear();
                                          }};
 
+// One object's words, gathered on the stack and handed to the recorder in one piece.
+struct Block {
+    static constexpr std::size_t kRoom = 40;
+    std::uint32_t w[kRoom];
+    std::size_t n = 0;
+
+    void Word(std::uint32_t x) { w[n++] = x; }
+    void Put(float v) { Word(std::bit_cast<std::uint32_t>(v)); }
+    void Put(Vector2 v) {
+        Put(v.x);
+        Put(v.y);
+    }
+    void Put(const Rect& r) {
+        Put(r.x);
+        Put(r.y);
+        Put(r.width);
+        Put(r.height);
+    }
+    void Put(const void* p) {
+        const auto u = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        Word(static_cast<std::uint32_t>(u));
+        Word(static_cast<std::uint32_t>(u >> 32));
+    }
+    void FlushTo(LayoutRebuilder::Recorder& r);
+};
+
 enum Tag : std::uint32_t { kElement = 0x1000, kFitter = 0x2000, kGroup = 0x3000, kGraphic = 0x4000 };
 
 // The topmost object carrying a canvas on the way up from t (t included), or null.
@@ -132,14 +151,20 @@ void LayoutRebuilder::Visit(Transform* t, int axis, bool marked, unsigned mark) 
     }
 }
 
+void Block::FlushTo(LayoutRebuilder::Recorder& r) {
+    r.Append(w, n);
+    n = 0;
+}
+
 // One object as the pass reads it: its place, its rectangle's inputs and the settings and sizes
 // of its layout components. An inactive object only counts as out of the layout.
-void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& out) {
+void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& rec) {
     GameObject* go = t->gameObject();
+    Block out;
     out.Put(static_cast<const void*>(t));
     const bool active = go->activeInHierarchy();
     out.Word((active ? 1u : 0u) | static_cast<std::uint32_t>(t->children_.size()) << 1);
-    if (!active) return;
+    if (!active) return out.FlushTo(rec);
     out.Put(Vector2{t->localScale_.x, t->localScale_.y});
     if (const RectTransform* rt = RectTransform::Of(t)) {
         out.Put(rt->anchorMin);
@@ -156,6 +181,7 @@ void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& out) {
         }
     }
     for (const auto& c : go->components()) {
+        if (out.n > Block::kRoom - 10) out.FlushTo(rec); // room for one component's words
         if (c->HasKind(ComponentKind::LayoutElement)) {
             const auto* e = static_cast<const LayoutElement*>(c.get());
             out.Word(kElement | (e->enabled() ? 1u : 0u) | (e->ignoreLayout ? 2u : 0u));
@@ -174,9 +200,10 @@ void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& out) {
         if (c->HasKind(ComponentKind::LayoutGroup)) {
             const auto* g = static_cast<const LayoutGroup*>(c.get());
             out.Word(kGroup | (g->enabled() ? 1u : 0u));
-            out.settings.clear();
-            g->AppendLayoutInputs(out.settings);
-            for (std::uint32_t w : out.settings) out.Word(w);
+            out.FlushTo(rec);
+            rec.settings.clear();
+            g->AppendLayoutInputs(rec.settings);
+            rec.Append(rec.settings.data(), rec.settings.size());
         }
         if (c->HasKind(ComponentKind::Graphic)) {
             // A graphic counts by its sizes only: a new text of the same size lays out the same.
@@ -189,6 +216,7 @@ void LayoutRebuilder::RecordObject(Transform* t, bool isRoot, Recorder& out) {
             }
         }
     }
+    out.FlushTo(rec);
 }
 
 // The objects the frame pass visits (those on the way to a controller) and the children of
@@ -250,10 +278,7 @@ void LayoutRebuilder::RebuildAll() {
         if (!record) record = &s.records.emplace_back(TreeRecord{root, {}, false, 0});
         record->frame = frame;
         if (record->settled) {
-            s.recorder.out = nullptr;
-            s.recorder.against = &record->words;
-            s.recorder.pos = 0;
-            s.recorder.differs = false;
+            s.recorder.Compare(record->words);
             RecordTree(root->transform(), mark, true, s.recorder);
             if (s.recorder.same()) continue;
         }
@@ -265,9 +290,8 @@ void LayoutRebuilder::RebuildAll() {
         // A pass that wrote back every value as it found it read the same inputs it leaves.
         record->settled = moved_ == movedBefore;
         record->words.clear();
-        s.recorder.out = &record->words;
+        s.recorder.Write(record->words);
         RecordTree(root->transform(), mark, true, s.recorder);
-        s.recorder.out = nullptr;
     }
     // A tree not laid out this frame starts afresh when it comes back.
     std::erase_if(s.records, [frame](const TreeRecord& r) { return r.frame != frame; });

@@ -73,6 +73,11 @@ LayoutUtility::CacheScope::CacheScope() {
 
 LayoutUtility::CacheScope::~CacheScope() { --TheCache().depth; }
 
+std::uint32_t LayoutUtility::OpenCachePass() {
+    const Cache& c = TheCache();
+    return c.depth > 0 ? c.pass : 0;
+}
+
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
     return Cached(rect, axis, 0, [&] {
         float v = Override(Element(rect), axis, &LayoutElement::minWidth, &LayoutElement::minHeight);
