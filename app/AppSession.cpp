@@ -17,6 +17,8 @@
 
 #include "content/fonts/RegisterFontAssets.h"
 
+#include "app/FrameTimer.h"
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -72,6 +74,7 @@ AppSession::AppSession(const CommandLineOptions& options) {
 }
 
 void AppSession::Run(int frames) {
+    FrameTimer timer;
     engine::Loop::Run(frames);
     if (engine::Loop::hasQuit()) return;
     engine::Application::Quit();

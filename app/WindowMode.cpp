@@ -1,40 +1,47 @@
 #include "app/WindowMode.h"
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioOutput.h"
-#include "engine/backend/sdl/SdlAudioOutput.h"
-#include "engine/backend/sdl/SdlClipboard.h"
-#include "engine/backend/sdl/SdlScreenCaptureService.h"
-#include "engine/backend/sdl/SdlWindow.h"
-#include "engine/core/Application.h"
-#include "engine/core/Loop.h"
-#include "engine/core/RealFrameClock.h"
-#include "engine/platform/MemoryClipboard.h"
-#include "engine/platform/NoScreenCapture.h"
-#include "engine/platform/Platform.h"
+#include "engine/backend/WindowModule.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
+namespace {
 
-std::unique_ptr<WindowMode> WindowMode::Open() {
-    std::unique_ptr<WindowMode> mode(new WindowMode());
-    mode->window_ = engine::SdlWindow::Open();
-    if (!mode->window_) return nullptr;
-    engine::AudioSystem::SetOutput(std::make_unique<engine::SdlAudioOutput>());
-    engine::platform::Platform::SetScreenCapture(mode->window_->captureService());
-    engine::platform::Platform::SetClipboard(std::make_shared<engine::SdlClipboard>());
-    // Paced even with vsync: some drivers report vsync and do not wait.
-    engine::Loop::SetClock(std::make_unique<engine::RealFrameClock>(engine::Application::targetFrameRate));
-    engine::Loop::SetBackend(mode->window_.get());
-    return mode;
+std::filesystem::path ModulePath() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::path() : self.parent_path()) / engine::backend::kWindowModuleFile;
 }
 
-WindowMode::~WindowMode() {
-    engine::Loop::SetBackend(nullptr);
-    engine::platform::Platform::SetScreenCapture(std::make_shared<engine::platform::NoScreenCapture>());
-    engine::platform::Platform::SetClipboard(std::make_shared<engine::platform::MemoryClipboard>());
-    // The sound device closes before the window's SDL goes.
-    engine::AudioSystem::SetOutput(std::make_unique<engine::NullAudioOutput>());
-    window_.reset();
+} // namespace
+
+std::unique_ptr<WindowMode> WindowMode::Open(std::string& error) {
+    const std::filesystem::path path = ModulePath();
+    // Kept loaded to the end of the process: SDL's threads and handlers live in it.
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = ::dlerror();
+        error = "the window module " + path.string() + " cannot be loaded (" + (why ? why : "unknown error") + ")";
+        return nullptr;
+    }
+    auto open =
+        reinterpret_cast<engine::backend::OpenWindowFunction>(::dlsym(module, engine::backend::kOpenWindowSymbol));
+    auto close =
+        reinterpret_cast<engine::backend::CloseWindowFunction>(::dlsym(module, engine::backend::kCloseWindowSymbol));
+    if (!open || !close) {
+        error = "the window module " + path.string() + " is not this game's";
+        return nullptr;
+    }
+    engine::backend::WindowSession* session = open();
+    if (!session) {
+        error = "no window could be opened";
+        return nullptr;
+    }
+    return std::unique_ptr<WindowMode>(new WindowMode(session, close));
 }
+
+WindowMode::~WindowMode() { close_(session_); }
 
 } // namespace app

@@ -36,12 +36,13 @@ int main(int argc, char** argv) {
     app::AppSession session(options);
     if (!session.ok()) return 1;
 
-    // Headless runs never touch SDL video; the window runs until it is closed.
+    // Headless runs never load SDL; the window runs until it is closed.
     std::unique_ptr<app::WindowMode> window;
     if (!options.headless) {
-        window = app::WindowMode::Open();
+        std::string error;
+        window = app::WindowMode::Open(error);
         if (!window) {
-            std::fputs("Mirelot: no window could be opened (try --headless).\n", stderr);
+            std::fputs(("Mirelot: " + error + " (try --headless).\n").c_str(), stderr);
             return 1;
         }
     }

@@ -22,7 +22,9 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SplashScene.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -59,13 +61,19 @@ void AnswerStartScreens() {
 constexpr int kFrameCap = 3000;
 
 // Frames from loading the splash to the first frame of the main scene; kFrameCap when it never
-// got there.
-int StartUp() {
+// got there. `longest` gets the longest frame in milliseconds (the scene load counts as one).
+int StartUp(double& longest) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    auto t0 = Clock::now();
     engine::SceneManager::LoadScene(0);
+    longest = ms(Clock::now() - t0);
     int frames = 0;
     while (!InMain() && frames < kFrameCap) {
+        t0 = Clock::now();
         AnswerStartScreens();
         engine::Loop::Step();
+        longest = std::max(longest, ms(Clock::now() - t0));
         ++frames;
     }
     return frames;
@@ -99,6 +107,7 @@ void ForgetSounds() {
 void StartUpToFirstMainFrame(benchmark::State& state) {
     const bool first = state.range(0) == 1;
     int frames = 0;
+    double longest = 0, worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FreshProcess();
@@ -107,13 +116,15 @@ void StartUpToFirstMainFrame(benchmark::State& state) {
         else
             ReturningPlayer();
         state.ResumeTiming();
-        frames = StartUp();
+        frames = StartUp(longest);
+        worst = std::max(worst, longest);
         if (frames >= kFrameCap) {
             state.SkipWithError("the main scene was never reached");
             break;
         }
     }
     state.counters["frames"] = frames;
+    state.counters["longestFrameMs"] = worst;
     engine::ResetProcess();
 }
 BENCHMARK(StartUpToFirstMainFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

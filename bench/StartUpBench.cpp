@@ -2,7 +2,8 @@
 // with an audio output that plays (so the sounds are made), on a first start (empty data
 // folder) and on a later one (the data folder kept), with the longest single frame on the
 // way. As a whole process: the headless program started on a data folder past the first
-// start, run to its first main-scene frame and exited.
+// start, run to its first main-scene frame and exited; and for a returning player, run on into
+// the aquarium.
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "game/Audio/eSoundClips.h"
+#include "game/Tutorial/TutorialManager.h"
 
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RegisterScenes.h"
@@ -25,7 +27,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -127,32 +131,85 @@ void StartUpWithSound(benchmark::State& state) {
 }
 BENCHMARK(StartUpWithSound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int RunProgram(const std::vector<std::string>& args) {
+// Runs the program with its output to `log` (or nowhere) and, with `frameReport`, its debug
+// lines on, which end with its frame count and longest frame.
+int RunProgram(const std::vector<std::string>& args, const fs::path& log = "/dev/null", bool frameReport = false) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    std::string debug = "MIRELOT_LOG_DEBUG=1";
+    if (frameReport) env.push_back(debug.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The longest frame the program reported in `log`, in milliseconds (0 when it said nothing).
+double LongestFrameMs(const fs::path& log) {
+    std::ifstream in(log);
+    double longest = 0;
+    for (std::string line; std::getline(in, line);)
+        if (auto at = line.find("Frames: "); at != std::string::npos)
+            if (auto ms = line.find("the longest ", at); ms != std::string::npos)
+                longest = std::strtod(line.c_str() + ms + 12, nullptr);
+    return longest;
+}
+
+// Times the headless program on `dir` for Arg frames: one run beforehand (the first start,
+// which also answers nothing, prepares the folder), then one run an iteration.
+void TimeProgram(benchmark::State& state, const fs::path& dir) {
+    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", std::to_string(state.range(0)),
+                                        "--data-dir",   dir.string(), "--seed",   "1"};
+    if (RunProgram(args) != 0) {
+        state.SkipWithError("the program failed");
+        return;
+    }
+    const fs::path log = dir / "run.log";
+    double worst = 0;
+    for (auto _ : state) {
+        if (RunProgram(args, log, true) != 0) state.SkipWithError("the program failed");
+        worst = std::max(worst, LongestFrameMs(log));
+    }
+    state.counters["longestFrameMs"] = worst;
 }
 
 // The program, headless, on a data folder past its first start; it runs the frames the splash
 // takes to reach the main scene (Arg) and exits.
 void WholeProcessStartUp(benchmark::State& state) {
     const fs::path dir = TempFolder("process");
-    const std::string frames = std::to_string(state.range(0));
-    const std::vector<std::string> args{MIRELOT_BINARY, "--headless", "--frames", frames,
-                                        "--data-dir",   dir.string(), "--seed",   "1"};
-    if (RunProgram(args) != 0) { // the first start, which also answers nothing: prepares the folder
-        state.SkipWithError("the program failed");
-        return;
-    }
-    for (auto _ : state)
-        if (RunProgram(args) != 0) state.SkipWithError("the program failed");
+    TimeProgram(state, dir);
     fs::remove_all(dir);
 }
 BENCHMARK(WholeProcessStartUp)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program, headless, for a returning player (notice seen, age given, first tutorial done,
+// sounds cached): the frames the splash takes to the main scene and a few of the aquarium
+// (Arg), then exit.
+void WholeProcessToTheAquarium(benchmark::State& state) {
+    const fs::path dir = TempFolder("returning");
+    if (!engine::PlayerPrefs::OpenSqlite(dir / "prefs.sqlite3")) {
+        state.SkipWithError("cannot make the preference store");
+        return;
+    }
+    engine::PlayerPrefs::SetInt(game::TutorialManager::playerAgeKey, 30);
+    engine::PlayerPrefs::SetInt(game::TutorialManager::shownNoticeKey, 1);
+    engine::PlayerPrefs::SetString(game::TutorialManager::firstTutorialKey, "DONE");
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::UseMemory();
+    TimeProgram(state, dir);
+    fs::remove_all(dir);
+}
+BENCHMARK(WholeProcessToTheAquarium)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

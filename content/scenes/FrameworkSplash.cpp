@@ -32,7 +32,7 @@
 #include "content/popups/RegisterPopupTemplates.h"
 #include "content/scenes/FrameworkQaTools.h"
 #include "content/scenes/StudioLogoAnimation.h"
-#include "content/sound/SoundBank.h"
+#include "content/sound/ClipLibrary.h"
 
 namespace content {
 
@@ -140,8 +140,9 @@ void BuildAnimation(fw::SplashScreenController* splash) {
     logo->group = animation->AddComponent<engine::CanvasGroup>();
     animation->AddComponent<fw::AnimationEnd>();
     auto* audio = animation->AddComponent<engine::AudioSource>();
-    audio->clip = engine::AudioClip::Create(
-        "StudioJingle", std::make_shared<engine::SampleBuffer>(sound::SoundBank::Make(game::eSoundClips::newItem)));
+    // The game's own clip: read from the sound cache (made once) and not made at all where
+    // nothing plays; it is the first sound of a start, so it goes ahead of the others.
+    audio->clip = sound::ClipLibrary::Effect(game::eSoundClips::newItem, true);
     animation->SetActive(false); // the splash starts it on cue
     splash->canvasAnimation = canvas->gameObject();
     splash->splashAnimation = animation;

@@ -61,7 +61,7 @@ std::shared_ptr<engine::AudioClip> Get(const std::string& path, int index, const
 
 std::filesystem::path ClipLibrary::CacheFolder() { return engine::Application::persistentDataPath() / "sounds"; }
 
-std::shared_ptr<engine::AudioClip> ClipLibrary::Effect(game::eSoundClips clip) {
+std::shared_ptr<engine::AudioClip> ClipLibrary::Effect(game::eSoundClips clip, bool first) {
     const int index = static_cast<int>(clip);
     const std::string path = "Sounds/" + std::to_string(index);
     if (index < 0 || index >= game::eSoundClipsCount) {
@@ -72,7 +72,7 @@ std::shared_ptr<engine::AudioClip> ClipLibrary::Effect(game::eSoundClips clip) {
         engine::Resources::Register<engine::AudioClip>(path, made);
         return made;
     }
-    return Get(path, index, kEffectShapes[index], "effect", index, false, [clip] { return SoundBank::Make(clip); });
+    return Get(path, index, kEffectShapes[index], "effect", index, first, [clip] { return SoundBank::Make(clip); });
 }
 
 std::shared_ptr<engine::AudioClip> ClipLibrary::Music(int trackIndex) {

@@ -17,7 +17,8 @@ namespace content::sound {
 
 class ClipLibrary {
 public:
-    static std::shared_ptr<engine::AudioClip> Effect(game::eSoundClips clip);
+    // `first`: its samples are made ahead of those already asked for (a sound due at once).
+    static std::shared_ptr<engine::AudioClip> Effect(game::eSoundClips clip, bool first = false);
     static std::shared_ptr<engine::AudioClip> Music(int trackIndex);
     // The folder of the sound cache (in the data folder).
     static std::filesystem::path CacheFolder();

@@ -8,13 +8,19 @@
 //       [](Foo& f, float a) { f.alpha = a; }, [](Foo& f) { return f.alpha; });
 // Bindings are code, not state: they survive process resets.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+namespace detail {
+struct PropertyBinding;
+}
 
 class AnimationPropertyBinder {
 public:
@@ -49,6 +55,20 @@ public:
     static bool Set(GameObject& target, std::string_view componentType, std::string_view property, float value);
     static std::optional<float> Get(GameObject& target, std::string_view componentType, std::string_view property);
     static bool IsBound(std::string_view componentType, std::string_view property);
+
+    // One (component type, property) pair written every frame, as by a track: the binding is
+    // looked up once (again after a registration) and the component written to is remembered
+    // while it lives on the target, so a frame neither compares strings nor searches components.
+    // Set gives the same results and warnings as AnimationPropertyBinder::Set.
+    class Slot {
+    public:
+        bool Set(GameObject& target, std::string_view componentType, std::string_view property, float value);
+
+    private:
+        const detail::PropertyBinding* binding_ = nullptr;
+        std::uint32_t generation_ = 0; // of the registrations binding_ was looked up in; 0: never
+        Handle<Component> component_;
+    };
 };
 
 } // namespace engine

@@ -13,10 +13,13 @@ bool Animator::Bind() {
     if (!runtimeAnimatorController) {
         playback_.reset();
         behaviours_.clear();
+        hasBehaviours_.clear();
+        tracks_.clear();
         return false;
     }
     if (!playback_ || playback_->controller() != runtimeAnimatorController) {
         playback_ = std::make_unique<AnimatorPlayback>(runtimeAnimatorController);
+        tracks_.clear();
         MakeBehaviours();
     }
     return true;
@@ -24,6 +27,7 @@ bool Animator::Bind() {
 
 void Animator::MakeBehaviours() {
     behaviours_.clear();
+    hasBehaviours_.clear();
     const auto& ctrl = *runtimeAnimatorController;
     for (int li = 0; li < static_cast<int>(ctrl.layers.size()); ++li) {
         for (auto& s : ctrl.layers[static_cast<std::size_t>(li)].states) {
@@ -32,6 +36,11 @@ void Animator::MakeBehaviours() {
             for (auto& make : s.behaviours)
                 if (auto b = make()) list.push_back(std::move(b));
         }
+    }
+    for (int li = 0; li < static_cast<int>(ctrl.layers.size()); ++li) {
+        auto& has = hasBehaviours_.emplace_back();
+        for (auto& s : ctrl.layers[static_cast<std::size_t>(li)].states)
+            has.push_back(behaviours_.find(std::pair<int, std::string>{li, s.name}) != behaviours_.end());
     }
 }
 
@@ -140,6 +149,12 @@ void Animator::OnStateUpdate(int layer, const AnimatorStateInfo& info) {
         for (auto& b : *list) b->OnStateUpdate(*this, info, layer);
 }
 
+bool Animator::HearsStateUpdates(int layer, int state) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= hasBehaviours_.size()) return true;
+    const auto& has = hasBehaviours_[static_cast<std::size_t>(layer)];
+    return state < 0 || static_cast<std::size_t>(state) >= has.size() || has[static_cast<std::size_t>(state)];
+}
+
 void Animator::OnStateExit(int layer, const AnimatorStateInfo& info) {
     if (auto* list = BehavioursOf(layer, info.name))
         for (auto& b : *list) b->OnStateExit(*this, info, layer);
@@ -158,7 +173,14 @@ void Animator::ApplyTracks() {
         const AnimatorState* state = playback_->CurrentState(li);
         if (!state || state->tracks.empty()) continue;
         float t = playback_->CurrentStateSeconds(li);
-        for (auto& track : state->tracks) {
+        if (tracks_.size() < static_cast<std::size_t>(li) + 1) tracks_.resize(static_cast<std::size_t>(li) + 1);
+        LayerTracks& bound = tracks_[static_cast<std::size_t>(li)];
+        if (bound.state != state || bound.slots.size() != state->tracks.size()) {
+            bound.state = state;
+            bound.slots.assign(state->tracks.size(), AnimationPropertyBinder::Slot{});
+        }
+        for (std::size_t i = 0; i < state->tracks.size(); ++i) {
+            const AnimationTrack& track = state->tracks[i];
             GameObject* target = gameObject();
             if (!track.path.empty()) {
                 Transform* child = transform()->Find(track.path);
@@ -169,7 +191,7 @@ void Animator::ApplyTracks() {
                 }
                 target = child->gameObject();
             }
-            AnimationPropertyBinder::Set(*target, track.componentType, track.property, track.curve.Evaluate(t));
+            bound.slots[i].Set(*target, track.componentType, track.property, track.curve.Evaluate(t));
         }
     }
 }

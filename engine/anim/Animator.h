@@ -10,6 +10,7 @@
 // use. Play switches at once (notices go out inside Play); called from an event handler or a
 // state behaviour it takes effect right after the current step.
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/AnimationPropertyBinder.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorPlayback.h"
 #include "engine/anim/AnimatorStateInfo.h"
@@ -99,6 +100,7 @@ protected:
 private:
     void OnStateEnter(int layer, const AnimatorStateInfo& info) override;
     void OnStateUpdate(int layer, const AnimatorStateInfo& info) override;
+    bool HearsStateUpdates(int layer, int state) const override;
     void OnStateExit(int layer, const AnimatorStateInfo& info) override;
     void OnAnimationEvent(int layer, const AnimationEvent& event) override;
 
@@ -115,8 +117,16 @@ private:
         float normalizedTime;
     };
 
+    // The bindings of the state a layer applies, made when that state starts to be applied.
+    struct LayerTracks {
+        const AnimatorState* state = nullptr;
+        std::vector<AnimationPropertyBinder::Slot> slots; // one per track
+    };
+
     std::unique_ptr<AnimatorPlayback> playback_;
     std::map<std::pair<int, std::string>, std::vector<std::unique_ptr<StateMachineBehaviour>>, std::less<>> behaviours_;
+    std::vector<std::vector<bool>> hasBehaviours_; // [layer][state] of the controller bound
+    std::vector<LayerTracks> tracks_;
     std::vector<PendingPlay> pendingPlays_;
     bool stepping_ = false;
     bool pendingRebind_ = false;

@@ -38,6 +38,64 @@ void AnimatorPlayback::Reset() {
     }
 }
 
+namespace {
+
+// Controllers grow by adding parameters, states and transitions; a change of these counts
+// makes the index again. (Conditions added to a transition already indexed are looked up by
+// name: see ConditionParameter.)
+std::size_t ShapeOf(const AnimatorController& c) {
+    std::size_t h = c.parameters.size() * 1000003u + c.layers.size();
+    for (auto& l : c.layers) h = (h * 31u + l.states.size()) * 31u + l.transitions.size();
+    return h + 1; // never the empty index's 0
+}
+
+} // namespace
+
+const AnimatorPlayback::Index& AnimatorPlayback::Indexed() const {
+    const std::size_t shape = ShapeOf(*controller_);
+    if (index_.shape == shape) return index_;
+    index_.shape = shape;
+    index_.layers.clear();
+    for (auto& l : controller_->layers) {
+        LayerIndex& li = index_.layers.emplace_back();
+        for (auto& s : l.states) {
+            li.states.push_back(&s);
+            li.sameName.push_back(l.StateIndex(s.name));
+            int speed = s.speedParameter.empty() ? -1 : IndexOf(s.speedParameter);
+            if (speed >= 0 && controller_->parameters[static_cast<std::size_t>(speed)].type != Type::Float) speed = -1;
+            li.speedParameter.push_back(speed);
+            li.shortNameHash.push_back(StringToHash(s.name));
+            li.fullPathHash.push_back(StringToHash(l.name + "." + s.name));
+        }
+        li.leaving.resize(l.states.size());
+        for (auto& t : l.transitions) {
+            const int at = static_cast<int>(li.transitions.size());
+            TransitionIndex& ti = li.transitions.emplace_back();
+            ti.transition = &t;
+            ti.destination = l.StateIndex(t.destinationState);
+            for (auto& c : t.conditions) ti.parameters.push_back(IndexOf(c.parameter));
+            if (t.isAnyState()) {
+                li.anyState.push_back(at);
+            } else if (int source = l.StateIndex(t.sourceState); source >= 0) {
+                li.leaving[static_cast<std::size_t>(source)].push_back(at);
+            }
+        }
+    }
+    return index_;
+}
+
+const AnimatorPlayback::LayerIndex& AnimatorPlayback::LayerIndexed(int layer, int state) const {
+    const auto l = static_cast<std::size_t>(layer);
+    if (l < index_.layers.size() && static_cast<std::size_t>(state) < index_.layers[l].states.size())
+        return index_.layers[l];
+    return Indexed().layers[l];
+}
+
+int AnimatorPlayback::ConditionParameter(const AnimatorStateTransition& t, const TransitionIndex& ti,
+                                         std::size_t k) const {
+    return k < ti.parameters.size() ? ti.parameters[k] : IndexOf(t.conditions[k].parameter);
+}
+
 int AnimatorPlayback::IndexOf(std::string_view name) const {
     if (!controller_) return -1;
     for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
@@ -91,8 +149,7 @@ float AnimatorPlayback::GetFloat(std::string_view name) const {
     return i >= 0 ? values_[static_cast<std::size_t>(i)].f : 0.f;
 }
 
-bool AnimatorPlayback::ConditionHolds(const AnimatorCondition& c) const {
-    int i = IndexOf(c.parameter);
+bool AnimatorPlayback::ConditionHolds(const AnimatorCondition& c, int i) const {
     if (i < 0) return false;
     const Value& v = values_[static_cast<std::size_t>(i)];
     Type t = controller_->parameters[static_cast<std::size_t>(i)].type;
@@ -124,12 +181,13 @@ bool AnimatorPlayback::ExitTimeReached(const AnimatorState& state, const LayerRu
     return at > prev || (run.justEntered && at >= prev);
 }
 
-const AnimatorStateTransition* AnimatorPlayback::PickTransition(int layer, double prev, int& destination) const {
-    const auto& l = controller_->layers[static_cast<std::size_t>(layer)];
+int AnimatorPlayback::PickTransition(int layer, double prev, int& destination) const {
+    const LayerIndex& index = Indexed().layers[static_cast<std::size_t>(layer)];
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorState& current = l.states[static_cast<std::size_t>(run.state)];
-    auto accepts = [&](const AnimatorStateTransition& t) -> bool {
-        int dest = l.StateIndex(t.destinationState);
+    const AnimatorState& current = *index.states[static_cast<std::size_t>(run.state)];
+    auto accepts = [&](const TransitionIndex& ti) -> bool {
+        const AnimatorStateTransition& t = *ti.transition;
+        int dest = ti.destination;
         if (dest < 0) {
             AnimationWarnings::Once("Animator controller '" + controller_->name + "': state '" + t.destinationState +
                                     "' does not exist.");
@@ -138,16 +196,16 @@ const AnimatorStateTransition* AnimatorPlayback::PickTransition(int layer, doubl
         if (t.isAnyState() && dest == run.state && !t.canTransitionToSelf) return false;
         if (t.hasExitTime && !ExitTimeReached(current, run, prev, t.exitTime)) return false;
         if (!t.hasExitTime && t.conditions.empty()) return false; // would fire every step
-        for (auto& c : t.conditions)
-            if (!ConditionHolds(c)) return false;
+        for (std::size_t k = 0; k < t.conditions.size(); ++k)
+            if (!ConditionHolds(t.conditions[k], ConditionParameter(t, ti, k))) return false;
         destination = dest;
         return true;
     };
-    for (auto& t : l.transitions)
-        if (t.isAnyState() && accepts(t)) return &t;
-    for (auto& t : l.transitions)
-        if (!t.isAnyState() && t.sourceState == current.name && accepts(t)) return &t;
-    return nullptr;
+    for (int i : index.anyState)
+        if (accepts(index.transitions[static_cast<std::size_t>(i)])) return i;
+    for (int i : index.leaving[static_cast<std::size_t>(index.sameName[static_cast<std::size_t>(run.state)])])
+        if (accepts(index.transitions[static_cast<std::size_t>(i)])) return i;
+    return -1;
 }
 
 void AnimatorPlayback::FireEvents(int layer, const AnimatorState& state, double prev, double cur, bool inclusive,
@@ -165,11 +223,9 @@ void AnimatorPlayback::FireEvents(int layer, const AnimatorState& state, double 
     }
 }
 
-float AnimatorPlayback::SpeedMultiplier(const AnimatorState& state) const {
-    if (state.speedParameter.empty()) return 1.f;
-    int i = IndexOf(state.speedParameter);
-    if (i < 0 || controller_->parameters[static_cast<std::size_t>(i)].type != Type::Float) return 1.f;
-    return values_[static_cast<std::size_t>(i)].f;
+float AnimatorPlayback::SpeedMultiplier(int layer, int state) const {
+    int i = LayerIndexed(layer, state).speedParameter[static_cast<std::size_t>(state)];
+    return i < 0 ? 1.f : values_[static_cast<std::size_t>(i)].f;
 }
 
 void AnimatorPlayback::Advance(float seconds, Listener* listener) {
@@ -177,32 +233,38 @@ void AnimatorPlayback::Advance(float seconds, Listener* listener) {
     for (int li = 0; li < layerCount(); ++li) {
         LayerRun& run = layers_[static_cast<std::size_t>(li)];
         if (run.state < 0) continue;
-        const auto& l = controller_->layers[static_cast<std::size_t>(li)];
         if (run.enterPending) {
             run.enterPending = false;
             if (listener) listener->OnStateEnter(li, InfoFor(li, run.state, run.normalized));
         }
-        const AnimatorState& state = l.states[static_cast<std::size_t>(run.state)];
+        const AnimatorState& state = *LayerIndexed(li, run.state).states[static_cast<std::size_t>(run.state)];
         double length = std::max(static_cast<double>(state.length), kMinLength);
         double prev = run.normalized;
-        double cur = prev + static_cast<double>(seconds) * state.speed * SpeedMultiplier(state) / length;
+        double cur = prev + static_cast<double>(seconds) * state.speed * SpeedMultiplier(li, run.state) / length;
         cur = state.loop ? std::max(cur, 0.0) : std::clamp(cur, 0.0, 1.0);
         run.normalized = cur;
         run.transitionLeft = std::max(0.f, run.transitionLeft - std::fabs(seconds));
 
         int destination = -1;
-        const AnimatorStateTransition* chosen = PickTransition(li, prev, destination);
+        const int chosenAt = PickTransition(li, prev, destination);
+        const AnimatorStateTransition* chosen = chosenAt < 0 ? nullptr
+                                                             : index_.layers[static_cast<std::size_t>(li)]
+                                                                   .transitions[static_cast<std::size_t>(chosenAt)]
+                                                                   .transition;
         bool inclusive = run.justEntered;
         run.justEntered = false;
         int playing = run.state;
         FireEvents(li, state, prev, cur, inclusive, listener);
         // A listener may have switched the state (Play) while events went out.
         if (run.state != playing) continue;
-        if (listener) listener->OnStateUpdate(li, InfoFor(li, run.state, run.normalized));
+        if (listener && listener->HearsStateUpdates(li, run.state))
+            listener->OnStateUpdate(li, InfoFor(li, run.state, run.normalized));
         if (!chosen || run.state != playing) continue;
 
-        for (auto& c : chosen->conditions) {
-            int i = IndexOf(c.parameter);
+        const auto& chosenIndex =
+            Indexed().layers[static_cast<std::size_t>(li)].transitions[static_cast<std::size_t>(chosenAt)];
+        for (std::size_t k = 0; k < chosen->conditions.size(); ++k) {
+            int i = ConditionParameter(*chosen, chosenIndex, k);
             if (i >= 0 && controller_->parameters[static_cast<std::size_t>(i)].type == Type::Trigger)
                 values_[static_cast<std::size_t>(i)].b = false;
         }
@@ -261,9 +323,10 @@ AnimatorStateInfo AnimatorPlayback::InfoFor(int layer, int state, double normali
     info.length = s.length;
     info.loop = s.loop;
     info.speed = s.speed;
-    info.speedMultiplier = SpeedMultiplier(s);
-    info.shortNameHash = StringToHash(s.name);
-    info.fullPathHash = StringToHash(l.name + "." + s.name);
+    info.speedMultiplier = SpeedMultiplier(layer, state);
+    const LayerIndex& index = LayerIndexed(layer, state);
+    info.shortNameHash = index.shortNameHash[static_cast<std::size_t>(state)];
+    info.fullPathHash = index.fullPathHash[static_cast<std::size_t>(state)];
     return info;
 }
 
@@ -277,7 +340,7 @@ const AnimatorState* AnimatorPlayback::CurrentState(int layer) const {
     if (layer < 0 || layer >= layerCount()) return nullptr;
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
     if (run.state < 0) return nullptr;
-    return &controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.state)];
+    return LayerIndexed(layer, run.state).states[static_cast<std::size_t>(run.state)];
 }
 
 float AnimatorPlayback::CurrentStateSeconds(int layer) const {

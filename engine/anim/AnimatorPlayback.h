@@ -29,6 +29,9 @@ public:
         virtual ~Listener() = default;
         virtual void OnStateEnter(int /*layer*/, const AnimatorStateInfo& /*info*/) {}
         virtual void OnStateUpdate(int /*layer*/, const AnimatorStateInfo& /*info*/) {}
+        // False when OnStateUpdate would do nothing for this state (index in its layer), so a
+        // step need not describe it.
+        virtual bool HearsStateUpdates(int /*layer*/, int /*state*/) const { return true; }
         virtual void OnStateExit(int /*layer*/, const AnimatorStateInfo& /*info*/) {}
         virtual void OnAnimationEvent(int /*layer*/, const AnimationEvent& /*event*/) {}
     };
@@ -84,19 +87,47 @@ private:
         float transitionLeft = 0.f;
     };
 
+    // The controller's names resolved to indices, so a step compares no strings. Made again
+    // when states, transitions or parameters were added since.
+    struct TransitionIndex {
+        const AnimatorStateTransition* transition = nullptr;
+        int destination = -1;
+        std::vector<int> parameters; // per condition; -1: unknown
+    };
+    struct LayerIndex {
+        std::vector<const AnimatorState*> states;
+        std::vector<int> sameName;       // per state: the first state with its name
+        std::vector<int> speedParameter; // per state: its float speed parameter, or -1
+        std::vector<int> shortNameHash;
+        std::vector<int> fullPathHash;
+        std::vector<TransitionIndex> transitions; // in the layer's order
+        std::vector<int> anyState;                // Any State transitions, in order
+        std::vector<std::vector<int>> leaving;    // by sameName: the transitions from that state, in order
+    };
+    struct Index {
+        std::size_t shape = 0;
+        std::vector<LayerIndex> layers;
+    };
+    const Index& Indexed() const;
+    // The index of a layer, made again only when it does not cover the state.
+    const LayerIndex& LayerIndexed(int layer, int state) const;
+    int ConditionParameter(const AnimatorStateTransition& t, const TransitionIndex& ti, std::size_t k) const;
+
     int IndexOf(std::string_view name) const;
     int Resolve(std::string_view name, const char* wanted) const; // -1 (warned) when unusable
-    bool ConditionHolds(const AnimatorCondition& c) const;
+    bool ConditionHolds(const AnimatorCondition& c, int parameter) const;
     bool ExitTimeReached(const AnimatorState& state, const LayerRun& run, double prev, float exitTime) const;
-    const AnimatorStateTransition* PickTransition(int layer, double prev, int& destination) const;
+    // The index of the transition to take in the layer, or -1.
+    int PickTransition(int layer, double prev, int& destination) const;
     void FireEvents(int layer, const AnimatorState& state, double prev, double cur, bool inclusive,
                     Listener* listener) const;
     AnimatorStateInfo InfoFor(int layer, int state, double normalized) const;
-    float SpeedMultiplier(const AnimatorState& state) const;
+    float SpeedMultiplier(int layer, int state) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
+    mutable Index index_;
 };
 
 } // namespace engine

@@ -124,23 +124,19 @@ bool ReadMemberIgnoreCase(const Json& obj, std::string_view name, T& out) {
 #define MIRELOT_JSON_READ_MEMBER(m) ::engine::ReadMember(mirelot_json_j, #m, mirelot_json_v.m);
 #define MIRELOT_JSON_READ_MEMBER_ICASE(m) ::engine::ReadMemberIgnoreCase(mirelot_json_j, #m, mirelot_json_v.m);
 
-// Declares to_json/from_json for a plain struct; use at the struct's namespace scope.
-#define MIRELOT_JSON_RECORD(Type, ...)                                                                                 \
+// to_json/from_json for a plain struct, reading each member with `Reader`.
+#define MIRELOT_JSON_RECORD_WITH(Reader, Type, ...)                                                                    \
     inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                                  \
         mirelot_json_j = ::engine::Json::object();                                                                     \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                              \
     }                                                                                                                  \
     inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                                \
         if (!mirelot_json_j.is_object()) return;                                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER, __VA_ARGS__))                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(Reader, __VA_ARGS__))                                                 \
     }
 
+// Declares to_json/from_json for a plain struct; use at the struct's namespace scope.
+#define MIRELOT_JSON_RECORD(Type, ...) MIRELOT_JSON_RECORD_WITH(MIRELOT_JSON_READ_MEMBER, Type, __VA_ARGS__)
+
 #define MIRELOT_JSON_LIBRARY_RECORD(Type, ...)                                                                         \
-    inline void to_json(::engine::Json& mirelot_json_j, const Type& mirelot_json_v) {                                  \
-        mirelot_json_j = ::engine::Json::object();                                                                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_WRITE_MEMBER, __VA_ARGS__))                              \
-    }                                                                                                                  \
-    inline void from_json(const ::engine::Json& mirelot_json_j, Type& mirelot_json_v) {                                \
-        if (!mirelot_json_j.is_object()) return;                                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MIRELOT_JSON_READ_MEMBER_ICASE, __VA_ARGS__))                         \
-    }
+    MIRELOT_JSON_RECORD_WITH(MIRELOT_JSON_READ_MEMBER_ICASE, Type, __VA_ARGS__)

@@ -2,11 +2,11 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/net/HttpClientCurl.h"
 #include "engine/net/ImageCodec.h"
 #include "engine/net/Url.h"
 
 #include <atomic>
-#include <curl/curl.h>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -14,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+// Only called once a request went through, so with the library loaded.
+const curl::Api& Curl() { return *curl::Load(); }
 
 // What the main thread keeps of a request until it is delivered or cancelled.
 struct Pending {
@@ -41,9 +44,9 @@ struct Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        if (mime) curl_mime_free(mime);
-        if (headers) curl_slist_free_all(headers);
-        if (easy) curl_easy_cleanup(easy);
+        if (mime) Curl().mime_free(mime);
+        if (headers) Curl().slist_free_all(headers);
+        if (easy) Curl().easy_cleanup(easy);
     }
 };
 
@@ -91,55 +94,55 @@ HttpError Classify(CURLcode code, bool tooLarge) {
 }
 
 bool Setup(Transfer& t) {
-    t.easy = curl_easy_init();
+    t.easy = Curl().easy_init();
     if (!t.easy) return false;
     CURL* e = t.easy;
     const HttpRequest& r = t.request;
     t.url = Url::AppendQuery(r.url, r.query);
 
-    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(HttpClient::kMaxRedirects));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!r.caInfoPath.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, r.caInfoPath.c_str());
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count() > 0 ? r.timeout.count() : 30000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(r.connectTimeout.count() > 0 ? r.connectTimeout.count() : 10000));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    Curl().easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(HttpClient::kMaxRedirects));
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!r.caInfoPath.empty()) Curl().easy_setopt(e, CURLOPT_CAINFO, r.caInfoPath.c_str());
+    Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count() > 0 ? r.timeout.count() : 30000));
+    Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                       static_cast<long>(r.connectTimeout.count() > 0 ? r.connectTimeout.count() : 10000));
+    Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
+    Curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    Curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+    Curl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
 
-    auto addHeader = [&t](const std::string& line) { t.headers = curl_slist_append(t.headers, line.c_str()); };
+    auto addHeader = [&t](const std::string& line) { t.headers = Curl().slist_append(t.headers, line.c_str()); };
     for (const auto& h : r.headers) addHeader(h.name + ": " + h.value);
     addHeader("Expect:"); // no 100-continue round trip for larger bodies
 
     switch (r.method) {
-    case HttpMethod::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
-    case HttpMethod::Delete: curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+    case HttpMethod::Get: Curl().easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
+    case HttpMethod::Delete: Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
     case HttpMethod::Post:
     case HttpMethod::Put:
     case HttpMethod::Patch:
         if (!r.multipart.empty()) {
-            t.mime = curl_mime_init(e);
+            t.mime = Curl().mime_init(e);
             for (const auto& s : r.multipart) {
-                curl_mimepart* part = curl_mime_addpart(t.mime);
-                curl_mime_name(part, s.name.c_str());
+                curl_mimepart* part = Curl().mime_addpart(t.mime);
+                Curl().mime_name(part, s.name.c_str());
                 if (!s.bytes.empty() || !s.filename.empty())
-                    curl_mime_data(part, reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
+                    Curl().mime_data(part, reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
                 else
-                    curl_mime_data(part, s.value.data(), s.value.size());
-                if (!s.filename.empty()) curl_mime_filename(part, s.filename.c_str());
-                if (!s.contentType.empty()) curl_mime_type(part, s.contentType.c_str());
+                    Curl().mime_data(part, s.value.data(), s.value.size());
+                if (!s.filename.empty()) Curl().mime_filename(part, s.filename.c_str());
+                if (!s.contentType.empty()) Curl().mime_type(part, s.contentType.c_str());
             }
-            curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
+            Curl().easy_setopt(e, CURLOPT_MIMEPOST, t.mime);
         } else {
             if (r.body) {
                 t.postData = *r.body;
@@ -148,14 +151,14 @@ bool Setup(Transfer& t) {
                 t.postData = Url::EncodeFields(r.form);
                 addHeader("Content-Type: application/x-www-form-urlencoded");
             }
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postData.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postData.c_str());
+            Curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postData.size()));
+            Curl().easy_setopt(e, CURLOPT_POSTFIELDS, t.postData.c_str());
         }
-        if (r.method == HttpMethod::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-        if (r.method == HttpMethod::Patch) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PATCH");
+        if (r.method == HttpMethod::Put) Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (r.method == HttpMethod::Patch) Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PATCH");
         break;
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    Curl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
     return true;
 }
 
@@ -164,15 +167,15 @@ void Finish(Transfer& t, CURLcode code) {
     res.done = true;
     if (t.easy) {
         char* effective = nullptr;
-        if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        if (Curl().easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
             res.finalUrl = effective;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &res.status);
+        Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &res.status);
     }
     if (code != CURLE_OK) {
         res.error = Classify(code, t.tooLarge);
         res.errorText = t.tooLarge         ? "response larger than the limit"
                         : t.errorBuffer[0] ? std::string(t.errorBuffer)
-                                           : std::string(curl_easy_strerror(code));
+                                           : std::string(Curl().easy_strerror(code));
         res.body.clear(); // a partial body is not a reply
         return;
     }
@@ -195,11 +198,10 @@ public:
     Worker() {
         // The queue must outlive this worker: construct it first so it is destroyed after.
         MainThreadQueue::Empty();
-        curl_global_init(CURL_GLOBAL_DEFAULT);
     }
     ~Worker() {
         Stop();
-        curl_global_cleanup();
+        if (curlLoaded_) Curl().global_cleanup();
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -216,7 +218,10 @@ public:
 
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) {
-            multi_ = curl_multi_init();
+            std::string why;
+            if (!curl::Load(&why)) return Fail(std::move(pending), "the network is unavailable: " + why);
+            curlLoaded_ = true;
+            multi_ = Curl().multi_init();
             stop_ = false;
             thread_ = std::thread([this] { Run(); });
         }
@@ -224,7 +229,7 @@ public:
         transfer->id = id;
         pending_[id] = std::move(pending);
         incoming_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_);
+        Curl().multi_wakeup(multi_);
         return RequestHandle{id};
     }
 
@@ -235,7 +240,7 @@ public:
         it->second->finished = true;
         pending_.erase(it);
         cancels_.push_back(id);
-        if (multi_) curl_multi_wakeup(multi_);
+        if (multi_) Curl().multi_wakeup(multi_);
     }
 
     // Runs on the main thread with a finished response.
@@ -254,7 +259,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
-            if (multi_) curl_multi_wakeup(multi_);
+            if (multi_) Curl().multi_wakeup(multi_);
         }
         if (thread_.joinable()) thread_.join();
         std::lock_guard lock(mutex_);
@@ -262,7 +267,7 @@ public:
         pending_.clear();
         incoming_.clear();
         cancels_.clear();
-        if (multi_) curl_multi_cleanup(multi_);
+        if (multi_) Curl().multi_cleanup(multi_);
         multi_ = nullptr;
     }
 
@@ -289,36 +294,49 @@ private:
                     Post(*t);
                     continue;
                 }
-                curl_multi_add_handle(multi_, t->easy);
+                Curl().multi_add_handle(multi_, t->easy);
                 CURL* key = t->easy;
                 active[key] = std::move(t);
             }
             for (std::uint64_t id : cancels) {
                 for (auto it = active.begin(); it != active.end(); ++it) {
                     if (it->second->id != id) continue;
-                    curl_multi_remove_handle(multi_, it->first);
+                    Curl().multi_remove_handle(multi_, it->first);
                     active.erase(it);
                     break;
                 }
             }
 
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            Curl().multi_perform(multi_, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            while (CURLMsg* msg = Curl().multi_info_read(multi_, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 CURL* easy = msg->easy_handle;
                 const CURLcode code = msg->data.result;
-                curl_multi_remove_handle(multi_, easy);
+                Curl().multi_remove_handle(multi_, easy);
                 auto it = active.find(easy);
                 if (it == active.end()) continue;
                 Finish(*it->second, code);
                 Post(*it->second);
                 active.erase(it);
             }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            Curl().multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
-        for (auto& [easy, t] : active) curl_multi_remove_handle(multi_, easy);
+        for (auto& [easy, t] : active) Curl().multi_remove_handle(multi_, easy);
+    }
+
+    // Completes a request that never reached curl, as a failed connection (on the main thread,
+    // like every reply). Called with mutex_ held.
+    RequestHandle Fail(std::shared_ptr<Pending> pending, std::string why) {
+        const std::uint64_t id = nextId_++;
+        pending_[id] = pending;
+        HttpResponse response;
+        response.done = true;
+        response.error = HttpError::Connection;
+        response.errorText = std::move(why);
+        MainThreadQueue::Post([this, id, pending, response = std::move(response)] { Deliver(id, pending, response); });
+        return RequestHandle{id};
     }
 
     void Post(Transfer& t) {
@@ -340,6 +358,7 @@ private:
     CURLM* multi_ = nullptr;
     std::thread thread_;
     bool stop_ = false;
+    bool curlLoaded_ = false;
     std::uint64_t nextId_ = 1;
 };
 

@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,19 +28,27 @@ namespace {
 struct Contact {
     Collider2D* a;
     Collider2D* b;
-    Handle<Collider2D> ha, hb;
 };
 
 using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+using IndexPair = std::pair<std::uint32_t, std::uint32_t>;
 
-// A collider taking part in a step, with its world shape and box.
+// A collider taking part in a step, with what decides its contacts: its world shape and box,
+// whether it is a trigger, and its body.
 struct Entry {
     Collider2D* c;
     Rigidbody2D* body;
     Shape2D shape;
-    Bounds box;
-    float minX, maxX;
+    float minX, maxX, minY, maxY;
+    bool trigger;
+    bool boxed; // no NaN edge: boxes with one overlap nothing and stay out of the sweep
 };
+static_assert(std::is_trivially_copyable_v<Shape2D>);
+
+// The same inputs give the same contacts, so a pair of unchanged entries keeps its result.
+bool SameInputs(const Entry& x, const Entry& y) {
+    return x.body == y.body && x.trigger == y.trigger && std::memcmp(&x.shape, &y.shape, sizeof(Shape2D)) == 0;
+}
 
 // A box in the sweep: its edges next to each other, so the inner loop reads memory in order.
 struct SweepBox {
@@ -44,22 +56,66 @@ struct SweepBox {
     std::uint32_t index; // into the step's entries
 };
 
+// A contact's messages waiting to go out: to a about b, then to b about a. A collider freed
+// while they go out is nulled here (Unregister), so it is skipped rather than read.
+struct Message {
+    Collider2D* a;
+    Collider2D* b;
+    std::uintptr_t kind; // pointer-sized: the list is filled and read a whole entry at a time
+};
+
+// Lists that are filled, used and given back in nested calls (a handler may disable, destroy or
+// even step again): one per depth, kept for their capacity.
+template <typename T>
+struct Stack {
+    std::vector<std::unique_ptr<std::vector<T>>> levels;
+    std::size_t depth = 0;
+
+    std::vector<T>& Push() {
+        if (depth == levels.size()) levels.push_back(std::make_unique<std::vector<T>>());
+        auto& list = *levels[depth++];
+        list.clear();
+        return list;
+    }
+    void Pop() { levels[--depth]->clear(); }
+};
+
+template <typename T>
+class Lease {
+public:
+    explicit Lease(Stack<T>& stack) : stack_(stack), list_(stack.Push()) {}
+    ~Lease() { stack_.Pop(); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    std::vector<T>& operator*() const { return list_; }
+    std::vector<T>* operator->() const { return &list_; }
+
+private:
+    Stack<T>& stack_;
+    std::vector<T>& list_;
+};
+
 struct PhysicsState {
     std::vector<Collider2D*> colliders;
     std::vector<Contact> contacts;
-    // The colliders that took part in the last step, in order, and its contacts as pairs of
-    // indices into them (sorted): when the same colliders take part again, contacts are matched
-    // by index without sorting pointers.
-    std::vector<Collider2D*> lastLive;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastPairs;
+    // The last step's entries, its contacts as sorted pairs of indices into them, and its sweep
+    // order. While the same colliders take part, only pairs with a changed side are tested again
+    // and the sweep starts from the last order, which has barely moved.
+    std::vector<Entry> lastLive;
+    std::vector<IndexPair> lastPairs;
+    std::vector<std::uint32_t> lastOrder;
+    // Contacts ended outside a step (a collider destroyed): lastPairs no longer matches them.
+    bool contactsEdited = false;
     // A step's working lists, kept for their capacity.
     std::vector<Entry> live;
-    std::vector<Collider2D*> liveColliders;
+    std::vector<std::uint8_t> changed;
     std::vector<SweepBox> sweep;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-    std::vector<Contact> current, previous;
+    std::vector<IndexPair> pairs, fresh, merged;
+    std::vector<Contact> previous;
     std::vector<ColliderPair> sortedCurrent, sortedPrevious;
     std::vector<std::uint8_t> stillTouching, wasTouching;
+    Stack<Message> messages;
+    Stack<Handle<MonoBehaviour>> receivers;
 };
 
 // Never destroyed: colliders unregister from it however late they go at exit.
@@ -73,6 +129,8 @@ ProcessResetRegistration reset{"engine.Physics2D", [] {
                                    S().contacts.clear();
                                    S().lastLive.clear();
                                    S().lastPairs.clear();
+                                   S().lastOrder.clear();
+                                   S().contactsEdited = false;
                                    S().sortedCurrent.clear();
                                    S().sortedPrevious.clear();
                                    Physics2D::queriesHitTriggers = true;
@@ -112,23 +170,56 @@ std::vector<Collider2D*> Collect(int mask, Pred&& hit) {
     return out;
 }
 
-std::vector<Handle<MonoBehaviour>> Receivers(Collider2D* c) {
-    std::vector<Handle<MonoBehaviour>> out;
-    auto add = [&](GameObject* go) {
-        if (!go || go->destroyRequested() || !go->activeInHierarchy()) return;
-        go->ForEachOfKind<MonoBehaviour>([&](MonoBehaviour* m) { out.emplace_back(m); });
-    };
-    add(c->gameObject());
-    Rigidbody2D* rb = c->attachedRigidbody();
-    if (rb && rb->gameObject() != c->gameObject()) add(rb->gameObject());
-    return out;
+// The behaviours that hear a collider's contacts: those of its object, then those of its body's
+// object when that is a parent.
+template <typename F>
+void ForEachReceiver(const Collider2D* c, F&& f) {
+    GameObject* go = c->gameObject();
+    if (!go) return;
+    auto listens = [](const GameObject* g) { return !g->destroyRequested() && g->activeInHierarchy(); };
+    // One walk over its own components finds both its behaviours and whether the body is here.
+    const bool here = listens(go);
+    bool bodyHere = false;
+    for (const auto& comp : go->components()) {
+        if (here && comp->HasKind(MonoBehaviour::kKind)) f(static_cast<MonoBehaviour*>(comp.get()));
+        bodyHere = bodyHere || comp->HasKind(Rigidbody2D::kKind);
+    }
+    if (bodyHere) return;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        GameObject* holder = t->gameObject();
+        if (!holder->FirstOfKind<Rigidbody2D>()) continue;
+        if (listens(holder)) holder->ForEachOfKind<MonoBehaviour>(f);
+        return;
+    }
 }
 
 // A trigger and a body, and not two colliders of one body.
-bool MayTouch(const Collider2D* a, const Rigidbody2D* ra, const Collider2D* b, const Rigidbody2D* rb) {
-    if (!a->isTrigger && !b->isTrigger) return false;
-    if (!ra && !rb) return false;
-    return !(ra && ra == rb);
+bool MayTouch(const Entry& a, const Entry& b) {
+    if (!a.trigger && !b.trigger) return false;
+    if (!a.body && !b.body) return false;
+    return !(a.body && a.body == b.body);
+}
+
+// Sorts by left edge, starting from the last step's order: boxes move a little between steps,
+// so a few swaps do. A shuffled list (everything teleported) goes to a full sort instead.
+void SortSweep(std::vector<SweepBox>& sweep, bool nearlySorted) {
+    auto byLeft = [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; };
+    if (nearlySorted) {
+        std::size_t budget = 4 * sweep.size() + 64;
+        for (std::size_t i = 1; i < sweep.size(); ++i) {
+            SweepBox box = sweep[i];
+            std::size_t j = i;
+            for (; j > 0 && byLeft(box, sweep[j - 1]); --j) {
+                if (budget == 0) break;
+                --budget;
+                sweep[j] = sweep[j - 1];
+            }
+            sweep[j] = box;
+            if (budget == 0) break;
+        }
+        if (budget > 0) return;
+    }
+    std::sort(sweep.begin(), sweep.end(), byLeft);
 }
 
 } // namespace
@@ -138,27 +229,33 @@ void Physics2D::Register(Collider2D* c) { S().colliders.push_back(c); }
 void Physics2D::Unregister(Collider2D* c) {
     auto& s = S();
     std::erase(s.colliders, c);
-    std::erase_if(s.contacts, [c](const Contact& k) { return k.a == c || k.b == c; });
+    if (std::erase_if(s.contacts, [c](const Contact& k) { return k.a == c || k.b == c; }) > 0) s.contactsEdited = true;
+    // Its memory may come back as another collider: the next step must not take it for this one.
+    for (Entry& e : s.lastLive)
+        if (e.c == c) e.c = nullptr;
+    for (std::size_t d = 0; d < s.messages.depth; ++d)
+        for (Message& m : *s.messages.levels[d]) {
+            if (m.a == c) m.a = nullptr;
+            if (m.b == c) m.b = nullptr;
+        }
 }
 
 void Physics2D::ColliderDisabled(Collider2D* c) {
     bool destroying = c->destroyRequested() || (c->gameObject() && c->gameObject()->destroyRequested());
     if (!destroying) return; // the next fixed step sends the exits
     auto& s = S();
-    std::vector<Contact> ended;
-    for (auto it = s.contacts.begin(); it != s.contacts.end();) {
-        if (it->a == c || it->b == c) {
-            ended.push_back(*it);
-            it = s.contacts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Lease<Message> ended(s.messages);
+    std::erase_if(s.contacts, [&](const Contact& k) {
+        if (k.a != c && k.b != c) return false;
+        ended->push_back({k.a == c ? k.b : k.a, c, static_cast<std::uintptr_t>(kExit)});
+        return true;
+    });
+    if (!ended->empty()) s.contactsEdited = true;
     // Outside a frame (a process reset tearing everything down) nothing is told.
     if (!Loop::inFrame()) return;
-    for (auto& k : ended) {
-        Collider2D* other = k.a == c ? k.hb.Get() : k.ha.Get();
-        if (other && !other->destroyRequested()) SendTrigger(kExit, other, c);
+    for (std::size_t i = 0; i < ended->size(); ++i) {
+        const Message m = (*ended)[i];
+        if (m.a && m.b && !m.a->destroyRequested()) SendTrigger(kExit, m.a, m.b);
     }
 }
 
@@ -176,55 +273,102 @@ void Physics2D::Simulate() {
     auto& s = S();
     std::vector<Entry>& live = s.live;
     live.clear();
-    s.liveColliders.clear();
     for (Collider2D* c : s.colliders) {
         Rigidbody2D* body = nullptr;
         if (!c->participates(body)) continue;
-        Shape2D shape = c->worldShape();
-        Bounds box = shape.aabb();
-        live.push_back({c, body, shape, box, box.min().x, box.max().x});
-        s.liveColliders.push_back(c);
+        Entry& e = live.emplace_back();
+        e.c = c;
+        e.body = body;
+        e.shape = c->worldShape();
+        e.trigger = c->isTrigger;
+        const Bounds box = e.shape.aabb();
+        e.minX = box.min().x;
+        e.maxX = box.max().x;
+        e.minY = box.min().y;
+        e.maxY = box.max().y;
+        e.boxed = !std::isnan(e.minX) && !std::isnan(e.maxX) && !std::isnan(e.minY) && !std::isnan(e.maxY);
     }
-    // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes that
-    // overlap in x are tested. Boxes with a NaN edge overlap nothing and are left out.
-    std::vector<SweepBox>& sweep = s.sweep;
-    sweep.clear();
-    for (std::uint32_t i = 0; i < live.size(); ++i) {
-        const Entry& e = live[i];
-        const float minY = e.box.min().y, maxY = e.box.max().y;
-        if (std::isnan(e.minX) || std::isnan(e.maxX) || std::isnan(minY) || std::isnan(maxY)) continue;
-        sweep.push_back({e.minX, e.maxX, minY, maxY, i});
-    }
-    std::sort(sweep.begin(), sweep.end(), [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; });
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = s.pairs;
-    pairs.clear();
-    for (std::size_t p = 0; p < sweep.size(); ++p) {
-        const SweepBox& a = sweep[p];
-        for (std::size_t q = p + 1; q < sweep.size() && sweep[q].minX <= a.maxX; ++q) {
-            const SweepBox& b = sweep[q];
-            if (b.minY > a.maxY || b.maxY < a.minY) continue;
-            const Entry& ea = live[a.index];
-            const Entry& eb = live[b.index];
-            if (!ea.box.Intersects(eb.box) || !MayTouch(ea.c, ea.body, eb.c, eb.body) || !ea.shape.Overlaps(eb.shape))
-                continue;
-            pairs.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
+    const std::uint32_t count = static_cast<std::uint32_t>(live.size());
+
+    // Which entries changed since the last step, when the same colliders take part in the same
+    // order (the usual case): pairs of unchanged entries keep their last result.
+    bool same = !s.contactsEdited && s.lastLive.size() == live.size();
+    for (std::uint32_t i = 0; same && i < count; ++i) same = live[i].c == s.lastLive[i].c;
+    s.contactsEdited = false;
+    s.changed.assign(count, 1);
+    bool anyChanged = !same, sameBoxed = same;
+    if (same) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const bool changed = !SameInputs(live[i], s.lastLive[i]);
+            s.changed[i] = changed;
+            anyChanged |= changed;
+            sameBoxed &= live[i].boxed == s.lastLive[i].boxed;
         }
     }
-    // Contacts in the order the pair-by-pair test found them (registration order).
-    std::sort(pairs.begin(), pairs.end());
-    std::vector<Contact>& current = s.current;
-    current.clear();
-    for (auto [i, j] : pairs)
-        current.push_back({live[i].c, live[j].c, Handle<Collider2D>(live[i].c), Handle<Collider2D>(live[j].c)});
+    const std::uint8_t* changed = s.changed.data();
+
+    std::vector<IndexPair>& pairs = s.pairs;
+    pairs.clear();
+    if (!anyChanged) {
+        pairs = s.lastPairs;
+    } else {
+        // Broad phase: sweep along x over the boxes sorted by their left edge, so only boxes
+        // that overlap in x are tested.
+        std::vector<SweepBox>& sweep = s.sweep;
+        sweep.clear();
+        const bool fromLastOrder = same && sameBoxed;
+        auto add = [&](std::uint32_t i) {
+            const Entry& e = live[i];
+            sweep.push_back({e.minX, e.maxX, e.minY, e.maxY, i});
+        };
+        if (fromLastOrder) {
+            for (std::uint32_t i : s.lastOrder) add(i);
+        } else {
+            for (std::uint32_t i = 0; i < count; ++i)
+                if (live[i].boxed) add(i);
+        }
+        SortSweep(sweep, fromLastOrder);
+        s.lastOrder.clear();
+        for (const SweepBox& b : sweep) s.lastOrder.push_back(b.index);
+
+        if (same)
+            for (const IndexPair& p : s.lastPairs)
+                if (!changed[p.first] && !changed[p.second]) pairs.push_back(p);
+        std::vector<IndexPair>& fresh = s.fresh;
+        fresh.clear();
+        const SweepBox* boxes = sweep.data();
+        const std::size_t n = sweep.size();
+        for (std::size_t p = 0; p < n; ++p) {
+            const SweepBox a = boxes[p];
+            const bool aChanged = changed[a.index];
+            for (std::size_t q = p + 1; q < n && boxes[q].minX <= a.maxX; ++q) {
+                const SweepBox& b = boxes[q];
+                if (b.minY > a.maxY || b.maxY < a.minY) continue;
+                if (!aChanged && !changed[b.index]) continue; // kept from the last step
+                const Entry& ea = live[a.index];
+                const Entry& eb = live[b.index];
+                if (!MayTouch(ea, eb) || !ea.shape.Overlaps(eb.shape)) continue;
+                fresh.emplace_back(std::min(a.index, b.index), std::max(a.index, b.index));
+            }
+        }
+        // Contacts in the order the pair-by-pair test found them (registration order); the kept
+        // ones are in that order already.
+        std::sort(fresh.begin(), fresh.end());
+        s.merged.clear();
+        std::merge(pairs.begin(), pairs.end(), fresh.begin(), fresh.end(), std::back_inserter(s.merged));
+        pairs.swap(s.merged);
+    }
 
     std::vector<Contact>& previous = s.previous;
     previous.swap(s.contacts);
-    s.contacts.assign(current.begin(), current.end());
+    s.contacts.clear();
+    for (auto [i, j] : pairs) s.contacts.push_back({live[i].c, live[j].c});
+    const std::vector<Contact>& current = s.contacts;
 
     // Which of the last step's contacts hold on, and which of this step's are new.
     s.stillTouching.assign(previous.size(), 0);
     s.wasTouching.assign(current.size(), 0);
-    if (s.liveColliders == s.lastLive && s.lastPairs.size() == previous.size()) {
+    if (same) {
         // The same colliders, in the same order: both lists of index pairs are sorted.
         std::size_t a = 0, b = 0;
         while (a < s.lastPairs.size() && b < pairs.size()) {
@@ -251,38 +395,39 @@ void Physics2D::Simulate() {
         for (std::size_t i = 0; i < previous.size(); ++i) s.stillTouching[i] = contains(s.sortedCurrent, previous[i]);
         for (std::size_t i = 0; i < current.size(); ++i) s.wasTouching[i] = contains(s.sortedPrevious, current[i]);
     }
-    s.lastLive.swap(s.liveColliders);
-    s.lastPairs.swap(pairs);
 
-    // The events go out from this step's lists moved aside: a handler may even run another step.
-    std::vector<Contact> before = std::move(previous), now = std::move(current);
-    std::vector<std::uint8_t> still = std::move(s.stillTouching), was = std::move(s.wasTouching);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (still[i]) continue;
-        Collider2D* a = before[i].ha.Get();
-        Collider2D* b = before[i].hb.Get();
-        if (!a || !b) continue;
-        SendTrigger(kExit, a, b);
-        SendTrigger(kExit, b, a);
+    // The messages go out from a list of their own: a handler may even run another step.
+    Lease<Message> lease(s.messages);
+    std::vector<Message>& messages = *lease;
+    std::size_t ended = 0;
+    for (std::uint8_t still : s.stillTouching) ended += still ? 0 : 1;
+    messages.resize(ended + current.size());
+    Message* out = messages.data();
+    for (std::size_t i = 0; i < previous.size(); ++i)
+        if (!s.stillTouching[i]) *out++ = {previous[i].a, previous[i].b, kExit};
+    for (std::size_t i = 0; i < current.size(); ++i)
+        *out++ = {current[i].a, current[i].b, static_cast<std::uintptr_t>(s.wasTouching[i] ? kStay : kEnter)};
+    s.lastLive.swap(live);
+    s.lastPairs.swap(pairs);
+    previous.clear();
+
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const int kind = static_cast<int>(messages[i].kind);
+        if (messages[i].a && messages[i].b) SendTrigger(kind, messages[i].a, messages[i].b);
+        if (messages[i].a && messages[i].b) SendTrigger(kind, messages[i].b, messages[i].a);
     }
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const Contact& k = now[i];
-        const int kind = was[i] ? kStay : kEnter;
-        if (k.ha && k.hb) SendTrigger(kind, k.a, k.b);
-        if (k.ha && k.hb) SendTrigger(kind, k.b, k.a);
-    }
-    // Their capacity is kept for the next step.
-    before.clear();
-    now.clear();
-    s.previous = std::move(before);
-    s.current = std::move(now);
-    s.stillTouching = std::move(still);
-    s.wasTouching = std::move(was);
 }
 
 void Physics2D::SendTrigger(int kind, Collider2D* self, Collider2D* other) {
-    for (auto& h : Receivers(self)) {
-        MonoBehaviour* m = h.Get();
+    // Most colliders (walls, props) have nobody listening: nothing to gather then.
+    bool anyone = false;
+    ForEachReceiver(self, [&](MonoBehaviour*) { anyone = true; });
+    if (!anyone) return;
+    // Gathered first: a handler may add or destroy behaviours.
+    Lease<Handle<MonoBehaviour>> receivers(S().receivers);
+    ForEachReceiver(self, [&](MonoBehaviour* m) { receivers->emplace_back(m); });
+    for (std::size_t i = 0; i < receivers->size(); ++i) {
+        MonoBehaviour* m = (*receivers)[i].Get();
         if (!m) continue;
         if (kind == kEnter)
             m->OnTriggerEnter2D(other);

@@ -1,6 +1,8 @@
 #pragma once
 // Queries over the 2D colliders, and trigger contacts. There is no physics engine: shapes are
-// tested directly (every pair, which is plenty for the few colliders a scene has).
+// tested directly, queries over every collider, contacts over the pairs a sweep of their boxes
+// finds, and only the pairs where a side changed since the last step (a moving crowd of a few
+// hundred stays cheap).
 //
 // Query results that can hold several colliders come topmost first: higher sortingOrder of a
 // SpriteRenderer on the collider's object (none counts as 0), then smaller z (nearer the

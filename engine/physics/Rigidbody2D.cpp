@@ -1,7 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -29,21 +28,22 @@ Vector2 Rigidbody2D::position() const {
 float Rigidbody2D::rotation() const { return transform()->eulerAngles().z; }
 
 void Rigidbody2D::StepAll(float dt) {
-    std::vector<Handle<Rigidbody2D>> bodies(Bodies().begin(), Bodies().end());
-    for (auto& h : bodies) {
-        Rigidbody2D* rb = h.Get();
-        if (!rb || !rb->gameObject() || !rb->gameObject()->activeInHierarchy() || !rb->simulated) continue;
-        Transform* t = rb->transform();
-        Vector3 p = t->position();
+    // Moving a transform runs no game code, so the list holds still while it is walked.
+    const std::vector<Rigidbody2D*>& bodies = Bodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody2D* rb = bodies[i];
+        if (!rb->gameObject() || !rb->gameObject()->activeInHierarchy() || !rb->simulated) continue;
         if (rb->bodyType == RigidbodyType2D::Static) {
             rb->pendingPosition_.reset();
             rb->pendingRotation_.reset();
             continue;
         }
+        Transform* t = rb->transform();
         if (rb->pendingPosition_) {
-            t->SetPosition({rb->pendingPosition_->x, rb->pendingPosition_->y, p.z});
+            t->SetPosition({rb->pendingPosition_->x, rb->pendingPosition_->y, t->position().z});
             rb->pendingPosition_.reset();
         } else if (rb->velocity.sqrMagnitude() > 0.f) {
+            const Vector3 p = t->position();
             t->SetPosition({p.x + rb->velocity.x * dt, p.y + rb->velocity.y * dt, p.z});
         }
         if (rb->pendingRotation_) {

@@ -3,15 +3,12 @@
 // restart keeps the slots and their dates; the chest opens for a treasure that shows in the log
 // book and the cove, and the reveal's share writes a picture.
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/platform/DesktopShare.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 #include "game/Chests/ChestController.h"
@@ -31,13 +28,8 @@
 #include "game/UI/Switchboard/CanvasManager.h"
 #include "game/UI/Switchboard/CloseApp.h"
 
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
-
 #include "support/FeatureTutorials.h"
-#include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -50,70 +42,26 @@ using engine::Vector2;
 using game::ChestController;
 using game::eChestSlotState;
 
-class ChestsPlayThrough : public engine::test::HeadlessTest {
+class ChestsPlayThrough : public engine::test::MainSceneFixture {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        Start();
+        MainSceneFixture::SetUp();
+        Devices();
     }
 
     // The program's start on the data folder, with the fake trusted clock where it was.
-    void Start() {
-        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir.path() / "prefs.sqlite3"));
-        content::RegisterScenes(content::SplashLoader::Game);
+    void Restart() {
+        now = fakes().trustedClock->Now();
+        MainSceneFixture::Restart();
+        Devices();
+    }
+
+    void Devices() {
         fakes().trustedClock->Set(now);
         engine::Screen::SetResolution(540, 960);
         fakes().screenCapture->screen = engine::PixelBuffer(540, 960, engine::Rgba8{40, 120, 200, 255});
         share = std::make_shared<engine::platform::DesktopShare>(dataDir.path() / "pictures");
         engine::platform::Platform::SetShare(share);
-    }
-
-    void Restart() {
-        now = fakes().trustedClock->Now();
-        engine::PlayerPrefs::Save();
-        HeadlessTest::SetUp();
-        Start();
-    }
-
-    void ThroughTheSplash() {
-        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(
-            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
-        TapAt(ScreenPointOf("SplashCanvas/SplashImage/TapToContinue"));
-        ASSERT_TRUE(StepUntil(
-            [] {
-                auto* active = SceneManager::GetActiveScene();
-                return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-                       !SceneManager::GetSceneByName(content::SplashScene::kName);
-            },
-            300));
-        Step(2);
-    }
-
-    static Vector2 ScreenPointOf(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        EXPECT_NE(go, nullptr) << path;
-        if (!go) return {};
-        return static_cast<engine::RectTransform*>(go->transform())->worldRect().center();
-    }
-
-    static Vector2 OnScreen(engine::Vector3 world) {
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-
-    static Vector2 PetOnScreen() { return OnScreen(GameObject::Find("Axolotl")->transform()->position()); }
-
-    void TapAt(Vector2 p) {
-        engine::Input::InjectPointerDown(0, p);
-        Step();
-        engine::Input::InjectPointerUp(0, p);
-        Step();
-    }
-
-    static bool Active(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        return go && go->activeInHierarchy();
     }
 
     // The map stickers the pet drops, tapped as they land.
@@ -122,7 +70,7 @@ protected:
         for (int guard = 0; collected < wanted && guard < 60 * 200; ++guard) {
             for (auto* sticker : engine::FindObjectsOfType<game::StickerParticle>()) {
                 if (sticker->type != game::eSticker::Map || !sticker->interactable || sticker->OnPath) continue;
-                TapAt(OnScreen(sticker->transform()->position()));
+                TapAt(ScreenPointOfWorld(sticker->transform()->position()));
                 // A sticker that landed under the interface (the chest slots) takes no touch.
                 if (sticker->interactable) sticker->Tap();
                 ++collected;
@@ -137,7 +85,6 @@ protected:
     }
 
     engine::DateTime now{2026, 6, 1, 9, 0, 0};
-    engine::test::ScratchDir dataDir;
     std::shared_ptr<engine::platform::DesktopShare> share;
 };
 
@@ -150,7 +97,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     game::AxolotlEvolution::SetAxolotlIdentifier(7);
     engine::PlayerPrefs::SetInt(game::GashaponManager::getNewEggKey, 0);
     ThroughTheSplash();
-    ASSERT_TRUE(Active("HUD/MainUI"));
+    ASSERT_TRUE(ActiveObject("HUD/MainUI"));
     ASSERT_TRUE(game::TravelBehaviour::instance);
     auto* travel = game::TravelBehaviour::instance.Get();
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Empty);
@@ -173,9 +120,9 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     EXPECT_FALSE(
         GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
     ASSERT_TRUE(StepUntil([&] { return travel->CarriesChest; }, 60 * 10));
-    EXPECT_TRUE(Active("Axolotl/Chest"));
+    EXPECT_TRUE(ActiveObject("Axolotl/Chest"));
     TapAt(PetOnScreen());
-    EXPECT_FALSE(Active("Axolotl/Chest"));
+    EXPECT_FALSE(ActiveObject("Axolotl/Chest"));
     ASSERT_TRUE(StepUntil([&] { return !travel->isTraveling; }, 60 * 6));
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Brewing);
     const engine::DateTime opens = ChestController::GetChestOpenDate(0);
@@ -185,14 +132,14 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     ASSERT_TRUE(game::ItemController::IsValidItem(item, 0));
     StepSeconds(1.1);
     EXPECT_EQ(Slot(0)->ChestRenderer->sprite, Slot(0)->ChestSprite);
-    EXPECT_TRUE(Active("HUD/MainUI/ChestArea/Slot0/PopUp"));
+    EXPECT_TRUE(ActiveObject("HUD/MainUI/ChestArea/Slot0/PopUp"));
     EXPECT_EQ(Slot(0)->TimerLabel->text, "60s");
     EXPECT_TRUE(GameObject::Find("HUD/MainUI/LowerButtons/LoveButton")->GetComponent<engine::Button>()->interactable());
 
     // Slot 1 bought for five gems.
     game::Inventory::AddGem(5 - game::Inventory::GemCount());
     TapAt(ScreenPointOf("HUD/MainUI/ChestArea/Slot1"));
-    ASSERT_TRUE(Active("HUD/ChestPurchaser"));
+    ASSERT_TRUE(ActiveObject("HUD/ChestPurchaser"));
     TapAt(ScreenPointOf("HUD/ChestPurchaser/Confirm"));
     EXPECT_EQ(game::Inventory::GemCount(), 0);
     EXPECT_EQ(ChestController::GetSlotState(1), eChestSlotState::Empty);
@@ -211,12 +158,12 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     fakes().trustedClock->Advance(engine::TimeSpan::FromSeconds(61));
     StepSeconds(1.1);
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Ready);
-    EXPECT_TRUE(Active("HUD/MainUI/ChestArea/Slot0/PopUp/ReadyGroup"));
+    EXPECT_TRUE(ActiveObject("HUD/MainUI/ChestArea/Slot0/PopUp/ReadyGroup"));
 
     // Opening: the reveal with the treasure, five coins at the end of its animation.
     const int coins = game::Inventory::GoldCount();
     TapAt(ScreenPointOf("HUD/MainUI/ChestArea/Slot0"));
-    ASSERT_TRUE(Active("ChestRevealCanvas/ChestReveal"));
+    ASSERT_TRUE(ActiveObject("ChestRevealCanvas/ChestReveal"));
     EXPECT_TRUE(game::ItemController::isItemUnlocked(item, 0));
     EXPECT_EQ(ChestController::GetSlotState(0), eChestSlotState::Empty);
     auto* bfd = GameObject::Find("ChestRevealCanvas/ChestReveal")->GetComponent<game::BFD_Chest>();
@@ -225,7 +172,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     EXPECT_EQ(game::Inventory::GoldCount(), coins + 5);
 
     // The share writes the card's picture into the data folder and pays 15 coins.
-    ASSERT_TRUE(Active("ChestRevealCanvas/ChestReveal/Card/Share"));
+    ASSERT_TRUE(ActiveObject("ChestRevealCanvas/ChestReveal/Card/Share"));
     TapAt(ScreenPointOf("ChestRevealCanvas/ChestReveal/Card/Share"));
     Step(2);
     EXPECT_EQ(game::Inventory::GoldCount(), coins + 20);
@@ -241,7 +188,7 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     auto* closer = engine::FindObjectOfType<game::CloseApp>();
     if (!closer) closer = GameObject::Create("CloseApp")->AddComponent<game::CloseApp>();
     EXPECT_EQ(closer->OnBackKey(), game::eBackAction::ExitChestReveal);
-    EXPECT_FALSE(Active("ChestRevealCanvas/ChestReveal"));
+    EXPECT_FALSE(ActiveObject("ChestRevealCanvas/ChestReveal"));
     Step(2);
 
     // The log book: the treasure's cell in colour on its page; a tap shows its text.
@@ -263,23 +210,23 @@ TEST_F(ChestsPlayThrough, MapsTripChestBrewRestartOpenLogBookCoveAndShare) {
     cm->book.itemsLog->SetActive(true);
     Step();
     TapAt(ScreenPointOf("BookCanvas/Book/Pages/ItemsLog/CoveButton"));
-    ASSERT_TRUE(StepUntil([] { return Active("CoveCanvas/CoveUI/Back"); }, 60 * 3));
-    EXPECT_FALSE(Active("HUD/MainUI"));
+    ASSERT_TRUE(StepUntil([] { return ActiveObject("CoveCanvas/CoveUI/Back"); }, 60 * 3));
+    EXPECT_FALSE(ActiveObject("HUD/MainUI"));
     const std::string placed = "TreasureCove/Item" + std::to_string(item);
-    ASSERT_TRUE(Active(placed));
-    EXPECT_FALSE(Active("TreasureCove/Item" + std::to_string((item + 1) % 60)));
-    TapAt(OnScreen(GameObject::Find(placed)->transform()->position()));
-    ASSERT_TRUE(Active("CoveCanvas/ItemDescription"));
+    ASSERT_TRUE(ActiveObject(placed));
+    EXPECT_FALSE(ActiveObject("TreasureCove/Item" + std::to_string((item + 1) % 60)));
+    TapAt(ScreenPointOfWorld(GameObject::Find(placed)->transform()->position()));
+    ASSERT_TRUE(ActiveObject("CoveCanvas/ItemDescription"));
     EXPECT_EQ(GameObject::Find("CoveCanvas/ItemDescription/Text")->GetComponent<engine::TextLabel>()->text,
               game::LanguageWizard::GetItemDescription(item, 0));
     // Back hides the description first (rule 12), then presses the cove's close button (rule 5).
     EXPECT_EQ(closer->OnBackKey(), game::eBackAction::HideItemDescription);
-    EXPECT_FALSE(Active("CoveCanvas/ItemDescription"));
+    EXPECT_FALSE(ActiveObject("CoveCanvas/ItemDescription"));
     EXPECT_EQ(closer->OnBackKey(), game::eBackAction::PressTreasureClose);
-    ASSERT_TRUE(StepUntil([] { return !Active("TreasureCove"); }, 60 * 3));
-    EXPECT_TRUE(Active("HUD/MainUI"));
-    EXPECT_TRUE(Active("Backdrop"));
-    EXPECT_FALSE(Active("CoveCanvas/CoveUI"));
+    ASSERT_TRUE(StepUntil([] { return !ActiveObject("TreasureCove"); }, 60 * 3));
+    EXPECT_TRUE(ActiveObject("HUD/MainUI"));
+    EXPECT_TRUE(ActiveObject("Backdrop"));
+    EXPECT_FALSE(ActiveObject("CoveCanvas/CoveUI"));
 }
 
 } // namespace

@@ -2,13 +2,11 @@
 // shop reached from a sale the player cannot afford, a pearl pack bought on the desktop store's
 // Buy/Cancel panel with its flights into the counter, both exchanges, and the coin bubble's ad
 // watched to its reward.
-#include "engine/input/Input.h"
 #include "engine/platform/DesktopAds.h"
 #include "engine/platform/DesktopPurchases.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UiOverlayPresenter.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -24,13 +22,8 @@
 #include "game/Time/DateEvents.h"
 #include "game/UI/Switchboard/CanvasManager.h"
 
-#include "content/scenes/MainScene.h"
-#include "content/scenes/RegisterScenes.h"
-#include "content/scenes/SplashScene.h"
-
 #include "support/FeatureTutorials.h"
-#include "support/HeadlessFixture.h"
-#include "support/ScratchDir.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,48 +34,26 @@ using engine::SceneManager;
 using engine::Vector2;
 using game::Inventory;
 
-class ShopPlayThroughTest : public engine::test::HeadlessTest {
+class ShopPlayThroughTest : public engine::test::MainSceneFixture {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3"));
-        content::RegisterScenes(content::SplashLoader::Game);
-    }
-
     // A player past the first tutorial (the first run's grown pet), on the desktop's own store,
     // ads and panels.
     void ReturningPlayer() {
-        Launch();
+        ThroughTheSplash();
         engine::PlayerPrefs::SetString("FIRST_TUTORIAL_", "DONE");
         engine::test::MarkFeatureTutorialsSeen();
-        engine::PlayerPrefs::Save();
-        HeadlessTest::SetUp();
-        ASSERT_TRUE(engine::PlayerPrefs::OpenSqlite(dataDir / "prefs.sqlite3"));
+        Restart();
         using namespace engine::platform;
         Platform::SetOverlays(std::make_shared<UiOverlayPresenter>());
         Platform::SetPurchases(std::make_shared<DesktopPurchases>(
             DesktopPurchases::ParseCatalog(
                 R"([{"id": "pearlpack2", "title": "Pearl Pack M", "priceText": "$4.99", "currency": "USD"}])"),
-            LoopTimeDelay(), dataDir / "journal.json"));
+            LoopTimeDelay(), dataDir.path() / "journal.json"));
         Platform::SetAds(std::make_shared<DesktopAds>());
-        Launch();
+        ThroughTheSplash();
     }
 
-    void Launch() {
-        SceneManager::LoadScene(content::SplashScene::kBuildIndex);
-        ASSERT_TRUE(
-            StepUntil([] { return GameObject::Find("SplashCanvas/SplashImage/TapToContinue") != nullptr; }, 300));
-        TapAt(ScreenPointOf(GameObject::Find("SplashCanvas/SplashImage/TapToContinue")));
-        ASSERT_TRUE(StepUntil(
-            [] {
-                auto* active = SceneManager::GetActiveScene();
-                return active && active->buildIndex() == content::MainScene::kBuildIndex &&
-                       !SceneManager::GetSceneByName(content::SplashScene::kName);
-            },
-            300));
-        Step(2);
-    }
-
+    using MainSceneFixture::ScreenPointOf;
     static Vector2 ScreenPointOf(GameObject* go) {
         EXPECT_NE(go, nullptr);
         if (!go) return {};
@@ -93,12 +64,7 @@ protected:
         EXPECT_NE(t, nullptr) << path;
         return t ? t->gameObject() : nullptr;
     }
-    void TapAt(Vector2 p) {
-        engine::Input::InjectPointerDown(0, p);
-        Step();
-        engine::Input::InjectPointerUp(0, p);
-        Step();
-    }
+    using MainSceneFixture::Tap;
     void Tap(GameObject* go) { TapAt(ScreenPointOf(go)); }
     static bool Active(GameObject* go) { return go && go->activeInHierarchy(); }
     static int FlightsInTheAir() {
@@ -108,8 +74,6 @@ protected:
             n += particles->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
         return n;
     }
-
-    engine::test::ScratchDir dataDir;
 };
 
 TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
@@ -178,8 +142,7 @@ TEST_F(ShopPlayThroughTest, DailyGiftShopPackExchangesAndAnAdOffer) {
     canvas->OpenBook(false);
     GameObject* bubble = GameObject::Find("CoinBubble");
     ASSERT_TRUE(StepUntil([&] { return Active(bubble); }, 120));
-    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(bubble->transform()->position());
-    TapAt({p.x, p.y});
+    TapAt(ScreenPointOfWorld(bubble->transform()->position()));
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("AdOverlay") != nullptr; }, 60));
     ASSERT_TRUE(StepUntil([] { return Inventory::GoldCount() == 200; }, 60 * 7));
     EXPECT_FALSE(Active(bubble));
