@@ -34,7 +34,10 @@ struct LayoutRebuilder::Recorder {
         pos = 0;
         differs = false;
     }
-    void Write(std::vector<std::uint32_t>& words) { out = &words; }
+    void Write(std::vector<std::uint32_t>& words) {
+        out = &words;
+        differs = false;
+    }
 
     void Append(const std::uint32_t* words, std::size_t n) {
         if (out) {

@@ -14,6 +14,7 @@
 #include "UiFixture.h"
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -205,6 +206,48 @@ TEST_F(IncrementalLayoutTest, EveryFramePassMatchesAFullRebuild) {
         Collect(canvasObject->transform(), full);
         const std::string difference = FirstDifference(incremental, full);
         ASSERT_TRUE(difference.empty()) << "frame " << frame << ": " << difference;
+    }
+}
+
+// A column that counts how often the pass lays it out.
+class CountingColumn : public VerticalLayoutGroup {
+public:
+    void SetLayout(int axis) override {
+        ++runs;
+        VerticalLayoutGroup::SetLayout(axis);
+    }
+    int runs = 0;
+};
+
+TEST_F(IncrementalLayoutTest, AnUnchangedTreeIsSkippedAgainAfterEachChange) {
+    auto* column = CreateUIObject("Column", canvasObject->transform())->AddComponent<CountingColumn>();
+    auto* label = CreateUIObject("Label", column->transform())->AddComponent<TextLabel>();
+    label->text = "One";
+    auto runsOver = [&](int frames) {
+        const int before = column->runs;
+        for (int i = 0; i < frames; ++i) Canvas::ForceUpdateCanvases();
+        return column->runs - before;
+    };
+    runsOver(3);
+    EXPECT_EQ(runsOver(5), 0);
+    // Each change is laid out (both axes), checked once more for having settled, then skipped.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { label->text = "One and more"; }},
+        {"font size", [&] { label->fontSize = 20.f; }},
+        {"size", [&] { static_cast<RectTransform*>(column->transform())->sizeDelta.x = 300.f; }},
+        {"active", [&] { label->gameObject()->SetActive(false); }},
+        {"setting", [&] { column->spacing = 3.f; }},
+        {"new child", [&] { CreateUIObject("Another", column->transform()); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_GE(runsOver(1), 2) << c.what;
+        runsOver(2);
+        EXPECT_EQ(runsOver(5), 0) << c.what;
     }
 }
 
