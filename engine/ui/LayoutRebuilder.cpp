@@ -40,6 +40,7 @@ struct LayoutRebuilder::Recorder {
     }
 
     void Append(const std::uint32_t* words, std::size_t n) {
+        if (n == 0) return;
         if (out) {
             out->insert(out->end(), words, words + n);
             return;
