@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
@@ -81,5 +82,20 @@ void CheatsMenuFrameClassList(benchmark::State& state) { CheatsMenuFrame(state, 
 void CheatsMenuFrameThreeHundredMethods(benchmark::State& state) { CheatsMenuFrame(state, "Noop"); }
 BENCHMARK(CheatsMenuFrameClassList);
 BENCHMARK(CheatsMenuFrameThreeHundredMethods);
+
+// One tap's raycast over the open menu's long list (as every frame a finger is held down).
+void CheatsMenuRaycastOverThreeHundredMethods(benchmark::State& state) {
+    auto* page = OpenMenu("Noop");
+    auto* system = engine::EventSystem::current();
+    if (page == nullptr || system == nullptr) {
+        state.SkipWithError("the cheat menu did not open");
+        return;
+    }
+    std::size_t hits = 0;
+    for (auto _ : state) hits += system->RaycastAll({270.f, 480.f}).size();
+    state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    engine::ResetProcess();
+}
+BENCHMARK(CheatsMenuRaycastOverThreeHundredMethods);
 
 } // namespace

@@ -123,6 +123,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Advance(float seconds) {
+    if (!main_ && oneShots_.empty()) return; // silent: nothing to move
     bool held = heldByListener();
     float step = seconds * std::fabs(pitch);
     auto move = [&](Voice& v, bool voicePaused) {

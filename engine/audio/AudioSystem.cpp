@@ -7,9 +7,9 @@
 #include "engine/core/Loop.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Handle.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,11 +18,15 @@ namespace {
 
 struct AudioState {
     std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
+    // While Update walks it, a source that goes away leaves a null in its place (removed after
+    // the walk) and a new one waits at the end, so the walk sees the sources it began with that
+    // still live, without copying the list.
     std::vector<AudioSource*> sources;
+    bool advancing = false;
+    bool holes = false;
     std::vector<AudioMixer*> mixers;
-    // Update's copies (a source may start or stop others as it advances), kept for their capacity.
+    // Update's copy (a mixer may be made or destroyed as another advances), kept for its capacity.
     std::vector<AudioMixer*> mixersNow;
-    std::vector<Handle<AudioSource>> sourcesNow;
 };
 
 // Never destroyed: sources and mixers may outlive static destruction order at exit.
@@ -46,7 +50,8 @@ AudioOutput& AudioSystem::output() { return *S().output; }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     if (!output) return;
-    for (AudioSource* s : S().sources) s->Stop();
+    for (AudioSource* s : S().sources)
+        if (s) s->Stop();
     S().output = std::move(output);
 }
 
@@ -54,17 +59,35 @@ NullAudioOutput* AudioSystem::nullOutput() { return dynamic_cast<NullAudioOutput
 
 void AudioSystem::Update(float scaledSeconds, float unscaledSeconds) {
     auto& state = S();
+    if (state.advancing) return; // called from a source's advance: the walk under way goes on
     state.mixersNow.assign(state.mixers.begin(), state.mixers.end());
     for (AudioMixer* m : state.mixersNow) m->Advance(scaledSeconds, unscaledSeconds);
-    state.sourcesNow.assign(state.sources.begin(), state.sources.end());
-    for (auto& h : state.sourcesNow)
-        if (AudioSource* s = h.Get()) s->Advance(unscaledSeconds);
     state.mixersNow.clear();
-    state.sourcesNow.clear();
+    struct Walk {
+        AudioState& state;
+        explicit Walk(AudioState& s) : state(s) { state.advancing = true; }
+        ~Walk() {
+            state.advancing = false;
+            if (std::exchange(state.holes, false)) std::erase(state.sources, nullptr);
+        }
+    } walk(state);
+    const std::size_t n = state.sources.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (AudioSource* s = state.sources[i]) s->Advance(unscaledSeconds);
 }
 
 void AudioSystem::Register(AudioSource* s) { S().sources.push_back(s); }
-void AudioSystem::Unregister(AudioSource* s) { std::erase(S().sources, s); }
+
+void AudioSystem::Unregister(AudioSource* s) {
+    auto& state = S();
+    if (!state.advancing) {
+        std::erase(state.sources, s);
+        return;
+    }
+    std::replace(state.sources.begin(), state.sources.end(), s, static_cast<AudioSource*>(nullptr));
+    state.holes = true;
+}
+
 void AudioSystem::Register(AudioMixer* m) { S().mixers.push_back(m); }
 void AudioSystem::Unregister(AudioMixer* m) { std::erase(S().mixers, m); }
 

@@ -19,6 +19,7 @@ using detail::WaitKind;
 struct SchedulerState {
     std::vector<std::shared_ptr<RoutineTask>> tasks; // start order
     int passDepth = 0;
+    bool someOver = false; // a task finished or was stopped since the last compaction
 };
 
 SchedulerState& S() {
@@ -78,14 +79,17 @@ void Resume(const std::shared_ptr<RoutineTask>& keep) {
         }
     }
     t.finished = true;
+    S().someOver = true;
     DestroyBody(t);
     ResumeAwaiters(t);
 }
 
 void Compact() {
     auto& s = S();
-    if (s.passDepth != 0) return;
+    if (s.passDepth != 0 || !s.someOver) return;
     std::erase_if(s.tasks, [](const std::shared_ptr<RoutineTask>& t) { return t->over() && !t->running; });
+    // One stopped from inside its own body is still running: it goes at a later pass.
+    s.someOver = std::any_of(s.tasks.begin(), s.tasks.end(), [](const auto& t) { return t->over(); });
 }
 
 // Resumes, in start order, the tasks that were present when the pass began and whose wait is due.
@@ -95,8 +99,15 @@ void Pass(Due due) {
     ++s.passDepth;
     std::size_t n = s.tasks.size();
     for (std::size_t i = 0; i < n; ++i) {
+        RoutineTask& task = *s.tasks[i];
+        if (task.over() || task.running) continue;
+        // Only a predicate runs game code while it is tested; the other waits are plain tests,
+        // and a task holds a reference (an atomic count) only when it is resumed.
+        if (task.wait != WaitKind::Predicate) {
+            if (due(task)) Resume(std::shared_ptr<RoutineTask>(s.tasks[i]));
+            continue;
+        }
         auto t = s.tasks[i];
-        if (t->over() || t->running) continue;
         bool ready = false;
         try {
             ready = due(*t);
@@ -189,6 +200,7 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
     auto t = coroutine.task();
     if (!t || t->over()) return;
     t->stopped = true;
+    S().someOver = true;
     t->predicate = nullptr;
     MarkAwaitersReady(*t);
     if (!t->running) DestroyBody(*t);

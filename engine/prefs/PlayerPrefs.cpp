@@ -5,6 +5,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,9 @@ struct PrefsState {
     std::mutex mutex;
     std::unique_ptr<PrefsBackend> backend = std::make_unique<MemoryPrefsBackend>();
     std::set<std::string> mismatchLogged; // keys read through another kind, logged once each
+    // Never restarts, not even with the process reset: a cached read must not match a count
+    // from before a reset.
+    std::atomic<std::uint64_t> revision{1};
 };
 PrefsState& State() {
     static PrefsState state;
@@ -101,10 +105,14 @@ T GetTyped(const std::string& key, T defaultValue) {
     return result;
 }
 
+// Under the mutex, after the change: a reader that sees the new count also sees the change.
+void Changed(PrefsState& s) { s.revision.fetch_add(1, std::memory_order_release); }
+
 void SetTyped(const std::string& key, PrefValue value) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.backend->Set(key, std::move(value));
+    Changed(s);
 }
 
 ProcessResetRegistration reset{"PlayerPrefs", [] {
@@ -134,12 +142,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.backend->Delete(key);
+    Changed(s);
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.backend->DeleteAll();
+    Changed(s);
 }
 
 void PlayerPrefs::Save() {
@@ -147,6 +157,8 @@ void PlayerPrefs::Save() {
     std::lock_guard lock(s.mutex);
     s.backend->Save();
 }
+
+std::uint64_t PlayerPrefs::revision() { return State().revision.load(std::memory_order_acquire); }
 
 std::vector<std::string> PlayerPrefs::Keys() {
     auto& s = State();
@@ -158,6 +170,7 @@ void PlayerPrefs::UseMemory() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.backend = std::make_unique<MemoryPrefsBackend>();
+    Changed(s);
 }
 
 bool PlayerPrefs::OpenSqlite(const std::filesystem::path& file, std::string* why) {
@@ -167,6 +180,7 @@ bool PlayerPrefs::OpenSqlite(const std::filesystem::path& file, std::string* why
         std::lock_guard lock(s.mutex);
         // Close the current file first so reopening the same path never holds two connections.
         s.backend = std::make_unique<MemoryPrefsBackend>();
+        Changed(s);
         auto sqlite = SqlitePrefsBackend::Open(file, error);
         if (sqlite) {
             s.backend = std::move(sqlite);

@@ -7,6 +7,7 @@
 // guarded so a save timer on a worker can call Save.
 #include "engine/prefs/PrefsBackend.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,10 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // Counts the store's changes (each write, delete or switch of store): a value read at one
+    // count is still current while the count stands. Checks made every frame read it instead
+    // of the key (see CachedPref.h).
+    static std::uint64_t revision();
     // Every stored key, sorted (snapshot tools and tests).
     static std::vector<std::string> Keys();
 

@@ -12,6 +12,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     // The product of the alphas of the enabled groups on t and its parents.
     static float EffectiveAlpha(const Transform* t);
     // False when an enabled group on t or above is not interactable.

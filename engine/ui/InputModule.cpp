@@ -92,11 +92,12 @@ void InputModule::Scroll() {
     pe.pointerId = 0;
     pe.position = Vector2(Input::mousePosition().x, Input::mousePosition().y);
     pe.scrollDelta = delta;
-    std::vector<RaycastResult> hits;
+    std::vector<RaycastResult>& hits = hits_;
     es->RaycastAll(pe, hits);
     if (hits.empty()) return;
     pe.pointerCurrentRaycast = hits.front();
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.Get(),
+    hits.clear();
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(pe.pointerCurrentRaycast.gameObject.Get(),
                                                     [&](IScrollHandler* h) { h->OnScroll(pe); });
 }
 
@@ -110,9 +111,10 @@ void InputModule::ProcessPointer(int pointerId, Vector2 position, TouchPhase pha
     pe.position = position;
     pe.button = PointerEventData::InputButton::Left;
 
-    std::vector<RaycastResult> hits;
+    std::vector<RaycastResult>& hits = hits_;
     es->RaycastAll(pe, hits);
     pe.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    hits.clear(); // holds handles: nothing is kept past the frame
     GameObject* over = pe.pointerCurrentRaycast.gameObject.Get();
 
     if (phase == TouchPhase::Began) {

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -43,7 +44,8 @@ private:
     void FeedText();
 
     std::map<int, PointerEventData> pointers_;
-    std::map<int, bool> released_; // released last frame: forgotten at the start of the next
+    std::map<int, bool> released_;    // released last frame: forgotten at the start of the next
+    std::vector<RaycastResult> hits_; // reused by every pointer's raycast
 };
 
 } // namespace engine

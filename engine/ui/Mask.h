@@ -8,6 +8,9 @@ namespace engine {
 class Mask : public MonoBehaviour {
 public:
     bool showMaskGraphic = true;
+
+    Mask();
+    ~Mask() override;
 };
 
 } // namespace engine

@@ -1,23 +1,52 @@
 #include "engine/ui/MaskUtility.h"
 
+#include "engine/core/ProcessReset.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/OwnerIndex.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The masks register and unregister themselves as they are made and destroyed; a reset only
+// drops what the indexes derived.
+ProcessResetRegistration reset{"engine.MaskUtility", [] {
+                                   MaskUtility::masks().Invalidate();
+                                   MaskUtility::rectMasks().Invalidate();
+                               }};
+
+// Whether the first of the components on go is enabled (as GetComponent would find it).
+bool FirstEnabled(OwnerIndex& index, const GameObject* go) {
+    auto on = index.On(go);
+    return !on.empty() && on.front()->enabled();
+}
+
+} // namespace
+
+OwnerIndex& MaskUtility::masks() {
+    static OwnerIndex& index = *new OwnerIndex; // never destroyed: components may outlive statics at exit
+    return index;
+}
+
+OwnerIndex& MaskUtility::rectMasks() {
+    static OwnerIndex& index = *new OwnerIndex; // never destroyed: components may outlive statics at exit
+    return index;
+}
 
 std::optional<Rect> MaskUtility::ClipRect(const Transform* t, bool includeSelf) {
     std::optional<Rect> clip;
+    OwnerIndex& masks = MaskUtility::masks();
+    OwnerIndex& rectMasks = MaskUtility::rectMasks();
+    if (masks.empty() && rectMasks.empty()) return clip;
     for (const Transform* p = includeSelf ? t : t->parent(); p; p = p->parent()) {
         GameObject* go = p->gameObject();
-        auto* mask = go->GetComponent<Mask>();
-        auto* rectMask = go->GetComponent<RectMask2D>();
-        bool clips = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+        bool clips = FirstEnabled(masks, go) || FirstEnabled(rectMasks, go);
+        if (!clips) continue;
         auto* rt = dynamic_cast<const RectTransform*>(p);
-        if (!clips || !rt) continue;
+        if (!rt) continue;
         Rect r = rt->worldRect();
         if (!clip) {
             clip = r;

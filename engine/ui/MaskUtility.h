@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class OwnerIndex;
 class Transform;
 
 class MaskUtility {
@@ -16,6 +17,11 @@ public:
     // includeSelf), or nothing when no mask clips it.
     static std::optional<Rect> ClipRect(const Transform* t, bool includeSelf = false);
     static bool IsVisibleThroughMasks(const Transform* t, Vector2 screenPoint);
+
+    // Where the Mask and RectMask2D components keep themselves, so that the walk up from a
+    // graphic finds them without searching every object's components.
+    static OwnerIndex& masks();
+    static OwnerIndex& rectMasks();
 };
 
 } // namespace engine

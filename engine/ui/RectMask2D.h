@@ -8,6 +8,9 @@ namespace engine {
 class RectMask2D : public MonoBehaviour {
 public:
     Vector2 softness{};
+
+    RectMask2D();
+    ~RectMask2D() override;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <bit>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -13,11 +15,86 @@ namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+void Put(std::vector<std::uint32_t>& key, float v) { key.push_back(std::bit_cast<std::uint32_t>(v)); }
+void Put(std::vector<std::uint32_t>& key, Vector2 v) {
+    Put(key, v.x);
+    Put(key, v.y);
+}
+void Put(std::vector<std::uint32_t>& key, Vector3 v) {
+    Put(key, v.x);
+    Put(key, v.y);
+    Put(key, v.z);
+}
+void Put(std::vector<std::uint32_t>& key, Rect r) {
+    Put(key, r.position());
+    Put(key, r.size());
+}
+void Put(std::vector<std::uint32_t>& key, const void* p) {
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    key.push_back(static_cast<std::uint32_t>(bits));
+    key.push_back(static_cast<std::uint32_t>(bits >> 32));
+}
+
+// Everything t's screen placement and rectangle are worked out from, up to the root: a rect
+// transform under a rect transform by its own fields and its parent's rectangle, anything else
+// (the canvas on top, plain transforms) by what it answers itself. False for a transform of
+// another kind, whose answers may hang on more.
+bool PutChain(std::vector<std::uint32_t>& key, const Transform* t) {
+    for (; t; t = t->parent()) {
+        const std::type_info& type = typeid(*t);
+        const bool rect = type == typeid(RectTransform);
+        if (!rect && type != typeid(Transform)) return false;
+        Put(key, t);
+        Put(key, t->localEulerAngles().z);
+        const Transform* parent = t->parent();
+        if (rect && parent && typeid(*parent) == typeid(RectTransform)) {
+            const auto* rt = static_cast<const RectTransform*>(t);
+            Put(key, rt->anchorMin);
+            Put(key, rt->anchorMax);
+            Put(key, rt->pivot);
+            Put(key, rt->sizeDelta);
+            Put(key, rt->anchoredPosition);
+            Put(key, t->Transform::localScale());
+        } else {
+            Put(key, t->localPosition());
+            Put(key, t->localScale());
+            if (rect) {
+                const auto* rt = static_cast<const RectTransform*>(t);
+                Put(key, rt->rect());
+                Put(key, rt->pivot);
+            }
+        }
+    }
+    key.push_back(0xFFFFFFFFu); // ends one chain
+    return true;
+}
+
 } // namespace
 
 RectTransform* ScrollRect::view() const {
     if (viewport) return viewport.Get();
     return dynamic_cast<RectTransform*>(transform());
+}
+
+bool ScrollRect::PlacementKey(std::vector<std::uint32_t>& key) const {
+    key.clear();
+    RectTransform* v = view();
+    RectTransform* c = content.Get();
+    Put(key, v);
+    Put(key, c);
+    return (!v || PutChain(key, v)) && (!c || PutChain(key, c));
+}
+
+void ScrollRect::Bounds(Rect& viewBounds, Rect& contentBounds) const {
+    const bool keyed = PlacementKey(scratchKey_);
+    if (!(boundsKnown_ && keyed && scratchKey_ == boundsKey_)) {
+        viewBounds_ = ViewBounds();
+        contentBounds_ = ContentBounds();
+        boundsKnown_ = keyed;
+        std::swap(boundsKey_, scratchKey_);
+    }
+    viewBounds = viewBounds_;
+    contentBounds = contentBounds_;
 }
 
 Rect ScrollRect::ViewBounds() const {
@@ -56,7 +133,8 @@ Rect ScrollRect::ContentBounds() const {
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
-    Rect vb = ViewBounds(), cb = ContentBounds();
+    Rect vb, cb;
+    Bounds(vb, cb);
     for (int axis = 0; axis < 2; ++axis) {
         if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
         float mn = At(cb.min(), axis) + At(delta, axis);
@@ -76,7 +154,8 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {
-    Rect vb = ViewBounds(), cb = ContentBounds();
+    Rect vb, cb;
+    Bounds(vb, cb);
     float contentSize = At(cb.size(), axis), viewSize = At(vb.size(), axis);
     float hidden = contentSize - viewSize;
     if (hidden <= 1e-4f) return At(vb.min(), axis) > At(cb.min(), axis) + 1e-4f ? 1.f : 0.f;
@@ -85,7 +164,8 @@ float ScrollRect::NormalizedPosition(int axis) const {
 
 void ScrollRect::SetNormalized(float value, int axis) {
     if (!content) return;
-    Rect vb = ViewBounds(), cb = ContentBounds();
+    Rect vb, cb;
+    Bounds(vb, cb);
     float hidden = At(cb.size(), axis) - At(vb.size(), axis);
     float wantMin = At(vb.min(), axis) - value * hidden;
     float move = wantMin - At(cb.min(), axis);

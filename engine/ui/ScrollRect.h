@@ -14,6 +14,9 @@
 #include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IScrollHandler.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
@@ -67,12 +70,23 @@ private:
     // The view's and the content's rectangles in the view's local space.
     Rect ViewBounds() const;
     Rect ContentBounds() const;
+    // Both, kept while nothing they depend on changed.
+    void Bounds(Rect& viewBounds, Rect& contentBounds) const;
     // How far the content must move (per axis) to be back within bounds after moving by delta.
     Vector2 CalculateOffset(Vector2 delta) const;
     float NormalizedPosition(int axis) const;
     void SetNormalized(float value, int axis);
     void SetContentAnchoredPosition(Vector2 p);
     static float RubberDelta(float overStretching, float viewSize);
+
+    // What the view's and the content's placement depends on (their transforms and their
+    // parents' up to the root), so that an idle list does not work its bounds out every frame.
+    // Read live and compared each time: false when a transform is of an unusual kind.
+    bool PlacementKey(std::vector<std::uint32_t>& key) const;
+
+    mutable std::vector<std::uint32_t> boundsKey_, scratchKey_;
+    mutable Rect viewBounds_{}, contentBounds_{};
+    mutable bool boundsKnown_ = false;
 
     bool dragging_ = false;
     Vector2 pointerStartLocal_{};

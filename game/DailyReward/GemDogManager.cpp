@@ -59,7 +59,7 @@ void GemDogManager::FixedUpdate() {
         CheckGemDogTimes();
     }
     if (auto* badge = dailyNotification.Get()) {
-        const int notified = PlayerPrefs::GetInt(notifiedKey);
+        const int notified = notified_();
         if (notified == 1 && !badge->activeSelf())
             badge->SetActive(true);
         else if (notified == 0 && badge->activeSelf())

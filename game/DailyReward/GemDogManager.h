@@ -4,6 +4,7 @@
 // day. Checked 3 s into the game, every 30 s after and whenever the dog's window opens; missed
 // days are not made up.
 #include "engine/core/DateTime.h"
+#include "engine/prefs/CachedPref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -57,6 +58,9 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void FixedUpdate() override;
+
+private:
+    engine::CachedInt notified_{notifiedKey}; // read every fixed step for the badge
 };
 
 } // namespace game

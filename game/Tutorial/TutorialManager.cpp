@@ -1,6 +1,7 @@
 #include "game/Tutorial/TutorialManager.h"
 
 #include "engine/core/ProcessReset.h"
+#include "engine/prefs/CachedPref.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "framework/SaveManager/SaveManager.h"
@@ -32,7 +33,11 @@ void SetActive(const engine::Handle<engine::GameObject>& go, bool value) {
 
 } // namespace
 
-bool TutorialManager::IsFirstTutorialDone() { return PlayerPrefs::HasKey(firstTutorialKey); }
+// Asked every frame by the crustaceans' schedule and the ad offers.
+bool TutorialManager::IsFirstTutorialDone() {
+    static engine::CachedHasKey done{firstTutorialKey};
+    return done();
+}
 
 bool TutorialManager::OnMainTutorial() { return !IsFirstTutorialDone(); }
 

@@ -5,10 +5,14 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 #include "support/HeadlessFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
 
 using namespace engine;
 
@@ -182,4 +186,50 @@ TEST_F(AudioTest, ExposedParametersOverrideSnapshotsUntilCleared) {
     EXPECT_FLOAT_EQ(music->volume, -80.f);
     EXPECT_EQ(mixer.FindMatchingGroups("Master/Mus").size(), 1u);
     EXPECT_EQ(mixer.FindMatchingGroups("").size(), 2u);
+}
+
+// An output that runs game code when a voice stops, as a finished sound's handler would: the
+// sources' walk must cope with sources going away and coming in while it runs.
+class StopHookOutput : public NullAudioOutput {
+public:
+    std::function<void()> onStop;
+    void Stop(int voice) override {
+        NullAudioOutput::Stop(voice);
+        if (auto hook = std::exchange(onStop, nullptr)) hook();
+    }
+};
+
+TEST_F(AudioTest, SourcesDestroyedOrMadeWhileOthersAdvanceAreSkippedUntilTheNextUpdate) {
+    for (bool victimFirst : {true, false}) {
+        SCOPED_TRACE(victimFirst ? "destroyed source advanced earlier in the walk"
+                                 : "destroyed source not yet reached");
+        auto output = std::make_unique<StopHookOutput>();
+        StopHookOutput* hooked = output.get();
+        AudioSystem::SetOutput(std::move(output));
+        AudioSource* victim = nullptr;
+        AudioSource* ending = nullptr;
+        if (victimFirst) victim = MakeSource(AudioClip::CreateSilent("hum", 5.f));
+        ending = MakeSource(AudioClip::CreateSilent("pop", 0.01f));
+        if (!victimFirst) victim = MakeSource(AudioClip::CreateSilent("hum", 5.f));
+        victim->loop = true;
+        victim->Play();
+        ending->Play();
+        AudioSource* made = nullptr;
+        hooked->onStop = [&] {
+            World::DestroyImmediate(victim->gameObject());
+            made = MakeSource(AudioClip::CreateSilent("chime", 5.f));
+            made->Play();
+        };
+        Step();
+        ASSERT_NE(made, nullptr);
+        EXPECT_FALSE(ending->isPlaying());
+        EXPECT_FLOAT_EQ(made->time(), 0.f); // not advanced by the update it was made in
+        Step();
+        EXPECT_NEAR(made->time(), 1.f / 60.f, 1e-4f);
+        // The list is whole again: switching outputs stops every remaining source.
+        AudioSystem::SetOutput(std::make_unique<NullAudioOutput>());
+        EXPECT_FALSE(made->isPlaying());
+        World::DestroyImmediate(ending->gameObject());
+        World::DestroyImmediate(made->gameObject());
+    }
 }

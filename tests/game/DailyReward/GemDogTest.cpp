@@ -146,6 +146,30 @@ TEST_F(GemDogTest, FirstCheckThreeSecondsInTriggersAndShowsTheBadgeUntilTheWindo
     EXPECT_FALSE(badge->activeSelf());
 }
 
+// The badge keeps to the stored flag every fixed step, whoever writes it, and comes back when
+// something else switches it.
+TEST_F(GemDogTest, TheBadgeFollowsTheStoredFlagWhateverChangesIt) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject* badge);
+        bool shown;
+    };
+    const Case cases[] = {
+        {"flag set", [](GameObject*) { PlayerPrefs::SetInt(GemDogManager::notifiedKey, 1); }, true},
+        {"badge hidden by something else", [](GameObject* b) { b->SetActive(false); }, true},
+        {"flag cleared", [](GameObject*) { PlayerPrefs::SetInt(GemDogManager::notifiedKey, 0); }, false},
+        {"badge shown by something else", [](GameObject* b) { b->SetActive(true); }, false},
+        {"flag set as text", [](GameObject*) { PlayerPrefs::SetString(GemDogManager::notifiedKey, "1"); }, true},
+        {"everything deleted", [](GameObject*) { PlayerPrefs::DeleteAll(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(badge);
+        StepSeconds(0.1); // a few fixed steps
+        EXPECT_EQ(badge->activeSelf(), c.shown);
+    }
+}
+
 TEST_F(GemDogTest, WindingTheClockBackGivesNothingAndDaysAwayGiveOneReward) {
     manager->CheckGemDogTimes();
     ASSERT_EQ(GemDogManager::GemDogCount(), 1);
