@@ -40,6 +40,8 @@ enum class ComponentKind : std::uint32_t {
     Canvas = 1u << 4,
     MonoBehaviour = 1u << 5,
     Rigidbody2D = 1u << 6,
+    RectTransform = 1u << 7,
+    CanvasScaler = 1u << 8,
 };
 
 // The hooks the world calls in its frame passes, as bits; a bit's position is its pass.

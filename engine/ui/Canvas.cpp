@@ -12,21 +12,22 @@ namespace engine {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
+        if (t->gameObject()->FirstOfKind<Canvas>()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = t->gameObject()->FirstOfKind<Canvas>()) root = c;
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 float Canvas::scaleFactor() const {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+    if (auto* scaler = gameObject()->FirstOfKind<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ComputeScaleFactor();
     return scaleFactor_;
 }
 

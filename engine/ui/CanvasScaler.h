@@ -8,6 +8,9 @@ namespace engine {
 
 class CanvasScaler : public MonoBehaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CanvasScaler;
+    CanvasScaler() { AddKind(kKind); }
+
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 int GridLayoutGroup::MinCells(int axis, bool preferred) const {
-    int count = static_cast<int>(rectChildren().size());
+    int count = RectChildCount();
     int k = std::max(1, constraintCount);
     auto ceilDiv = [](int a, int b) {
         return static_cast<int>(std::ceil(static_cast<float>(a) / static_cast<float>(b) - 0.001f));
@@ -46,19 +46,19 @@ float GridLayoutGroup::GetPreferred(int axis) const {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-    auto children = rectChildren();
     RectTransform* rt = rectTransform();
     if (!rt) return;
     if (axis == 0) {
         // Sizes first; positions need both axes and are set in the vertical pass.
-        for (auto* c : children) {
+        ForEachRectChild(false, [&](RectTransform* c) {
+            PlacementWatch watch(c);
             c->anchorMin = {0.f, 1.f};
             c->anchorMax = {0.f, 1.f};
             c->sizeDelta = cellSize;
-        }
+        });
         return;
     }
-    int count = static_cast<int>(children.size());
+    int count = RectChildCount();
     if (count == 0) return;
     Rect r = rt->rect();
     int k = std::max(1, constraintCount);
@@ -93,16 +93,28 @@ void GridLayoutGroup::SetLayout(int axis) {
     Vector2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
                      static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    ForEachRectChild(false, [&](RectTransform* child) {
         int px = startAxis == Axis::Horizontal ? i % perMain : i / perMain;
         int py = startAxis == Axis::Horizontal ? i / perMain : i % perMain;
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 0,
-                          start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(children[static_cast<std::size_t>(i)], 1,
-                          start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
-    }
+        SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
+        SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        ++i;
+    });
+}
+
+void GridLayoutGroup::AppendLayoutInputs(std::vector<std::uint32_t>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    AppendWord(out, cellSize.x);
+    AppendWord(out, cellSize.y);
+    AppendWord(out, spacing.x);
+    AppendWord(out, spacing.y);
+    out.push_back(static_cast<std::uint32_t>(startCorner));
+    out.push_back(static_cast<std::uint32_t>(startAxis));
+    out.push_back(static_cast<std::uint32_t>(constraint));
+    out.push_back(static_cast<std::uint32_t>(constraintCount));
 }
 
 } // namespace engine

@@ -23,6 +23,7 @@ public:
     float GetPreferred(int axis) const override;
     float GetFlexible(int) const override { return 0.f; }
     void SetLayout(int axis) override;
+    void AppendLayoutInputs(std::vector<std::uint32_t>& out) const override;
 
 private:
     int MinCells(int axis, bool preferred) const;

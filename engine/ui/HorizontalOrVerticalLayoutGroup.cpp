@@ -31,18 +31,15 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
     return s;
 }
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() const {
-    auto children = rectChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
-    return children;
-}
-
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
+    const std::uint32_t pass = LayoutUtility::OpenCachePass();
+    if (pass != 0 && totalsPass_[axis] == pass) return totals_[axis];
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool alongOtherAxis = vertical_ != (axis == 1);
     Sizes total{pad, pad, 0.f};
-    auto children = rectChildren();
-    for (auto* child : children) {
+    bool any = false;
+    ForEachRectChild(false, [&](const RectTransform* child) {
+        any = true;
         Sizes s = ChildSizes(child, axis);
         float scale = ChildScale(child, axis);
         if (alongOtherAxis) {
@@ -54,12 +51,16 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(i
             total.preferred += s.preferred * scale + spacing;
             total.flexible += s.flexible;
         }
-    }
-    if (!alongOtherAxis && !children.empty()) {
+    });
+    if (!alongOtherAxis && any) {
         total.min -= spacing;
         total.preferred -= spacing;
     }
     total.preferred = std::max(total.min, total.preferred);
+    if (pass != 0) {
+        totalsPass_[axis] = pass;
+        totals_[axis] = total;
+    }
     return total;
 }
 
@@ -71,22 +72,21 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool alongOtherAxis = vertical_ != (axis == 1);
     float alignment = GetAlignmentOnAxis(axis);
-    auto children = OrderedChildren();
 
     if (alongOtherAxis) {
         float inner = size - pad;
-        for (auto* child : children) {
+        ForEachRectChild(reverseArrangement, [&](RectTransform* child) {
             Sizes s = ChildSizes(child, axis);
             float scale = ChildScale(child, axis);
             float required = Mathf::Clamp(inner, s.min, s.flexible > 0.f ? size : s.preferred);
-            float start = GetStartOffset(axis, required * scale);
+            float start = GetStartOffset(axis, required * scale, size);
             if (control) {
                 SetChildAlongAxis(child, axis, start, required, scale);
             } else {
                 float current = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
                 SetChildPosition(child, axis, start + (required - current) * alignment, scale);
             }
-        }
+        });
         return;
     }
 
@@ -96,14 +96,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float surplus = size - total.preferred;
     if (surplus > 0.f) {
         if (total.flexible == 0.f)
-            pos = GetStartOffset(axis, total.preferred - pad);
+            pos = GetStartOffset(axis, total.preferred - pad, size);
         else
             flexibleMultiplier = surplus / total.flexible;
     }
     float minMaxLerp = 0.f;
     if (total.min != total.preferred) minMaxLerp = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
 
-    for (auto* child : children) {
+    ForEachRectChild(reverseArrangement, [&](RectTransform* child) {
         Sizes s = ChildSizes(child, axis);
         float scale = ChildScale(child, axis);
         float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;
@@ -114,7 +114,15 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             SetChildPosition(child, axis, pos + (childSize - current) * alignment, scale);
         }
         pos += childSize * scale + spacing;
-    }
+    });
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendLayoutInputs(std::vector<std::uint32_t>& out) const {
+    LayoutGroup::AppendLayoutInputs(out);
+    AppendWord(out, spacing);
+    out.push_back((childForceExpandWidth ? 1u : 0u) | (childForceExpandHeight ? 2u : 0u) |
+                  (childControlWidth ? 4u : 0u) | (childControlHeight ? 8u : 0u) | (childScaleWidth ? 16u : 0u) |
+                  (childScaleHeight ? 32u : 0u) | (reverseArrangement ? 64u : 0u) | (vertical_ ? 128u : 0u));
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@ public:
     float GetPreferred(int axis) const override { return Totals(axis).preferred; }
     float GetFlexible(int axis) const override { return Totals(axis).flexible; }
     void SetLayout(int axis) override;
+    void AppendLayoutInputs(std::vector<std::uint32_t>& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -32,9 +33,12 @@ private:
     Sizes ChildSizes(const RectTransform* child, int axis) const;
     Sizes Totals(int axis) const;
     float ChildScale(const RectTransform* child, int axis) const;
-    std::vector<RectTransform*> OrderedChildren() const;
 
     bool vertical_;
+    // Totals per axis within one cache scope (all three sizes come from one walk over the
+    // children; the scope keeps what they read from changing).
+    mutable std::uint32_t totalsPass_[2] = {0, 0};
+    mutable Sizes totals_[2];
 };
 
 } // namespace engine

@@ -6,42 +6,19 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 namespace engine {
 namespace {
 
-struct Key {
-    const RectTransform* rect;
-    int axisAndKind;
-    bool operator==(const Key&) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        return std::hash<const void*>()(k.rect) * 31u + static_cast<std::size_t>(k.axisAndKind);
-    }
-};
-
 struct Cache {
     int depth = 0;
-    std::unordered_map<Key, float, KeyHash> values; // cleared, not freed, between passes
+    std::uint32_t pass = 0; // the open scope's number; each rectangle keeps the one it was filled in
 };
 
 Cache& TheCache() {
     static Cache c;
     return c;
-}
-
-// Looks the size up while a cache scope is open, else computes it.
-template <typename F>
-float Cached(const RectTransform* rect, int axis, int kind, F&& compute) {
-    Cache& c = TheCache();
-    if (c.depth == 0) return compute();
-    Key key{rect, axis * 4 + kind};
-    if (auto it = c.values.find(key); it != c.values.end()) return it->second;
-    float v = compute();
-    c.values[key] = v;
-    return v;
 }
 
 const LayoutElement* Element(const RectTransform* rect) {
@@ -64,16 +41,41 @@ float Override(const LayoutElement* e, int axis, float LayoutElement::*w, float 
 
 } // namespace
 
+// Looks the size up while a cache scope is open, else computes it. The values live in the
+// rectangle itself, so a lookup is a compare and a bit test.
+template <typename F>
+float LayoutUtility::Cached(const RectTransform* rect, int axis, int kind, F&& compute) {
+    Cache& c = TheCache();
+    if (c.depth == 0) return compute();
+    if (rect->layoutSizesPass_ != c.pass) {
+        rect->layoutSizesPass_ = c.pass;
+        rect->layoutSizesHave_ = 0;
+    }
+    const int slot = axis * 3 + kind;
+    const std::uint32_t bit = 1u << slot;
+    if (rect->layoutSizesHave_ & bit) return rect->layoutSizes_[slot];
+    float v = compute();
+    rect->layoutSizes_[slot] = v;
+    rect->layoutSizesHave_ |= bit;
+    return v;
+}
+
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect->gameObject()->activeInHierarchy()) return true;
     const LayoutElement* e = Element(rect);
     return e && e->ignoreLayout;
 }
 
-LayoutUtility::CacheScope::CacheScope() { ++TheCache().depth; }
+LayoutUtility::CacheScope::CacheScope() {
+    Cache& c = TheCache();
+    if (c.depth++ == 0 && ++c.pass == 0) ++c.pass; // 0 is what a fresh rectangle holds
+}
 
-LayoutUtility::CacheScope::~CacheScope() {
-    if (--TheCache().depth == 0) TheCache().values.clear();
+LayoutUtility::CacheScope::~CacheScope() { --TheCache().depth; }
+
+std::uint32_t LayoutUtility::OpenCachePass() {
+    const Cache& c = TheCache();
+    return c.depth > 0 ? c.pass : 0;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

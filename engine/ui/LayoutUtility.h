@@ -1,6 +1,8 @@
 #pragma once
 // The minimum, preferred and flexible sizes of an interface object along an axis (0 width,
 // 1 height), from its layout group, its graphics and its LayoutElement, computed when asked.
+#include <cstdint>
+
 namespace engine {
 
 class RectTransform;
@@ -28,6 +30,13 @@ public:
         CacheScope(const CacheScope&) = delete;
         CacheScope& operator=(const CacheScope&) = delete;
     };
+    // The open scope's number (new for each outermost scope), or 0 when none is open: groups
+    // key what they remember within a pass by it.
+    static std::uint32_t OpenCachePass();
+
+private:
+    template <typename F>
+    static float Cached(const RectTransform* rect, int axis, int kind, F&& compute);
 };
 
 } // namespace engine

@@ -9,14 +9,14 @@
 namespace engine {
 
 Canvas* RectTransform::drivingCanvas() const {
-    if (parent() && dynamic_cast<const RectTransform*>(parent())) return nullptr;
+    if (Of(parent())) return nullptr;
     if (!gameObject()) return nullptr;
-    Canvas* canvas = gameObject()->GetComponent<Canvas>();
+    Canvas* canvas = gameObject()->FirstOfKind<Canvas>();
     return canvas && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = Of(parent())) return p->rect();
     return {};
 }
 
@@ -41,13 +41,13 @@ Rect RectTransform::rect() const {
 Vector3 RectTransform::localPosition() const {
     if (drivingCanvas())
         return {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.f};
-    if (!dynamic_cast<const RectTransform*>(parent())) return Transform::localPosition();
+    if (!Of(parent())) return Transform::localPosition();
     Vector2 ref = AnchorReference(parentRect());
     return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, z_};
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    if (!dynamic_cast<const RectTransform*>(parent())) {
+    if (!Of(parent())) {
         // Without a rect parent the anchors have nothing to stand on: a plain position.
         Transform::SetLocalPosition(p);
         anchoredPosition = {p.x, p.y};

@@ -27,7 +27,14 @@ public:
     // The size minus the size of the anchor box.
     Vector2 sizeDelta{100.f, 100.f};
 
-    RectTransform() = default;
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    RectTransform() { AddKind(kKind); }
+
+    // t as a RectTransform, or null: a bit test, so hot paths need no dynamic_cast.
+    static RectTransform* Of(Transform* t) { return t && t->HasKind(kKind) ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->HasKind(kKind) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     // The rectangle in local space (relative to the pivot).
     Rect rect() const;
@@ -65,9 +72,17 @@ public:
     Vector3 localScale() const override;
 
 private:
+    friend class LayoutUtility;
+    friend class LayoutRebuilder;
+
     Vector2 AnchorReference(const Rect& parent) const;
 
     float z_ = 0.f;
+    // The layout pass's remembered sizes (min, preferred, flexible per axis), valid while
+    // layoutSizesPass_ is the open pass's number; bit i of layoutSizesHave_ marks slot i.
+    mutable std::uint32_t layoutSizesPass_ = 0;
+    mutable std::uint32_t layoutSizesHave_ = 0;
+    mutable float layoutSizes_[6] = {};
 };
 
 } // namespace engine
