@@ -84,7 +84,7 @@ void Dropdown::Show() {
     if (!isActiveAndEnabled() || !IsInteractable() || IsExpanded() || options.empty()) return;
     Canvas* own = GetComponentInParent<Canvas>();
     float scale = own ? own->rootCanvas()->scaleFactor() : 1.f;
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     if (!self) return;
     Rect screen = self->worldRect();
 

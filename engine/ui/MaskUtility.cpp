@@ -45,7 +45,7 @@ std::optional<Rect> MaskUtility::ClipRect(const Transform* t, bool includeSelf) 
         GameObject* go = p->gameObject();
         bool clips = FirstEnabled(masks, go) || FirstEnabled(rectMasks, go);
         if (!clips) continue;
-        auto* rt = dynamic_cast<const RectTransform*>(p);
+        auto* rt = RectTransform::Of(p);
         if (!rt) continue;
         Rect r = rt->worldRect();
         if (!clip) {

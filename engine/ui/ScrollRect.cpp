@@ -73,7 +73,7 @@ bool PutChain(std::vector<std::uint32_t>& key, const Transform* t) {
 
 RectTransform* ScrollRect::view() const {
     if (viewport) return viewport.Get();
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool ScrollRect::PlacementKey(std::vector<std::uint32_t>& key) const {

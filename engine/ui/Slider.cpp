@@ -67,8 +67,8 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     // The track is the handle's (or else the fill's) parent rectangle.
     RectTransform* track = nullptr;
-    if (handleRect) track = dynamic_cast<RectTransform*>(handleRect->parent());
-    if (!track && fillRect) track = dynamic_cast<RectTransform*>(fillRect->parent());
+    if (handleRect) track = RectTransform::Of(handleRect->parent());
+    if (!track && fillRect) track = RectTransform::Of(fillRect->parent());
     if (!track) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position, local)) return;
