@@ -10,46 +10,37 @@
 
 namespace engine {
 
-// PlayerPrefs::HasKey(key).
-class CachedHasKey {
+// One key read through `Read(key, fallback)` and kept until the store changes.
+template <typename T, T (*Read)(const std::string&, T)>
+class CachedPref {
 public:
-    explicit CachedHasKey(std::string key) : key_(std::move(key)) {}
+    explicit CachedPref(std::string key, T fallback = T{}) : key_(std::move(key)), fallback_(fallback) {}
 
-    bool operator()() {
+    T operator()() {
         const std::uint64_t now = PlayerPrefs::revision();
         if (now != revision_) {
             // The count first: a write that lands between the two makes the next call read again.
             revision_ = now;
-            value_ = PlayerPrefs::HasKey(key_);
+            value_ = Read(key_, fallback_);
         }
         return value_;
     }
 
 private:
     std::string key_;
+    T fallback_;
     std::uint64_t revision_ = 0; // the store's count starts at 1
-    bool value_ = false;
+    T value_{};
 };
 
+namespace cachedpref {
+inline bool HasKey(const std::string& key, bool) { return PlayerPrefs::HasKey(key); }
+inline int GetInt(const std::string& key, int fallback) { return PlayerPrefs::GetInt(key, fallback); }
+} // namespace cachedpref
+
+// PlayerPrefs::HasKey(key).
+using CachedHasKey = CachedPref<bool, &cachedpref::HasKey>;
 // PlayerPrefs::GetInt(key, defaultValue).
-class CachedInt {
-public:
-    explicit CachedInt(std::string key, int defaultValue = 0) : key_(std::move(key)), default_(defaultValue) {}
-
-    int operator()() {
-        const std::uint64_t now = PlayerPrefs::revision();
-        if (now != revision_) {
-            revision_ = now;
-            value_ = PlayerPrefs::GetInt(key_, default_);
-        }
-        return value_;
-    }
-
-private:
-    std::string key_;
-    int default_;
-    std::uint64_t revision_ = 0;
-    int value_ = 0;
-};
+using CachedInt = CachedPref<int, &cachedpref::GetInt>;
 
 } // namespace engine
